@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Kestrane::sail {
+
+/// The test scene: creates one basic boat over the network. The escape key quits.
+class GameSetup : public Component {
+public:
+    static constexpr const char* boatTemplate = "NetworkTemplates/NetBasicBoat";
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace Kestrane::sail
