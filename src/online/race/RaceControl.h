@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Prelude.h"
+#include "online/race/RaceStage.h"
+#include "services/rooms/RoomCallbacks.h"
+
+namespace Kestrane::sail {
+
+class AudioManager;
+
+/// The race committee. It has every client set up a published race, runs the race clock from the shared network time,
+/// passes on the stages, sounds the start, and ends a race at its time-out. It also carries the coach's relocation.
+class RaceControl : public services::RoomCallbacks {
+public:
+    /// What `raceClock` holds while no race runs.
+    static constexpr float noRace = -999;
+
+    Handle<ui::Label> stopwatchText;
+    Handle<ui::Image> stopwatch;
+
+    float raceClock = -990;  ///< Seconds since the gun, negative before it.
+    int raceStage = racestage::waiting;
+    int raceSounds = 1;
+    float period = 0.1f;  ///< Seconds from one clock tick to the next.
+    ObjectHandle scripts;
+
+    void Awake() override;
+    void Update() override;
+    void OnPlayerLeftRoom(const services::Player& player) override;
+    void OnMasterClientSwitched(const services::Player& master) override;
+
+    /// Has everybody set up the room's race, once the properties just published have had time to arrive.
+    void StartNewRace();
+    /// Reads the room's race and builds its environment.
+    void NewJoinedRaceSetup();
+    /// Prepares the own boat, the clock and the results board for the race in force.
+    void NewJoinedRaceSetupBoat();
+    /// The first start (`atStart`) gives the race its full time; the first finish cuts it short.
+    void AdjustRaceTimeout(bool atStart);
+    void PrefsUpdated(int upAction);
+
+    /// Moves the other players' boats next to this place. With `toWind` 1 they head `toWindAngle` off their wind.
+    void RelocateOtherBoats(float locCX, float locCZ, float rotCY, int toWind, float toWindAngle);
+    void RPCRelocateOthers(const services::Table& table);
+
+private:
+    // Race-clock seconds
+    static constexpr float maxRaceTime = 360;
+    static constexpr float noStartersTimeout = 330;
+    static constexpr float firstFinishTimeout = 60;
+
+    void InitRaceControl();
+    void ReadPartPrefs();
+    void SendDueSetUps();
+    void Tick();
+    void AdvanceClock();
+    void ColourStopwatch();
+    void PlayStartSounds();
+    void AdvanceStage();
+    void EnterStage(int stage);
+    void TimeOut();
+    void TakeOverRace();
+
+    bool initCompleted = false;
+    bool isTimerRunning = false;
+    float startTime = 0;        ///< Network time of the gun.
+    float frozenTime = 0;       ///< Seconds the room has been frozen since the set-up.
+    float frozenTimeStart = 0;  ///< Network time of the last tick while frozen, else 0.
+    float raceTimeoutTime = 1000;
+    float nextActionTime = 0;
+    bool soundPlayTickTock = false;
+    bool soundStart = false;
+    Handle<AudioManager> audioManager;
+
+    std::vector<float> setUpsDue_;   ///< Game times at which this client calls for a set-up.
+    bool awaitingNextRace_ = false;  ///< The race has timed out, and the master client's next has not come yet.
+};
+
+}  // namespace Kestrane::sail

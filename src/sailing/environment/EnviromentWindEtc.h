@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/Prelude.h"
+#include "sailing/environment/RaceOptions.h"
+#include "sailing/environment/RaceSettings.h"
+#include "sailing/wind/WindTable.h"
+#include "services/rooms/NetworkComponent.h"
+
+namespace Kestrane::sail {
+
+/// The templates and course objects that the environment works with, which the scene sets.
+struct EnvironmentParts {
+    Template gustPrefab;  ///< Every base wind and gust is a copy of it.
+    Template islandRoundPrefab;
+    Template islandLongPrefab;
+    Template markPrefab;
+
+    ObjectHandle goCourseAll;  ///< Turned to the course's heading, with the top mark and the camera inside it.
+    ObjectHandle goCourseTopMark;
+    ObjectHandle goCourseCamera;
+    ObjectHandle goStartLine;
+    ObjectHandle goTideOnCourse;  ///< Holds a `Tide`, in itself or a child.
+    ObjectHandle goGustSpawn;
+    ObjectHandle goCelebration;
+};
+
+/// The world around the boats. It publishes races in the room's properties and reads them back, builds the wind, the
+/// course and the islands for the activity in force, draws the gusts on the master client, drops and pops marks, and
+/// runs the race-options panel.
+class EnviromentWindEtc : public services::NetworkComponent,
+                          public RaceInForce,
+                          public NextRace,
+                          public EnvironmentParts,
+                          public RaceOptionsWidgets {
+public:
+    /// Names the environment in force: the race number, "TT" and a trial's id, or "vanilla".
+    std::string myEnviroStr = "new";
+    int myEnviroNumber = 0;
+    float baseTideDir = 0;     ///< Where the course's tide flows: 0 or 180.
+    bool frozenRoom = false;   ///< A coach has stopped everybody, and the race clock.
+    bool frozenLocal = false;  ///< This player's boat is held still.
+    float gustNextTimer = 0;   ///< Game time at which the master client draws the next gust.
+    ObjectHandle goIslandMR, goIslandTR, goIslandTL, goIslandTRLong;
+
+    void Awake() override;
+    void Update() override;
+
+    // The room's race (EnvironmentRoom.cpp)
+    void CreateNewRandomRoomProperties();
+    /// Publishes the next race, its number raised by `addRaceNum`.
+    void SetRoomProperties(int addRaceNum);
+    /// Makes the room's race the race in force, and lifts a freeze. Changes nothing without a sound table.
+    void ReadRoomProperties();
+    void ReadRoomAndCreateWind();
+    /// Sets up the room's race, or publishes one when there is none.
+    void TryReadRoomProperties();
+    /// Replaces the race by a random one.
+    void RaceTimedOut();
+    void FreezeRoomSend(bool freezeRoomSend);
+    void FreezeRoom(bool freezeRoomNow);
+
+    // Wind, course and islands (EnvironmentBuild.cpp)
+    /// Builds the environment of the activity in force, unless it stands already.
+    void CreateLocalWindAndObjects();
+    void CreateWindLocally(const WindTable& table);
+    void CreateMyRoomObjects();
+    void ShowIslands(bool showTideHelp, bool showWindHelp, bool showBestTracks);
+
+    // Gusts (EnvironmentGusts.cpp)
+    void BuildNewNetworkGust();
+    void CreateRoomGustIn(const services::Table& table);
+
+    // Dropped marks (EnvironmentMarks.cpp)
+    void ButDropMarkHere();
+    void DropMarkRPC(const services::Table& table);
+    void DestroyMarkCelebrate(const std::string& markName, float x, float y, float z, int typeCeleb);
+    void DestroyMark(const std::string& markName);
+    void DestroyDropMarkRPC(const std::string& markName);
+
+    // The race-options panel (EnvironmentOptions.cpp, EnvironmentPresets.cpp)
+    void ButNewRaceOpt();
+    void ButCreateNewRace();
+    /// Puts right what is out of range, and makes the labels, inputs and toggles show the next race.
+    void UpdateRaceOptionsPanel();
+    void UpdateSlidersFromRandom();
+    void SetVarsFromOptions();
+
+    void ButSetOptions0() { ApplyCoursePreset(0); }
+    void ButSetOptions1() { ApplyCoursePreset(1); }
+    void ButSetOptions2() { ApplyCoursePreset(2); }
+    void ButSetOptions3() { ApplyCoursePreset(3); }
+    void ButSetOptions4() { ApplyCoursePreset(4); }
+    void ButSetGusts1() { ApplyGustPreset(0); }
+    void ButSetGusts2() { ApplyGustPreset(1); }
+    void ButSetGusts3() { ApplyGustPreset(2); }
+    void ButSetGusts4() { ApplyGustPreset(3); }
+    void ButSetGusts5() { ApplyGustPreset(4); }
+    void ButSetFlickNone();
+    void ButSetFlickNormal();
+    void ButSetFlickExtreme();
+    void ButCourseSizeSmall() { SetCourseSize(0.5f); }
+    void ButCourseSizeNormal() { SetCourseSize(1); }
+    void ButCourseSizeLarge() { SetCourseSize(2); }
+
+    void TogIslandMR();
+    void TogIslandMRSand();
+    void TogIslandTR();
+    void TogIslandTRSand();
+    void TogIslandTRLong();
+    void TogIslandTL();
+    void TogIslandTLSand();
+
+    void ChangedFlickSecsMin();
+    void ChangedFlickSecsMax();
+    void ChangedFlickSpeedMax();
+    void ChangedFlickDirMax();
+    void ChangedCourseSize();
+
+private:
+    struct IslandSite;
+
+    void PublishAndStart();
+    void ShowFreeze(bool frozen);
+
+    std::string EnvironmentOfActivity() const;
+    void WriteVanillaToHashWindLocal();
+    bool BuildWindFromNetwork();
+    void StopCourseTide() const;
+    void PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp, bool showBestTracks);
+
+    float DrawGustDirection() const;
+    void CreateRoomGust(const WindTable& gust) const;
+
+    void SetRange(RaceRange which, FloatRange range);
+    FloatRange Range(RaceRange which);
+    void ShowInputs();
+    void SetCourseSize(float size);
+    void SetFlicks(FloatRange seconds, float speedMax, float dirMax);
+    void ChooseIsland(const ui::Toggle& toggle, bool& island, std::initializer_list<bool*> rivals);
+    void ApplyCoursePreset(std::size_t index);
+    void ApplyGustPreset(std::size_t index);
+
+    WindTable hashWindLocal;  ///< This client's base wind.
+    float windDir = 0;        ///< Direction of the previous gust.
+};
+
+}  // namespace Kestrane::sail

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Kestrane::sail {
+
+/// A mark that a player dropped, or a lollipop of a time trial. Its collider is on a child tagged "addedMark".
+class MarkMaster : public Component {
+public:
+    bool initComplete = false;  ///< Set for a dropped mark, which goes once its last race is over.
+    bool markPopable = true;    ///< It bursts when a sailing boat hits it.
+    float raceBaseNumber = 0;   ///< The last race in which it stays.
+
+    void FixedUpdate() override;
+
+    void InitialiseMark();
+    void DestroyMe();
+
+private:
+    float tTrig01 = 0;
+    ObjectHandle scripts;
+};
+
+}  // namespace Kestrane::sail
