@@ -5,6 +5,7 @@
 
 #include "game/Prelude.h"
 #include "game/hub/HubParts.h"
+#include "game/hub/HubTrials.h"
 #include "services/rooms/RoomCallbacks.h"
 
 namespace Kestrane::sail {
@@ -23,7 +24,8 @@ class GameManager : public services::RoomCallbacks,
                     public HubBoatChoice,
                     public HubAids,
                     public HubMessages,
-                    public HubInstruments {
+                    public HubInstruments,
+                    public HubTrials {
 public:
     // Codes of the settings bus. Only the boat model tells them apart.
     static constexpr int aidChanged = 0;
@@ -217,7 +219,46 @@ public:
     // The dials (HubInstruments.cpp)
     void CalcInstruments();
 
-    // Time trials
+    // Time trials: choosing, sailing and finishing (HubTrials.cpp)
+    void ButTTOpenSelection();
+    /// Closing the selection loads the default trial.
+    void ButTTSelClose();
+    void ButTTChallenge();
+    void ButTTSearchID();
+    void ButTTNext();
+    void ButTTPrevious();
+    /// The last step of loading a trial: the boat's aids and limits.
+    void PrepareForTimeTrial();
+    /// Starts or resumes the run; while the results show, loads the trial again.
+    void ButTTPlay();
+    void ButTTPause();
+    void ButTTRewind();
+    void ButTTForward();
+    void ButTTRepeat();
+    /// Stops the clock, records the result and shows it. Ignored while the clock stands.
+    void CrossedFinishLine();
+    void ButFinishLineAllResults();
+    void ButTTCloseResults();
+
+    // Time trials: the developer's tools (HubTrialEditing.cpp)
+    void ButTTChoices();
+    void ShowTTConstructPanels(bool show);
+    void ButTTShowConstructNew();
+    void ButTTShowConstructEdit();
+    void ButTTShowConstructSaveObjects();
+    void ButTTShowConstructSaveAPath();
+    void ButTTCreateNewObject();
+    void ButTTCreateCopyObj();
+    void ButTTUploadObjects();
+    void ButTTUpdateCreate();
+    void ButTTUpdateCreateClose();
+    void ButTTClearAllFields();
+    void ButTTFindAndLoad();
+    void ButTTUpdateExisting();
+    void ButTTCheckEmpty();
+    void ButTTCreateNewTT();
+    /// Leaves the room for the field editor.
+    void ButGoToFireUp();
     void AllowCameraSlew(bool allowSlew);
 
 private:
