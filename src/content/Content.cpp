@@ -1,0 +1,9 @@
+#include "content/Content.h"
+
+#include "game/Prelude.h"
+
+namespace content {
+
+void RegisterContent() {}
+
+}  // namespace content

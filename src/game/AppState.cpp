@@ -1,0 +1,7 @@
+#include "game/AppState.h"
+
+namespace Kestrane::sail {
+
+void ResetAppState() {}
+
+}  // namespace Kestrane::sail

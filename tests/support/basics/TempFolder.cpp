@@ -1,0 +1,19 @@
+#include "support/basics/TempFolder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace support {
+
+TempFolder::TempFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "orvela-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    path_ = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace support
