@@ -4,7 +4,7 @@
 
 namespace Kestrane::sail {
 
-/// The test scene: creates one basic boat over the network. The escape key quits.
+/// The test scene: creates one basic boat, over the network when in a room. The escape key quits.
 class GameSetup : public Component {
 public:
     static constexpr const char* boatTemplate = "NetworkTemplates/NetBasicBoat";

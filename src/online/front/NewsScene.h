@@ -28,7 +28,7 @@ struct AppSwitches {
 class NewsScene : public Component, public AppSwitches {
 public:
     Handle<ui::Label> goNews;
-    ObjectHandle goPlayButton;
+    ObjectHandle goPlayButton;     // holds all three ways on
     ObjectHandle goUpgradeButton;  // has an image, and a label as its text child
     ObjectHandle goWaiting;
     ObjectHandle goInternetCheckMessage;
@@ -47,21 +47,19 @@ public:
     void BackButton();
     void ButUpgrade();
     void ButCutDownTog();
-    /// Looks again whether the device is online, and offers play anyway if it still is not after the count-down.
+    /// Waits five seconds for the device to come online, then reads the news again or offers play anyway.
     void ButCheckInternet();
     void ShowGoPlayButtons(bool show);
     void ClearAllPrefsForTesting();
     void UpdateNewsText(const std::string& text);
 
 private:
-    void CheckInternet();
-    void RunInternetCountdown();
+    void EndInternetCheck();
     void RequestDocuments();
     void ShowNews(const std::string& news, const std::string& whyUpgrade);
     void FinishWaiting(const std::string& text, bool canPlay);
 
     bool requestFireDoc_ = false;
-    float internetCountdown_ = 0;  // seconds
 };
 
 }  // namespace Kestrane::sail

@@ -24,6 +24,8 @@ public:
     bool privacyIsAccepted = false;
 
     static void ResetStatics();
+    /// Whether the settings name a video for `PlayVideoWelcome` to open.
+    static bool HasWelcomeVideo();
 
     void Awake() override;
     void Start() override;

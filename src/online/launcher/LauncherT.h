@@ -76,9 +76,11 @@ public:
     void OnJoinRandomFailed() override;
     void OnJoinRoomFailed(const std::string& reason) override;
     void OnConnectedToMaster() override;
+    void OnMasterClientSwitched(const services::Player& master) override;
 
 private:
     void CountLaunch();
+    void LoadSailingScene();
     void SelectRegion(std::string_view code);
     /// Ends the wait with a line that says why; the leave button is the way back.
     void ShowFailure(const std::string& line);

@@ -36,7 +36,6 @@ public:
         Converting = 3,
         Creating = 4,
         Migrating = 90,
-        Outdated = 98,
         Done = 99,
     };
 

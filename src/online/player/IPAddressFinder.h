@@ -35,7 +35,7 @@ public:
     void Start() override;
 
 private:
-    void AskForLocation();
+    static void AskForLocation();
 };
 
 }  // namespace Kestrane::sail

@@ -16,8 +16,6 @@ public:
     enum class Answer { Free, Taken, Unreachable };
     using Done = std::function<void(Answer)>;
 
-    /// A typed name without its outer blanks and within the length limit. Empty when nothing in it would show.
-    static std::string Tidy(std::string_view typed);
     /// Names that could pass for the makers' or work the chat's administrative codes. None in developer mode.
     static bool IsReserved(std::string_view name);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "services/documents/DocumentTypes.h"
@@ -19,6 +18,9 @@ struct StepCounts {
 /// writing builds the fields from both. Numbers are read alike whether stored as integers, floats or text.
 class PlayerRecord {
 public:
+    /// The name that a player without one asks for first.
+    static constexpr const char* defaultName = "random";
+
     /// What a record's "updated_toFl" says about it.
     enum class Form { Early, Outdated, Current };
 

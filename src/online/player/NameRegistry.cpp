@@ -1,0 +1,49 @@
+#include "online/player/NameRegistry.h"
+
+#include <algorithm>
+
+#include "online/chat/AdminCodes.h"
+#include "online/front/NewsScene.h"
+#include "online/player/TypedText.h"
+#include "services/documents/Documents.h"
+#include "timetrial/TimeUtils.h"
+
+namespace Kestrane::sail {
+namespace {
+
+constexpr std::string_view reservedWords[] = {adminMarker, "ORVELA", "TEST", "KESTRANE"};
+
+services::Path EntryOf(const std::string& name) {
+    return {"UserNames", UpperCaseName(name)};
+}
+
+}  // namespace
+
+bool NameRegistry::IsReserved(std::string_view name) {
+    const std::string upper = UpperCaseName(name);
+    return !NewsScene::devMode && std::any_of(std::begin(reservedWords), std::end(reservedWords),
+                                              [&](std::string_view word) { return engine::Contains(upper, word); });
+}
+
+void NameRegistry::LookUp(Component* owner, const std::string& name, Done done) {
+    services::Documents::Get(owner, EntryOf(name), [done = std::move(done)](const services::Snapshot& entry) {
+        if (!entry.Ok()) return done(Answer::Unreachable);
+        done(entry.exists ? Answer::Taken : Answer::Free);
+    });
+}
+
+void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
+    const services::Table entry{
+        {"Date_last", services::Timestamp::Now()},
+        {"UnixTimeSecs", TimeUtils::GetUnixTime()},
+        {"usr_Display", name},
+    };
+    services::Documents::Create(owner, EntryOf(name), entry, [done = std::move(done)](const services::Status& status) {
+        if (status.outcome == services::Outcome::AlreadyExists) {
+            return done(NewsScene::devMode ? Answer::Free : Answer::Taken);
+        }
+        done(status.Ok() ? Answer::Free : Answer::Unreachable);
+    });
+}
+
+}  // namespace Kestrane::sail
