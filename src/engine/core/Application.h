@@ -13,7 +13,7 @@ const std::string& InstallId();
 /// Where this install keeps its files.
 const std::filesystem::path& DataFolder();
 
-/// "Linux", "Android", "iOS", "macOS" or "Windows".
+/// "Linux", "Android" or "Apple".
 std::string_view PlatformName();
 bool IsApplePlatform();
 std::string DeviceModel();

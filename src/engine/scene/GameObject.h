@@ -106,10 +106,13 @@ private:
     Component& Attach(std::unique_ptr<Component> component, TypeId type, Callbacks callbacks);
     Component* FindComponent(TypeId type) const;
     void RefreshActive();
+    bool RefreshActiveFlags();
+    void RefreshComponents();
     void LeaveParent();
     bool IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
 
     World& world_;
+    std::uint64_t serial_ = 0;  ///< rises with each object made
     std::string name_;
     std::string tag_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -168,6 +171,9 @@ T* FindComponent() {
     }
     return nullptr;
 }
+
+/// Differs from its last value whenever any object was shown, hidden, moved in the tree or destroyed.
+std::uint64_t HierarchyVersion();
 
 /// Holds back the Awake of components made while it lasts, so that they can be wired first. Scenes and templates are
 /// built inside one. Scopes nest, and the outermost wakes them all.
