@@ -9,7 +9,7 @@ namespace app {
 
 /// The command line of the game and of the driver.
 struct Options {
-    /// The user's own data folder when empty.
+    /// When empty, the game takes the user's own data folder and the driver a temporary one.
     std::filesystem::path dataDir;
     /// settings.json in the data folder, if there is one, when empty.
     std::filesystem::path settingsFile;

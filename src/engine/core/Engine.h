@@ -60,7 +60,7 @@ public:
 
     /// The system has put the app in the background, or brought it back.
     void SetInBackground(bool inBackground);
-    void RequestQuit() { quitRequested_ = true; }
+    void RequestQuit(bool quit = true) { quitRequested_ = quit; }
     bool QuitRequested() const { return quitRequested_; }
     /// Tells every component that the app is quitting. Call it once, after the last frame.
     void Shutdown();

@@ -1,12 +1,12 @@
-#include "support/basics/TempFolder.h"
+#include "engine/core/TempFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
-namespace support {
+namespace engine {
 
 TempFolder::TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "orvela-test-XXXXXX";
+    std::string name = std::filesystem::temp_directory_path() / "orvela-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
     path_ = name;
 }
@@ -16,4 +16,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace support
+}  // namespace engine
