@@ -26,9 +26,8 @@ struct SelectionPanels {
     ObjectHandle butWinnersSearch, butWinnersBack, butWinnersPlay;
     ObjectHandle goWaiting;
 
-    /// A trial, its cup, and a line of the ranking. The first child of each is its label.
+    /// A trial, its cup, and a line of the ranking. The first child of each is its label; the panels lay them out.
     Template buttonPrefab, butCupPrefab, butPrefabPath;
-    float ySpaceFudge = 2.2f;      ///< Row spacing, in template heights.
     bool useTTResultsButs = true;  ///< The ranking is listed as buttons, not as text.
 };
 
@@ -82,11 +81,11 @@ private:
     GameManager& Hub() const;
     void TakeCatalogue(const services::Snapshot& document);
     std::vector<CatalogueEntry> Category(int index) const;
-    void BuildButtons(const std::vector<CatalogueEntry>& trials, float butWidth);
+    void BuildButtons(const std::vector<CatalogueEntry>& trials);
     void ResetScrollPos();
     void FindWinnersFl(const std::string& trialId);
     void ShowRanking(const std::string& trialId, const std::vector<RankedResult>& ranking);
-    void BuildResultsAsButtons(int placing, const std::string& title, float exact);
+    void BuildResultsAsButtons(const std::string& title, float exact);
     void SetRankingTexts(const std::string& text);
 
     services::Table TTSelectDictionary;

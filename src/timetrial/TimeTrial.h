@@ -16,6 +16,8 @@ class DisplayController;
 class GameManager;
 
 constexpr int otherBoatCount = 3;
+/// The name of a gate's trigger in its template.
+constexpr const char* unnumberedGate = "Gate";
 
 /// What the trial document says. A value that a document lacks stays as the trial before left it.
 struct TrialSettings {
@@ -23,6 +25,7 @@ struct TrialSettings {
     int intTTID = 0;  ///< Always 0: ids are not read as numbers.
     std::string TTDesc;
     std::string TTInstructions;
+    Handle<ui::Label> txtDescription;  ///< Shows the instructions.
     services::Table TrialDocumentDictionary;
     Vec3 flTTOffset{0};             ///< Where "SpawnTimeTrial" is to stand.
     float boatStartingAngle = -45;  ///< Start heading, from the wind direction.
@@ -145,8 +148,8 @@ private:
     void SpawnTTOtherBoat(int otherBoatNum);
 
     void CreateDownloadedObjects();
-    void BuildObject(std::size_t entry);
-    void AddObject(TrialObject object);
+    void AppendObject(TrialObject object);
+    void AddAndSelect(TrialObject object);
     void SelectObject(int entry);
 
     std::vector<ObjectHandle> built_;  // Beside `objects`; null for an entry that is deleted or has no template.
