@@ -50,6 +50,17 @@ using engine::Clamp, engine::Clamp01, engine::Lerp, engine::MoveTowards, engine:
 using engine::FindComponent, engine::ForEachComponent, engine::IsActive, engine::SetActive;
 using engine::NumberText, engine::ParseFloat, engine::ParseInt;
 
+namespace SceneIndex {
+inline constexpr int welcome = 0;
+inline constexpr int news = 1;
+inline constexpr int launcher = 2;
+inline constexpr int sailing = 3;
+inline constexpr int review = 5;
+inline constexpr int test = 6;
+inline constexpr int fieldEditor = 7;
+inline constexpr int development = 8;
+}  // namespace SceneIndex
+
 /// The sailing scene's scripts object, which holds the hub and its scene-wide partners.
 inline constexpr std::string_view scriptsObjectName = "ScriptsGame";
 

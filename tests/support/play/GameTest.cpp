@@ -1,7 +1,6 @@
 #include "support/play/GameTest.h"
 
 #include "game/hub/GameManager.h"
-#include "online/front/SceneIndex.h"
 
 namespace support {
 
@@ -26,9 +25,9 @@ void GameTest::StartOnWater() {
 }
 
 void GameTest::StartAsDeveloper() {
-    options.scene = scene::sailing;
+    options.scene = SceneIndex::sailing;
     Start();
-    options.scene = scene::welcome;
+    options.scene = SceneIndex::welcome;
     GoToWater();
 }
 
