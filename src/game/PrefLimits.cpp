@@ -1,0 +1,44 @@
+#include "game/PrefLimits.h"
+
+#include <algorithm>
+
+#include "game/Prelude.h"
+
+namespace Kestrane::sail {
+
+namespace {
+
+constexpr int maxCount = 1'000'000'000;  // Leaves room to count on.
+
+constexpr PrefLimit<float> floatLimits[] = {
+    sensitivityLimit,
+    windAdjustLimit,
+    {prefkey::sensitivityCamera, sensitivityLimit.min, sensitivityLimit.max},
+    {prefkey::setTideAdj, -5, 5},
+    {prefkey::totTimePlayed, 0, maxCount},
+    {prefkey::feedbackRequestTime, 0, maxCount},
+};
+
+constexpr PrefLimit<int> intLimits[] = {
+    {prefkey::camViewport, 0, 3},
+    {prefkey::loadedTimes, 0, maxCount},
+    {prefkey::feedbackRequests, 0, maxCount},
+    {prefkey::trainingVisits, 0, maxCount},
+    {prefkey::racesFinished, 0, maxCount},
+    {prefkey::lollypopHits, 0, maxCount},
+};
+
+}  // namespace
+
+void RepairStoredPrefs() {
+    for (const auto& [key, min, max] : floatLimits) {
+        const float stored = Prefs::GetFloat(key, min);
+        if (stored < min || stored > max) Prefs::SetFloat(key, std::clamp(stored, min, max));
+    }
+    for (const auto& [key, min, max] : intLimits) {
+        const int stored = Prefs::GetInt(key, min);
+        if (stored < min || stored > max) Prefs::SetInt(key, std::clamp(stored, min, max));
+    }
+}
+
+}  // namespace Kestrane::sail

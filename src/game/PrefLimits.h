@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/PrefKeys.h"
+
+namespace Kestrane::sail {
+
+/// The values of a stored preference with which the game can be played.
+template <class T>
+struct PrefLimit {
+    const char* key;
+    T min;
+    T max;
+};
+
+constexpr PrefLimit<float> sensitivityLimit{prefkey::sensitivity, 0.2f, 3};
+constexpr PrefLimit<float> windAdjustLimit{prefkey::setWindAdj, 0, 30};  ///< Knots.
+
+/// Brings stored numbers that are out of range back into it, so that their many readers can trust them.
+void RepairStoredPrefs();
+
+}  // namespace Kestrane::sail
