@@ -9,8 +9,8 @@ namespace engine {
 struct Environment {
     float windDirection = 0.0f;  ///< compass degrees the wind comes from; the waves come round to it gradually
     float windSpeed = 6.0f;      ///< knots
-    float sunBearing = 140.0f;   ///< compass degrees
-    float sunHeight = 38.0f;     ///< degrees above the horizon
+    float sunBearing = 125.0f;   ///< compass degrees
+    float sunHeight = 33.0f;     ///< degrees above the horizon
 
     Vec3 TowardsSun() const;
 

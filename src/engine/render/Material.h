@@ -13,10 +13,15 @@ enum class Shading : std::uint8_t {
     Sail,
     Flag,
     HullMask,
+    // On the sea, from the bottom up.
     Shallows,
     Gust,
     Shadow,
+    Wake,  ///< used by TrailRenderer
     Decal,
+    // For SpriteRenderer, ParticleEmitter and WorldLabel.
+    Sprite,
+    Text,
 };
 
 /// How a mesh is drawn. `color` multiplies the vertex colours; colours are sRGB, as picked on a screen.

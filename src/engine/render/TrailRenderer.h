@@ -44,6 +44,8 @@ private:
 
     std::vector<Point> points_;  ///< oldest first
     double nextSampleAt_ = 0.0;
+    Vec2 lastSeenAt_{0.0f};
+    bool unbroken_ = false;  ///< since the last point
 };
 
 }  // namespace engine

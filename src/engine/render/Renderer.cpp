@@ -1,0 +1,136 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/BatchDrawer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SeaAndSky.h"
+#include "engine/render/Waves.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+// Shaders count time in floats, which would grow coarse over a long day.
+constexpr double shaderTimeWrap = 3600.0;
+
+// The Frame block of the shaders, in its std140 layout. A block is at binding 0 unless told otherwise.
+struct FrameUniforms {
+    Mat4 viewProjection;
+    Vec3 eye;
+    float time;
+    Vec3 sun;
+    float breeze;
+    std::array<Vec4, Waves::layerCount> waveU;
+    std::array<Vec4, Waves::layerCount> waveV;
+    Vec2 cloudDrift;
+    Vec2 padding;
+};
+
+gl::Texture MakeWaveTexture() {
+    gl::Texture texture;
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Waves::textureSize, Waves::textureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Waves::MakeTexture().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
+}
+
+void Clear(Camera::Viewport viewport) {
+    const Vec2 corner{viewport.x, viewport.y};
+    const glm::ivec2 low = glm::round(corner * Screen::Size());
+    const glm::ivec2 high = glm::round((corner + Vec2(viewport.width, viewport.height)) * Screen::Size());
+    const glm::ivec2 size = glm::max(high - low, 0);
+    glViewport(low.x, low.y, size.x, size.y);
+    glScissor(low.x, low.y, size.x, size.y);
+    gl::SetEnabled(GL_SCISSOR_TEST, Vec2(size) != Screen::Size());
+    glDepthMask(GL_TRUE);
+    glClearColor(SeaAndSky::deepWater.r, SeaAndSky::deepWater.g, SeaAndSky::deepWater.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    void MoveWaves(const Camera& camera);
+    void SetUniforms(const Camera& camera) const;
+    void DrawView(const Camera& camera, FrameStats& stats);
+
+    gl::Texture waveTexture = MakeWaveTexture();
+    gl::Buffer uniforms;
+    Waves waves;
+    double wavesMovedAt = 0.0;
+    SeaAndSky seaAndSky;
+    DrawList list;
+    BatchDrawer drawer;
+};
+
+void Renderer::Parts::MoveWaves(const Camera& camera) {
+    const Vec3 eye = camera.Object().Position();
+    const auto seconds = static_cast<float>(std::max(Time::Now() - wavesMovedAt, 0.0));
+    waves.Advance(Environment::Current(), seconds, {eye.x, eye.z});
+    wavesMovedAt = Time::Now();
+}
+
+void Renderer::Parts::SetUniforms(const Camera& camera) const {
+    FrameUniforms frame{};
+    frame.viewProjection = EndlessProjection(camera) * camera.ViewMatrix();
+    frame.eye = camera.Object().Position();
+    frame.time = static_cast<float>(std::fmod(Time::Now(), shaderTimeWrap));
+    frame.sun = Environment::Current().TowardsSun();
+    frame.breeze = waves.Breeze();
+    frame.cloudDrift = waves.CloudDrift();
+    for (int i = 0; i < Waves::layerCount; ++i) {
+        frame.waveU[i] = waves.Layers()[i].u;
+        frame.waveV[i] = waves.Layers()[i].v;
+    }
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms.Id());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
+void Renderer::Parts::DrawView(const Camera& camera, FrameStats& stats) {
+    list.Gather(camera);
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    const auto overSea = std::partition_point(
+        batches.begin(), batches.end(), [](const DrawList::Batch& batch) { return batch.state.pass <= Pass::Mask; });
+    Clear(camera.viewport);
+    SetUniforms(camera);
+    drawer.SetInstances(list.Instances());
+    drawer.Draw({batches.begin(), overSea}, stats);
+    seaAndSky.Draw(camera, stats);
+    drawer.Draw({overSea, batches.end()}, stats);
+}
+
+Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Draw() {
+    FrameStats stats;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, parts_->waveTexture.Id());
+
+    const std::vector<Camera*> cameras = Camera::Active();
+    if (cameras.empty()) {
+        Clear({});
+    } else {
+        parts_->MoveWaves(*cameras.front());
+    }
+    for (const Camera* camera : cameras) parts_->DrawView(*camera, stats);
+    parts_->drawer.ForgetDeadMeshes();
+
+    const glm::ivec2 size = Screen::Size();
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    return stats;
+}
+
+}  // namespace engine

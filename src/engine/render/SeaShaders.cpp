@@ -1,0 +1,122 @@
+#include "engine/render/Shaders.h"
+
+namespace engine::shaders {
+
+const std::string_view common = R"glsl(
+layout(std140) uniform Frame {
+    mat4 viewProjection;
+    vec3 eye;
+    float time;
+    vec3 sun;
+    float breeze;     // 0 in a calm, 1 in a fresh wind
+    vec4 waveU[3];    // from the sea's (x, z) to the texture of each layer of waves
+    vec4 waveV[3];
+    vec2 cloudDrift;
+};
+
+// Tiles. rg: the slope of small waves; b: billowy noise; a: the height of the waves.
+uniform sampler2D waves;
+
+const vec3 deepWater = vec3(0.035, 0.345, 0.51);
+const vec3 hazeColor = vec3(0.80, 0.89, 0.96);
+const vec3 zenithColor = vec3(0.20, 0.47, 0.87);
+const vec3 sunColor = vec3(1.0, 0.95, 0.82);
+
+float saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+float haze(float range) { return range / (range + 3400.0); }
+
+// `height` is the sine of the angle above the horizon.
+vec3 skyColor(float height) { return mix(hazeColor, zenithColor, 1.22 * height / (height + 0.24)); }
+
+vec2 waveCoordinates(int layer, vec2 place) {
+    return vec2(dot(place, waveU[layer].xy) + waveU[layer].z, dot(place, waveV[layer].xy) + waveV[layer].z);
+}
+
+// Cool light from the sky and, weaker, from the sea.
+vec3 shade(vec3 normal) { return mix(vec3(0.50, 0.57, 0.66), vec3(0.64, 0.69, 0.80), 0.5 + 0.5 * normal.y); }
+const vec3 sunlight = vec3(0.56, 0.47, 0.30);
+)glsl";
+
+const std::string_view horizonVertex = R"glsl(
+layout(location = 0) in vec3 corner;
+layout(location = 1) in vec4 cornerTarget;
+out vec4 target;
+
+void main() {
+    target = cornerTarget;
+    gl_Position = vec4(corner, 1.0);
+}
+)glsl";
+
+// `target` is the direction of view.
+const std::string_view skyFragment = R"glsl(
+in vec4 target;
+out vec4 pixel;
+
+void main() {
+    vec3 view = normalize(target.xyz);
+    float height = max(view.y, 0.0);
+    vec3 color = skyColor(height);
+
+    float towardsSun = saturate(dot(view, sun));
+    float glow = towardsSun * towardsSun;
+    glow *= glow;
+    glow *= glow;
+    color = mix(color, sunColor, 0.22 * glow + 0.0016 / (1.0022 - towardsSun) + smoothstep(0.9993, 0.9996, towardsSun) * 0.27);
+
+    // The same cloud a little further off tells which side of it this is: the far side is its shaded base.
+    vec2 layer = view.xz / (height + 0.22) * 0.16;
+    float cloud = texture(waves, layer + cloudDrift).b;
+    float beyond = texture(waves, layer * 1.028 + cloudDrift).b;
+    float cover = smoothstep(0.55, 0.66, cloud) * smoothstep(0.005, 0.09, height);
+    vec3 cloudColor = mix(vec3(0.80, 0.86, 0.95), vec3(1.0, 0.995, 0.98), saturate(0.72 + 5.0 * (beyond - cloud)));
+    pixel = vec4(mix(color, cloudColor, 0.94 * cover), 1.0);
+}
+)glsl";
+
+// `target` is the point of the sea relative to the eye, in homogeneous coordinates.
+const std::string_view seaFragment = R"glsl(
+in vec4 target;
+out vec4 pixel;
+
+vec2 slopeOf(vec4 texel, int layer) {
+    vec2 slope = texel.rg * 2.0 - 1.0;
+    return (slope.x * waveU[layer].xy + slope.y * waveV[layer].xy) * waveU[layer].w;
+}
+
+void main() {
+    vec3 offset = target.xyz / max(target.w, 1e-7);
+    vec2 place = eye.xz + offset.xz;
+    float range = length(offset);
+    vec3 view = offset / range;
+
+    vec4 ripples = texture(waves, waveCoordinates(0, place));
+    vec4 chop = texture(waves, waveCoordinates(1, place));
+    vec4 swell = texture(waves, waveCoordinates(2, place));
+    // Broad patches of rougher and calmer water hide the repeat of the smaller layers.
+    float roughness = (0.45 + 0.55 * breeze) * (0.5 + swell.b);
+    vec2 slope = (slopeOf(ripples, 0) * 0.42 + slopeOf(chop, 1) * 0.42) * roughness + slopeOf(swell, 2) * 0.16;
+    vec3 normal = normalize(vec3(-slope.x, 1.0, -slope.y));
+
+    float facing = -dot(view, normal);
+    vec3 mirrored = view + 2.0 * facing * normal;
+    float glance = saturate(0.93 - facing);
+    float mirror = 0.03 + 0.86 * glance * glance * glance * (0.35 + 0.65 * glance);
+
+    float lift = 0.5 * (chop.a + ripples.a) - 0.5;
+    vec3 body = deepWater + vec3(0.05, 0.24, 0.20) * (0.7 * lift + 1.1 * dot(slope, view.xz) * -0.5 + 0.45 * (swell.b - 0.5));
+    vec3 color = mix(body, skyColor(abs(mirrored.y) + 0.1), mirror);
+
+    float towardsSun = dot(mirrored, sun);
+    float sheen = saturate(towardsSun * 7.0 - 6.0);
+    color += sunColor * (0.16 * sheen * sheen * sheen + 0.85 * smoothstep(0.9965, 0.9994, towardsSun));
+    color = mix(color, hazeColor, haze(range) * 0.9);
+
+    // What lies just under the surface shows through. Where there is nothing, the background is deepWater.
+    float clarity = 0.5 * saturate(1.0 - range / 110.0) * (1.0 - mirror);
+    pixel = vec4(color - deepWater * clarity, 1.0 - clarity);
+}
+)glsl";
+
+}  // namespace engine::shaders
