@@ -1,5 +1,7 @@
 #include "game/hub/DisplayController.h"
 
+#include <algorithm>
+
 #include "engine/ui/Toggle.h"
 #include "game/PrefKeys.h"
 #include "game/camera/CameraControl.h"

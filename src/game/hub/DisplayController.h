@@ -6,6 +6,8 @@
 
 namespace Kestrane::sail {
 
+class GameManager;
+
 /// The boat controls that have icons and a stick group on screen.
 enum class BoatControl {
     Centreboard,
@@ -82,6 +84,7 @@ public:
     /// The panels around the activity menus.
     void ShowAllHiddenPanels(bool showAll);
     void ShowInstrumentPanel(int intShow);
+    void ShowInstruments(bool show) { ShowInstrumentPanel(show ? instrumentsAll : instrumentsNone); }
     void ShowBoatControlIcos(bool show);
     void ShowBoatControlIcoSmalls(bool show);
     void ShowDevIcons(bool show);
@@ -101,6 +104,9 @@ public:
     void ShowTTDescription(bool show);
     void ShowTTPanCreateUpdate(bool show);
     void ButHideTTDescription();
+
+private:
+    GameManager& Hub() const;
 };
 
 }  // namespace Kestrane::sail

@@ -13,6 +13,7 @@ namespace Kestrane::sail {
 class BoatManager;
 class DisplayController;
 class MyBoatCalcs;
+enum class BoatControl;
 
 /// The hub of the sailing scene, on "ScriptsGame" beside the other scene-wide components. It owns the player's boat,
 /// runs one activity at a time, and is the receiver of most buttons. Every operation is safe at any moment: what
@@ -108,6 +109,8 @@ public:
     /// Closes the options panel, the boat panel and the can-you-sail question.
     void CloseChoicePanels();
     void ButGoMenu();
+    /// Leaves the go menu without a choice: the top row of the activity in force comes back.
+    void ButGoMenuBack();
     void ButGoSailing();
     void ButGoRacing();
     void GoTimeTrial();
@@ -141,7 +144,6 @@ public:
     void TogBoatHelicopter() { ChooseBoat(togBoatHelicopter); }
     void TogBoatYachtJibTiller() { ChooseBoat(togBoatYachtJibTiller); }
     void TogBoatYachtForces() { ChooseBoat(togBoatYachtForces); }
-    void UnTickTogBoatTypes(BoatType newType);
     /// Chooses the dinghy, in which lessons and drills are sailed, unless it is the choice already.
     void ChooseTrainingDinghy();
     /// These four tick a type's toggle, whose handler then chooses it.
@@ -269,8 +271,10 @@ private:
     void RecordVisit();
     void Every01();
     void Every05();
-    void CountDownBanners();
     void CountPlayTime();
+    void AnnouncePlayer(const services::Player& player, const char* news);
+    void ResetMenusForMode();
+    void ClosePanelsFor(const ObjectHandle& topRow);
     void CloseTrialPanels();
     void CloseWelcomePanels();
     void PrepareChoicePanel();
@@ -278,13 +282,16 @@ private:
     void StartFreeSailing(int insetView);
     void StartLearning();
     void ChooseBoat(const Handle<ui::Toggle>& toggle);
+    void ShowIconGroup(const ObjectHandle& group, BoatControl control, bool inUse) const;
+    void ShowJibSheets(bool show);
+    void AddHeadedLine(std::string_view heading, std::string_view text);
     void RelocateOthers(int toWind, float toWindAngle);
 
     float tTrig01 = 0;            // Seconds to the fast tick.
     float tTrig05 = 0;            // Seconds to the slow tick, lowered by the fast one.
     double nextTimeRecord10 = 0;  // Real time at which the play counters fall due.
     double nextTimeRecord60 = 0;
-    float timeNextLollypop = 0;
+    double timeNextLollypop = 0;
 };
 
 }  // namespace Kestrane::sail

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "game/Activity.h"
 #include "game/Prelude.h"
@@ -26,8 +25,9 @@ struct HubSession {
     bool inFriendsRooom = false;  ///< Opens free-text chat and lets the coach relocate boats in free sailing.
     bool doServerSearch = false;
 
-    float totTimePlayed = 0;          ///< Seconds in sailing scenes on this device.
-    float feedbackRequestTime = 600;  ///< Total play time at which the next review request falls due.
+    static constexpr float feedbackInterval = 600;  ///< Seconds of play from one review request to the next.
+    float totTimePlayed = 0;                        ///< Seconds in sailing scenes on this device.
+    float feedbackRequestTime = feedbackInterval;   ///< Total play time at which the next review request falls due.
     int feedbackRequests = 0;
     bool hasLeftFeedback = false;
     int hasSailorQuest = 0;
@@ -142,8 +142,8 @@ struct HubMessages {
     ObjectHandle backgroundChat;
     Handle<TextBoxBump> textBoxBump;
 
-    std::vector<std::string> hints;
-    int hintNum = 0;
+    static constexpr float hintNextTimeMax = 30;
+    std::size_t hintNum = 0;
     float hintNextTime = 0;  ///< Seconds.
 
     ObjectHandle goOnBoardCoachText, goOnBoardStepText;

@@ -108,10 +108,10 @@ void GameManager::UpdateOptionButtons() {
 void GameManager::RaceStageUpdate(int inRaceStage) {
     if (myBoatInstance) myBoatInstance->GetComponent<BoatManager>()->RaceStageUpdate(inRaceStage);
     if (mode != Activity::Race) return;
-    if (inRaceStage == RACING) {
+    if (inRaceStage == racestage::racing) {
         const int number = Network::RoomProperties().Get<int>("raceBaseNumber");
         UpdateLeftText(fmt::format("<#313BFB>Race {} started</color>", number), true, true, false);
-    } else if (inRaceStage == PRESTART) {
+    } else if (inRaceStage == racestage::preStart) {
         UpdateLeftText("<#313BFB>Prestart: racing rules apply</color>", true, true, false);
     }
 }

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "engine/core/Settings.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "game/PrefKeys.h"
 #include "game/PrefLimits.h"

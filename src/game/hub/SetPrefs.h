@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -88,7 +87,7 @@ private:
     void SetPmR5(int trainDifficulty);
     void SetP1R4(int cameraViewport);
     void Store(const char* key, int value);
-    void Flip(const char* key, int byDefault);
+    void Flip(const char* key, bool byDefault);
     void TellHub();
     static void OpenPage(std::string_view page);
 

@@ -10,7 +10,7 @@ namespace Kestrane::sail {
 /// One entry of the scene's list of named sounds.
 struct Sound {
     std::string name;
-    std::shared_ptr<const engine::AudioClip> clip;
+    engine::ClipPtr clip;
     float volume = 0.5f;
     float pitch = 1;
     bool loop = false;

@@ -1,0 +1,72 @@
+#include "content/scenes/SailingScene.h"
+
+#include "content/ui/Theme.h"
+#include "game/camera/CameraControl.h"
+#include "game/hub/DisplayController.h"
+#include "game/hub/GameManager.h"
+#include "game/sticks/JoystickManager.h"
+#include "game/training/CanYouSail.h"
+#include "game/training/ColourMe.h"
+#include "game/training/HelpIcons.h"
+#include "game/training/HelpStepsSailing.h"
+#include "game/training/StepControls.h"
+#include "game/training/StepLearner.h"
+#include "game/training/StepSelection.h"
+#include "online/chat/Chat.h"
+#include "online/player/FirebaseUpdateUser.h"
+#include "online/player/FirebaseUpdates.h"
+#include "online/race/RaceControl.h"
+#include "online/race/RaceReport.h"
+#include "sailing/aids/CutDownVer.h"
+#include "sailing/environment/EnviromentWindEtc.h"
+#include "services/rooms/NetworkView.h"
+#include "timetrial/BuildABoat.h"
+#include "timetrial/TimeTrial.h"
+
+namespace content {
+
+namespace {
+
+template <class... Components>
+void AddComponents(GameObject& object) {
+    (object.AddComponent<Components>(), ...);
+}
+
+/// The hub and the partners that it counts on. They wake, start and update in this order.
+GameObject& BuildScripts() {
+    GameObject& scripts = GameObject::Create(std::string(scriptsObjectName));
+    AddComponents<services::NetworkView, ColourMe, GameManager, DisplayController, CameraControl, JoystickManager,
+                  EnviromentWindEtc, RaceControl, RaceReport, Chat, FirebaseUpdateUser, FirebaseUpdates, StepLearner,
+                  StepControls, StepSelection, CanYouSail, HelpIcons, HelpStepsSailing, TimeTrial, BuildABoat,
+                  CutDownVer>(scripts);
+    return scripts;
+}
+
+void FillPalette(ColourMe& palette) {
+    palette.blueBright = theme::blueBright;
+    palette.blueDull = theme::blueDull;
+    palette.greenBright = theme::greenBright;
+    palette.greenMid = theme::greenMid;
+    palette.greenDull = theme::greenDull;
+    palette.yellowBright = theme::yellowBright;
+    palette.yellowMid = theme::yellowMid;
+    palette.grey = theme::grey;
+    palette.orangeMid = theme::orangeMid;
+}
+
+}  // namespace
+
+void BuildSailingScene() {
+    GameObject& scripts = BuildScripts();
+    const SailingScreen screen;
+    const SailingContext scene{scripts, *scripts.GetComponent<GameManager>(),
+                               *scripts.GetComponent<DisplayController>(), screen};
+    scene.hub.boatTemplate = "Boat-Type-Base";
+    FillPalette(scene.Get<ColourMe>());
+
+    // The world
+
+    // The screen
+}
+
+}  // namespace content
