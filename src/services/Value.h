@@ -17,6 +17,9 @@ namespace services {
 
 class Table;
 
+/// How deeply tables may nest in whatever is sent or stored.
+constexpr int maxTableDepth = 8;
+
 /// A moment on the calendar.
 struct Timestamp {
     std::int64_t unixMillis = 0;
@@ -82,6 +85,20 @@ public:
     /// The text or table inside, without a copy; null for any other type.
     const std::string* IfText() const { return std::get_if<std::string>(&data_); }
     const Table* IfTable() const;
+
+    /// Calls `visitor` with what the value holds: `std::monostate` for null, else the type that `Read` takes.
+    template <class Visitor>
+    auto Visit(Visitor&& visitor) const {
+        return std::visit(
+            [&]<class T>(const T& held) {
+                if constexpr (std::is_same_v<T, std::shared_ptr<const Table>>) {
+                    return visitor(*held);
+                } else {
+                    return visitor(held);
+                }
+            },
+            data_);
+    }
 
     bool operator==(const Value& other) const;
 

@@ -42,7 +42,7 @@ struct Document {
     Table fields;
 };
 
-/// The documents of one collection that hold a number in `orderBy`, in its order and then in the order of their ids.
+/// The documents of one collection that hold a number in `orderBy`, sorted by it and then by their ids.
 struct Query {
     Path collection;
     std::string orderBy;
@@ -53,7 +53,7 @@ struct Query {
     int limit = 10;
 };
 
-constexpr int maxQueryLimit = 200;
+constexpr int maxQueryLimit = 100;
 
 enum class Outcome : std::uint8_t {
     Ok,

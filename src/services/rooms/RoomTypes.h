@@ -47,6 +47,8 @@ struct Room {
 
     /// Null when that player is not in the room.
     const Player* FindPlayer(int number) const;
+    /// Merges `changes` into the properties; a null value removes its key.
+    void ChangeProperties(const Table& changes);
 };
 
 /// Names a network view within its room.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "services/documents/DocumentTypes.h"
+
+namespace services {
+
+enum class WriteMode : std::uint8_t { Set, Update, Create };
+
+/// What the server adds to a player's write, to be enforced in the same transaction. It never comes from a client.
+struct WriteGuard {
+    /// Recorded with a new document.
+    std::string author = {};
+    /// Refuse to change a document that somebody else made.
+    bool ownOnly = false;
+    /// A field that keeps its stored value whatever the write says.
+    std::string keptField = {};
+};
+
+struct WriteRequest {
+    WriteMode mode = WriteMode::Set;
+    Path document;
+    Table fields;
+    WriteGuard guard = {};
+};
+
+/// A document database. Every call blocks, for a bounded time, and reports failure in its result, never by throwing.
+/// A write that reports success is on disk.
+class DocumentStore {
+public:
+    virtual ~DocumentStore() = default;
+
+    virtual Status CheckReady() = 0;
+    virtual Snapshot Get(const Path& document) = 0;
+    virtual QueryResult Find(const Query& query) = 0;
+    virtual Status Write(const WriteRequest& request) = 0;
+};
+
+/// Of a document's fields as JSON. The longest recorded path takes under a third of it.
+constexpr std::size_t maxDocumentBytes = 128 * 1024;
+
+/// Whether a request is well formed. Every store checks these first, so all refuse the same things.
+Status Validate(const Path& document);
+Status Validate(const Query& query);
+Status Validate(const WriteRequest& request);
+
+}  // namespace services

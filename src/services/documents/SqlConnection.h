@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace services {
+
+/// A database that could not be opened, failed a statement, or took too long over it.
+struct SqlError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One connection to a SQL database, for one thread at a time. Every call may throw `SqlError`.
+class SqlConnection {
+public:
+    using Parameter = std::variant<std::string_view, double, std::int64_t>;
+    using Rows = std::vector<std::vector<std::string>>;
+
+    static constexpr int timeoutSeconds = 5;
+
+    virtual ~SqlConnection() = default;
+
+    /// Runs one statement, a string literal whose parameters first appear in the order `$1`, `$2`...
+    virtual Rows Run(const char* statement, std::initializer_list<Parameter> parameters = {}) = 0;
+
+    /// Begins a transaction during which nobody else, in any process, writes the documents at these sorted paths.
+    virtual void BeginWriting(const std::vector<std::string>& paths) = 0;
+
+    /// False when the other end has closed the connection since it was last used.
+    virtual bool IsOpen() { return true; }
+};
+
+}  // namespace services

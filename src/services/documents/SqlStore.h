@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "services/documents/DocumentStore.h"
+#include "services/documents/SqlConnection.h"
+
+namespace services {
+
+/// Documents in a SQL database, for any number of threads. Connections are opened when needed and replaced after a
+/// fault, so the store recovers when its database comes back.
+///
+/// The table `documents` holds each document's fields as JSON. The table `numbers` has a row for each of its number
+/// fields, sorted by collection, field and value, which answers any query from an index.
+class SqlStore final : public DocumentStore {
+public:
+    /// Opens a connection and creates the two tables when they are missing.
+    using Opener = std::function<std::unique_ptr<SqlConnection>()>;
+
+    explicit SqlStore(Opener open) : open_(std::move(open)) {}
+
+    Status CheckReady() override;
+    Snapshot Get(const Path& document) override;
+    QueryResult Find(const Query& query) override;
+    Status Write(const WriteRequest& request) override;
+
+    /// Several writes in one transaction, each with its own outcome.
+    std::vector<Status> WriteAll(std::span<const WriteRequest> requests);
+
+private:
+    struct QueuedWrite {
+        const WriteRequest* request;
+        Status* status;
+    };
+
+    Status WithConnection(const std::function<void(SqlConnection&)>& work);
+    void Commit(const std::vector<QueuedWrite>& batch);
+
+    Opener open_;
+    std::mutex idleMutex_;
+    std::vector<std::unique_ptr<SqlConnection>> idle_;
+
+    // Writes that come during a commit share the next one, and with it the wait for the disk.
+    std::mutex queueMutex_;
+    std::condition_variable committed_;
+    std::vector<QueuedWrite> queue_;
+    std::uint64_t batchesBegun_ = 0;
+    std::uint64_t batchesDone_ = 0;
+};
+
+}  // namespace services

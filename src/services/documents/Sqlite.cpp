@@ -1,0 +1,96 @@
+#include "services/documents/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include <unordered_map>
+
+#include "services/Overloaded.h"
+
+namespace services {
+namespace {
+
+constexpr const char* setUp[] = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = FULL",
+    "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, author TEXT NOT NULL, "
+    "body TEXT NOT NULL, PRIMARY KEY (collection, id))",
+    "CREATE TABLE IF NOT EXISTS numbers (collection TEXT NOT NULL, field TEXT NOT NULL, value REAL NOT NULL, "
+    "id TEXT NOT NULL, PRIMARY KEY (collection, field, value, id)) WITHOUT ROWID",
+};
+
+class SqliteConnection final : public SqlConnection {
+public:
+    explicit SqliteConnection(const std::filesystem::path& file) {
+        sqlite3* db = nullptr;
+        const int result = sqlite3_open(file.c_str(), &db);
+        db_.reset(db);
+        Check(result);
+        sqlite3_busy_timeout(db, timeoutSeconds * 1000);
+    }
+
+    Rows Run(const char* statement, std::initializer_list<Parameter> parameters) override {
+        sqlite3_stmt* prepared = Prepared(statement);
+        int index = 0;
+        for (const Parameter& parameter : parameters) Check(Bind(prepared, ++index, parameter));
+
+        Rows rows;
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+            auto& row = rows.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+                const unsigned char* text = sqlite3_column_text(prepared, column);
+                row.emplace_back(text, text + sqlite3_column_bytes(prepared, column));
+            }
+        }
+        Check(result == SQLITE_DONE ? sqlite3_reset(prepared) : result);
+        return rows;
+    }
+
+    void BeginWriting(const std::vector<std::string>&) override { Run("BEGIN IMMEDIATE", {}); }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    static int Bind(sqlite3_stmt* prepared, int index, const Parameter& parameter) {
+        return std::visit(Overloaded{
+                              [&](std::string_view text) {
+                                  return sqlite3_bind_text64(prepared, index, text.data(), text.size(), SQLITE_STATIC,
+                                                             SQLITE_UTF8);
+                              },
+                              [&](double number) { return sqlite3_bind_double(prepared, index, number); },
+                              [&](std::int64_t number) { return sqlite3_bind_int64(prepared, index, number); },
+                          },
+                          parameter);
+    }
+
+    sqlite3_stmt* Prepared(const char* statement) {
+        if (const auto known = statements_.find(statement); known != statements_.end()) return known->second.get();
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(db_.get(), statement, -1, &prepared, nullptr));
+        statements_.emplace(statement, Statement(prepared, &sqlite3_finalize));
+        return prepared;
+    }
+
+    void Check(int result) const {
+        if (result != SQLITE_OK) throw SqlError(sqlite3_errmsg(db_.get()));
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, &sqlite3_close};
+    std::unordered_map<const char*, Statement> statements_;
+};
+
+}  // namespace
+
+SqlStore::Opener SqliteFile(std::filesystem::path file) {
+    return [file = std::move(file), opening = std::make_shared<std::mutex>()]() -> std::unique_ptr<SqlConnection> {
+        // Two connections that switch a new file to its journal mode at once fail without waiting for each other.
+        const std::scoped_lock lock(*opening);
+        std::error_code reportedByOpening;
+        std::filesystem::create_directories(file.parent_path(), reportedByOpening);
+        std::unique_ptr<SqlConnection> connection = std::make_unique<SqliteConnection>(file);
+        for (const char* statement : setUp) connection->Run(statement);
+        return connection;
+    };
+}
+
+}  // namespace services

@@ -1,0 +1,190 @@
+#include "services/rooms/HostedRoom.h"
+
+#include <algorithm>
+
+#include "services/Overloaded.h"
+#include "services/rooms/RoomLimits.h"
+
+namespace services {
+namespace {
+
+/// Seconds that a stream waits for others to share its datagram. Longer saves packets and costs delay.
+constexpr double gatherSeconds = 0.025;
+
+bool Fits(const Table& table, std::size_t maxKeys, std::size_t maxBytes) {
+    wire::Writer writer;
+    writer(table);
+    return table.size() <= maxKeys && writer.bytes.size() <= maxBytes;
+}
+
+auto HasView(ViewId view) {
+    return [view](const protocol::Spawn& object) { return object.view == view; };
+}
+
+auto OwnedBy(int number) {
+    return [number](const protocol::Spawn& object) { return object.view.owner == number; };
+}
+
+}  // namespace
+
+HostedRoom::HostedRoom(Outlet& outlet, std::string name, RoomOptions options, double now)
+    : outlet_(outlet), createdAt_(now) {
+    if (options.maxPlayers <= 0 || options.maxPlayers > limits::playersPerRoom) {
+        options.maxPlayers = limits::playersPerRoom;
+    }
+    room_.name = std::move(name);
+    room_.options = std::move(options);
+}
+
+int HostedRoom::Add(PeerId peer, std::string nickName, double now) {
+    const Player player{++lastNumber_, std::move(nickName)};
+    Broadcast(protocol::PlayerEntered{player});
+    if (room_.players.empty()) room_.masterNumber = player.number;
+    room_.players.push_back(player);
+    peers_[player.number] = peer;
+
+    const auto tell = [&](const protocol::Message& message) {
+        outlet_.Send(peer, protocol::Encode(message), protocol::Delivery::Reliable);
+    };
+    tell(protocol::Joined{room_, player.number, createdAt_, now});
+    for (const protocol::Spawn& object : objects_) tell(object);
+    return player.number;
+}
+
+void HostedRoom::Remove(int number) {
+    const Player player = *room_.FindPlayer(number);
+    std::erase(room_.players, player);
+    peers_.erase(number);
+
+    for (const protocol::Spawn& object : objects_) {
+        if (object.view.owner == number) Broadcast(protocol::Despawn{object.view});
+    }
+    std::erase_if(objects_, OwnedBy(number));
+    if (room_.masterNumber == number && !room_.players.empty()) {
+        room_.masterNumber = room_.players.front().number;
+        Broadcast(protocol::SetMaster{room_.masterNumber});
+    }
+    Broadcast(protocol::PlayerLeft{player});
+}
+
+Refusal HostedRoom::Handle(int sender, protocol::Message& request, double now) {
+    return std::visit(Overloaded{
+                          [&](protocol::SetProperties& body) { return SetProperties(sender, body); },
+                          [&](protocol::SetMaster& body) { return SetMaster(sender, body); },
+                          [&](protocol::LoadScene& body) { return LoadScene(sender, body); },
+                          [&](protocol::Spawn& body) { return Spawn(sender, body); },
+                          [&](protocol::Despawn& body) { return Despawn(sender, body); },
+                          [&](protocol::Call& body) { return Call(sender, body); },
+                          [&](protocol::Streams& body) { return GatherStreams(sender, body, now); },
+                          [](auto&) { return "only the host sends that message"; },
+                      },
+                      request);
+}
+
+Refusal HostedRoom::SetProperties(int sender, const protocol::SetProperties& request) {
+    Room changed;
+    changed.properties = room_.properties;
+    changed.ChangeProperties(request.properties);
+    if (!Fits(changed.properties, limits::propertiesPerRoom, limits::propertyBytesPerRoom)) {
+        return "the room holds too many properties";
+    }
+
+    std::map<std::string, int> writers;
+    Table sendersShare;
+    for (const auto& [key, value] : changed.properties) {
+        const int writer = request.properties.Has(key) ? sender : propertyWriters_.at(key);
+        writers[key] = writer;
+        if (writer == sender) sendersShare[key] = value;
+    }
+    if (!Fits(sendersShare, limits::propertiesPerPlayer, limits::propertyBytesPerPlayer)) {
+        return "the player holds too many properties";
+    }
+
+    room_.properties = std::move(changed.properties);
+    propertyWriters_ = std::move(writers);
+    Broadcast(request);
+    return nullptr;
+}
+
+Refusal HostedRoom::SetMaster(int sender, const protocol::SetMaster& request) {
+    if (sender != room_.masterNumber) return "only the master client hands the role on";
+    if (!room_.FindPlayer(request.number)) return "no such player";
+    if (request.number == sender) return nullptr;
+    room_.masterNumber = request.number;
+    Broadcast(request);
+    return nullptr;
+}
+
+Refusal HostedRoom::LoadScene(int sender, const protocol::LoadScene& request) {
+    if (sender != room_.masterNumber) return "only the master client loads a scene";
+    if (request.buildIndex < 0) return "no such scene";
+    room_.scene = request.buildIndex;
+    Broadcast(request, sender);
+    return nullptr;
+}
+
+Refusal HostedRoom::Spawn(int sender, const protocol::Spawn& request) {
+    if (request.view.owner != sender) return "an object belongs to its creator";
+    if (request.templateName.size() > limits::nameBytes) return "the name is too long";
+    if (std::any_of(objects_.begin(), objects_.end(), HasView(request.view))) return "the object exists";
+    if (objects_.size() >= limits::objectsPerRoom) return "the room holds too many objects";
+    const auto owned = static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), OwnedBy(sender)));
+    if (owned >= limits::objectsPerPlayer) return "the player holds too many objects";
+    objects_.push_back(request);
+    Broadcast(request, sender);
+    return nullptr;
+}
+
+Refusal HostedRoom::Despawn(int sender, const protocol::Despawn& request) {
+    if (request.view.owner != sender) return "only its owner destroys an object";
+    if (std::erase_if(objects_, HasView(request.view)) == 0) return "no such object";
+    Broadcast(request, sender);
+    return nullptr;
+}
+
+Refusal HostedRoom::Call(int sender, protocol::Call& request) {
+    if (request.name.size() > limits::nameBytes) return "the name is too long";
+    if (request.target != Target::All && request.target != Target::Others) return "unknown target";
+    request.sender = sender;
+    Broadcast(request, request.target == Target::Others ? sender : 0);
+    return nullptr;
+}
+
+Refusal HostedRoom::GatherStreams(int sender, const protocol::Streams& request, double now) {
+    for (const protocol::StreamUpdate& update : request.updates) {
+        const bool sceneView = update.view.owner == 0;
+        if (sender != (sceneView ? room_.masterNumber : update.view.owner)) return "only its owner streams for a view";
+        // No fault of the sender's: a stream can overtake its object's creation.
+        if (!sceneView && std::none_of(objects_.begin(), objects_.end(), HasView(update.view))) continue;
+
+        wire::Bytes encoded = protocol::EncodeUpdate(update);
+        if (encoded.size() > protocol::maxBatchBytes) return "the stream is too large";
+        if (gathered_.empty()) flushAt_ = now + gatherSeconds;
+        gathered_.push_back({sender, std::move(encoded)});
+    }
+    return nullptr;
+}
+
+void HostedRoom::FlushStreams(double now) {
+    if (gathered_.empty() || now < flushAt_) return;
+    std::vector<wire::ByteView> fromOthers;
+    for (const auto& [number, peer] : peers_) {
+        fromOthers.clear();
+        for (const GatheredUpdate& update : gathered_) {
+            if (update.sender != number) fromOthers.emplace_back(update.encoded);
+        }
+        for (const wire::Bytes& batch : protocol::PackUpdates(fromOthers)) {
+            outlet_.Send(peer, batch, protocol::Delivery::Unreliable);
+        }
+    }
+    gathered_.clear();
+}
+
+void HostedRoom::Broadcast(const protocol::Message& message, int except) {
+    const wire::Bytes encoded = protocol::Encode(message);
+    for (const auto& [number, peer] : peers_) {
+        if (number != except) outlet_.Send(peer, encoded, protocol::Delivery::Reliable);
+    }
+}
+
+}  // namespace services
