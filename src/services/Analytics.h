@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "services/Value.h"
@@ -10,9 +9,6 @@ namespace services {
 /// Usage statistics. Both loggers append to one size-bounded JSON-lines file in the data folder and send nothing.
 class Analytics {
 public:
-    /// The random id of this installation: letters and digits, the same at every start.
-    static const std::string& InstallId();
-
     /// A usage event: `Analytics::Event("playerProgress", {{"newsStart", 1}})`.
     static void Event(std::string_view name, const Table& values = {});
     /// A hosted usage event, such as the name of a button.

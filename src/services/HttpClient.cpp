@@ -17,6 +17,10 @@ std::size_t Append(char* data, std::size_t, std::size_t size, void* target) {
     return size;
 }
 
+int ShouldStop(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
 CURL* OpenCurl() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return initialised ? curl_easy_init() : nullptr;
@@ -26,7 +30,7 @@ CURL* OpenCurl() {
 
 HttpClient::HttpClient() : curl_(OpenCurl(), &curl_easy_cleanup) {}
 
-WebResponse HttpClient::Send(const HttpRequest& request) {
+WebResponse HttpClient::Send(const HttpRequest& request, std::stop_token stop) {
     CURL* curl = curl_.get();
     if (!curl) return {0, {}, "the web client could not be started"};
 
@@ -46,6 +50,9 @@ WebResponse HttpClient::Send(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &ShouldStop);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
     if (request.direct) curl_easy_setopt(curl, CURLOPT_PROXY, "");
     if (!request.caFile.empty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
 
     HttpClient();
 
-    WebResponse Send(const HttpRequest& request);
+    /// Gives up within a second of `stop` being set.
+    WebResponse Send(const HttpRequest& request, std::stop_token stop = {});
 
 private:
     std::unique_ptr<void, void (*)(void*)> curl_;

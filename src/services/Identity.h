@@ -10,10 +10,10 @@ struct Identity {
     std::string installId;
     std::string secret;
 
-    static Identity MakeRandom();
-    /// Reads `file`, or makes an identity and stores it there, readable by this user alone.
-    /// Throws `std::system_error` when it can do neither.
-    static Identity LoadOrCreate(const std::filesystem::path& file);
+    static std::string RandomSecret();
+    /// The secret in `file`; on first use a new one, stored there for this user alone to read.
+    /// Throws `std::runtime_error` when it cannot be stored.
+    static std::string KeptSecret(const std::filesystem::path& file);
 
     /// Both are letters and digits only, and the secret is too long to guess.
     bool IsWellFormed() const;

@@ -11,7 +11,7 @@ class Engine;
 namespace services {
 
 struct Options {
-    /// Holds the install's identity, the local database and the usage log.
+    /// Holds the install's secret, the local database and the usage log. When empty, nothing outlasts the run.
     std::filesystem::path dataDir;
     /// The starting documents, which fill the local database.
     std::filesystem::path seedDir;
@@ -30,7 +30,8 @@ struct Options {
 };
 
 /// Starts the services behind `Network`, `Documents`, `Analytics` and `Web`. They live as long as `engine`, and finish
-/// the writes in flight before they stop.
+/// the writes in flight before they stop. Throws `std::runtime_error` for an address that cannot be read.
+/// An engine without this call gets them on first use, in the process and with no documents.
 void Install(engine::Engine& engine, const Options& options);
 
 }  // namespace services

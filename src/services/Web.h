@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -33,9 +32,6 @@ public:
 
     /// Whether the services can be reached at all: always without a server, else when the device is on a network.
     static bool IsReachable();
-
-    /// `text` escaped for a URL query; a space becomes "+".
-    static std::string EscapeUrl(std::string_view text);
 };
 
 }  // namespace services

@@ -7,7 +7,6 @@
 #include "game/UsageEvents.h"
 #include "online/front/FrontScenes.h"
 #include "online/player/FirebaseUsers.h"
-#include "services/Analytics.h"
 #include "timetrial/TimeUtils.h"
 
 namespace Kestrane::sail {
@@ -45,7 +44,7 @@ void WelcomeScreen::ResetStatics() {
 }
 
 void WelcomeScreen::Awake() {
-    userId = services::Analytics::InstallId();
+    userId = engine::Application::InstallId();
     for (const StoredDay& day : {firstRun, lastRun}) {
         if (!Prefs::HasKey(day.yearKey) || !Prefs::HasKey(day.dayKey)) day.SetToToday();
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -17,14 +18,11 @@ class NetworkComponent;
 
 /// Ties an object to its copies on the other clients of the room, and carries its remote calls and streams.
 ///
-/// On an object made by `Network::Instantiate` the view belongs to the creator and knows so from its construction. On
+/// On an object made by `Network::Instantiate` the view belongs to the creator and knows so before any `Awake`. On
 /// a scene object it belongs to the master client, and is matched with the view of the same `sceneViewId` elsewhere.
 class NetworkView : public engine::Component {
 public:
     using Arguments = std::vector<Value>;
-
-    NetworkView();
-    ~NetworkView() override;
 
     /// Tells apart the views that are part of one scene.
     int sceneViewId = 1;
@@ -62,7 +60,13 @@ public:
     bool Observes(const NetworkComponent& component) const;
 
 private:
-    friend class NetworkSession;
+    friend class NetworkObjects;
+
+    struct Origin {
+        ViewId id;
+        Player creator;
+        bool local = false;
+    };
 
     struct Observed {
         engine::Handle<NetworkComponent> component;
@@ -78,10 +82,10 @@ private:
     }
     static void Unpack(Stream&, const MessageInfo& info, MessageInfo& value) { value = info; }
 
-    void Send(std::string name, Target target, Arguments arguments);
+    void Send(std::string name, Target target, Arguments arguments) const;
 
-    /// Zero for a view that was not created over the network.
-    ViewId createdId_;
+    /// None for a view that was not created over the network.
+    std::optional<Origin> origin_;
     std::map<std::string, std::function<bool(Stream&, const MessageInfo&)>> receivers_;
     std::vector<Observed> observed_;
 };

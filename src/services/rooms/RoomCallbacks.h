@@ -12,7 +12,6 @@ namespace services {
 class RoomCallbacks : public NetworkComponent {
 public:
     RoomCallbacks();
-    ~RoomCallbacks() override;
 
     virtual void OnConnectedToMaster() {}
     virtual void OnDisconnected(DisconnectCause /*cause*/) {}

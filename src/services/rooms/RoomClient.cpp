@@ -22,7 +22,7 @@ void RoomClient::Connect(std::unique_ptr<Link> link, ConnectSettings settings) {
     nextPing_ = 0;
     pingsSent_ = 0;
     link_ = std::move(link);
-    if (!link_) events_.emplace_back(protocol::Disconnected{lossCause_});
+
     Transmit(protocol::Hello{.settings = std::move(settings)});
 }
 
@@ -89,7 +89,9 @@ std::optional<protocol::Message> RoomClient::Next() {
     return std::nullopt;
 }
 
-std::uint32_t RoomClient::TimeMillis() const { return static_cast<std::uint32_t>(std::llround(Time() * 1000)); }
+std::uint32_t RoomClient::TimeMillis() const {
+    return static_cast<std::uint32_t>(std::llround(Time() * 1000));
+}
 
 void RoomClient::Transmit(const protocol::Message& message) {
     if (link_) link_->Send(protocol::Encode(message), protocol::DeliveryOf(message));
@@ -141,9 +143,9 @@ bool RoomClient::Apply(const protocol::Message& event) {
                           },
                           [](const protocol::Refused&) { return true; },
                           [&](const auto&) {
-if (InRoom()) ApplyToRoom(event);
-return InRoom();
-},
+                              if (InRoom()) ApplyToRoom(event);
+                              return InRoom();
+                          },
                       },
                       event);
 }

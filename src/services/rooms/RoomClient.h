@@ -20,7 +20,7 @@ public:
     /// `clock` gives seconds.
     explicit RoomClient(std::function<double()> clock) : clock_(std::move(clock)) {}
 
-    /// Answered by `Welcome` or `Disconnected`. A null link is a server that cannot be reached.
+    /// Answered by `Welcome` or `Disconnected`.
     void Connect(std::unique_ptr<Link> link, ConnectSettings settings);
     void Disconnect();
     /// Answered by `Joined` or `JoinFailed`.
