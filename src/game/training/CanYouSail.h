@@ -18,9 +18,9 @@ public:
 
     void ShowQuestionPanel(bool showPanel);
     void ScrollToSpot(float newScroll);
-    void ButNo();
-    void ButSome();
-    void ButYes();
+    void ButNo() { Answer(0); }
+    void ButSome() { Answer(1); }
+    void ButYes() { Answer(2); }
     /// Skips the advice and goes free sailing in the dinghy.
     void ButJustSailOLD();
 

@@ -14,7 +14,7 @@ public:
     ObjectHandle goButBack, goButFore, goButFastFore;
     int helpStep;
     bool inSailingScene;
-    int playerSounds = 1;  // explanations are spoken only while this is 1
+    int playerSounds = 1;  // explanations are spoken only while this is 1 and the player sounds are on
 
 protected:
     HelpScreens(int firstScreen, bool sailingScene) : helpStep(firstScreen), inSailingScene(sailingScene) {}

@@ -24,7 +24,7 @@ public:
 
     void Start() override;
 
-    /// Winds the help back to its first screen; nothing is drawn until a button is pressed.
+    /// Winds the help back to its first screen. Nothing is drawn until `ShowHelpScreen` or a button is called.
     void StartUp();
     void ShowHelpScreen(int showScreen);
     void HideAllHelpScreens();

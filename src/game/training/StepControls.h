@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <functional>
 #include <vector>
 
 #include "game/Prelude.h"
@@ -31,14 +29,13 @@ struct WelcomePanel {
 };
 
 /// Teaches the on-screen controls one at a time, pages through pictures of the buttons, then opens the first time
-/// trial. Any scene reference may be left empty.
+/// trial. Sits on "ScriptsGame". Any scene reference may be left empty.
 class StepControls : public Component, public DrillPanels, public WelcomePanel {
 public:
     static constexpr int lastDrill = 9;
     static constexpr int firstDemoPage = 10;
     static constexpr int finished = 99;
 
-    ObjectHandle scripts;  // "ScriptsGame"; the component's own object when left empty
     ObjectHandle goSuccess;
     ObjectHandle goButControlPan;  // holds the next button
     ObjectHandle goNextHand, goNextHandTextPrompt;
@@ -46,7 +43,7 @@ public:
     ObjectHandle goTopLeftPanel, goRaceBut, goTrainBut;
     Handle<ui::Label> txtPractiseTimer;
 
-    ObjectHandle panDemoButs;      // the demonstration panel; destroyed when the drills have been finished
+    ObjectHandle panDemoButs;      // has a next button of its own; destroyed when the drills have been finished
     ObjectHandle goDemBut;         // the frame in it that holds the pictures
     Handle<ui::Label> textDemBut;  // "2 of 6"
     /// One picture per demonstration page, each an object under `goDemBut`, so that it can carry its own words.
@@ -79,10 +76,9 @@ public:
 
 private:
     GameManager& Hub() const;
-    void HidePrompts();
+    void ShowDrillPanels(bool show);
     void ShowDrill();
     void ShowDemoPage();
-    void ShowCaption();
     void RunPractiseTimer();
 };
 

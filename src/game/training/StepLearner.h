@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/Prelude.h"
 
 namespace Kestrane::sail {
@@ -45,7 +43,7 @@ struct LessonSpawns {
 };
 
 /// Runs the 41 sailing lessons: shows a step, makes it live half a second later, then waits for a pass or a fail from
-/// its own checks, the boat model or the camera rig. Any scene reference may be left empty.
+/// its own checks, the boat model or the camera rig. Sits on "ScriptsGame". Any scene reference may be left empty.
 class StepLearner : public Component, public LessonPanels, public LessonSpawns {
 public:
     static constexpr int freeSailing = 0;
@@ -54,7 +52,6 @@ public:
     /// Step 37 passes once `goVangInstructionScroll` has been scrolled up to a local y above this.
     static constexpr float vangInstructionsEnd = 1400;
 
-    ObjectHandle scripts;  // "ScriptsGame"; the component's own object when left empty
     Handle<BarIndicator> barIndicator;
     Handle<ui::Slider> sliWhereWind;  // degrees from the bow; bind its change to sliSailorRotate
     ObjectHandle goVangInstructionScroll;
@@ -101,14 +98,16 @@ public:
 
 private:
     GameManager& Hub() const;
-    /// A component of the own boat, or null while there is none.
+    /// A component of the own boat, or null while there is none or it is being rebuilt.
     template <class T>
     T* OnMyBoat() const;
     void GoToStep(int step);
     void PresentLesson();
     void PresentWindFinding();
     void ShowUpwindLeg(int leg);
-    void ResetSailor();
+    void ShowUpwindAid() const;
+    void PlaceBoat(const ObjectHandle& spawn, bool withHeading) const;
+    void ResetSailor() const;
     void SetBar(float value);
     void RunSuccessDisplay();
     void RunOwnPassTest();

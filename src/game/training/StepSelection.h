@@ -47,7 +47,8 @@ public:
 
     ObjectHandle goStepSelectionPanel;
     ObjectHandle goScrollingPanel;  // the list's content; its local y is the scroll position
-    /// One object per entry of `stepGroups`, in that order and under that name. Its button calls `ButSelected`.
+    /// One child of `goScrollingPanel` per entry of `stepGroups`, in that order and under that name. Its button calls
+    /// `ButSelected`.
     std::vector<ObjectHandle> allButs;
 
     bool showStepSelection = false;
@@ -70,7 +71,7 @@ public:
     void ButClosePanel();
 
 private:
-    GameObject* GroupChild(int group, int child) const;
+    ObjectHandle GroupChild(int group, int child) const;
     void MarkCompleted(int group);
 };
 

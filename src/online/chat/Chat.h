@@ -12,15 +12,12 @@ namespace Kestrane::sail {
 /// Lets the players of a room talk, by ready-made phrases and, where it is open, free text. Sits on "ScriptsGame".
 class Chat : public Component {
 public:
-    /// The most characters of one message; the input takes no more.
-    static constexpr int maxTextLength = 200;
-
     ObjectHandle butStartChat, butChatClose, butChatAll, butSendChat;
     ObjectHandle panChatInput;
     ObjectHandle panChatButsBoats;  // nickname buttons
     ObjectHandle panChatButs1;      // topic buttons
     ObjectHandle panChatButs2;      // phrase buttons
-    /// Makes one button under a panel, with a label as its first child.
+    /// Makes one button under a panel, with a label as its first child. Its y scale times 80 spaces the buttons.
     std::function<GameObject&(GameObject& panel)> buttonTemplate;
     Handle<ui::TextInput> chatInput;
 
@@ -37,6 +34,8 @@ public:
     void ShowChatInput(bool showChatTextInput);
     /// Opens or locks the free-text input.
     void ChatInputInteractive();
+    /// The input's text changed: the send button shows while there is something to send.
+    void ChatInputChanged();
     void listOfPlayers();
     /// Replaces the buttons of a panel with one for each text.
     void MakeButtons(const std::vector<std::string>& listButs, GameObject& panel, float butWidth);
@@ -54,6 +53,7 @@ public:
     void addChatToSendBox(const std::string& nickname);
     /// A phrase button was pressed.
     void SendChatButText(const std::string& phrase);
+    /// Sends the line unless the input is empty, and writes the chat record either way.
     void ButChatSend(const std::string& textToSend);
     void ButChatSendInputText();
 

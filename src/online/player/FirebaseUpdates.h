@@ -5,6 +5,10 @@
 
 #include "game/Prelude.h"
 
+namespace services {
+struct Status;
+}
+
 namespace Kestrane::sail {
 
 /// Writes the records of play: chat lines, trial results, reference paths and a trial's objects. The trial writers
@@ -24,11 +28,12 @@ public:
     /// Stores the path strings last built as a reference path, and links it in the trial document.
     void NewPositionRecord();
     void UpdatePathInfo();
-    /// Stores the object list strings in the trial document, then resets the trial's objects.
+    /// Stores the object list strings in the trial document, and on success resets the trial's objects.
     void UpdateTTObjects();
 
 private:
     bool ReadyFor(std::string_view what) const;
+    void Report(const services::Status& status, const std::string& success, const std::string& failure) const;
     void Announce(const std::string& line) const;
 };
 

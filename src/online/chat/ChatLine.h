@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Kestrane::sail {
+
+/// The most characters of one message that are sent or shown.
+inline constexpr int maxChatTextLength = 200;
+
+/// A message under its sender's nickname, as rich text. Neither can act as markup or break the line.
+std::string FormatChatLine(std::string_view nickname, std::string_view text);
+
+/// A line from another player, made safe to show: only the format's own tags remain, and its length is bounded.
+std::string SafeChatLine(std::string_view received);
+
+}  // namespace Kestrane::sail
