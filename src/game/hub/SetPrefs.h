@@ -19,7 +19,6 @@ public:
 
     bool inSailingScene = true;
     ObjectHandle goSettingPanel;
-    ObjectHandle helpSteps;  ///< Carries the scene's help screens.
     Handle<ui::Label> versionNumber;
 
     // The buttons of each row, in the order of their values.
