@@ -1,9 +1,15 @@
 #include "content/Content.h"
 
+#include "content/hud/Hud.h"
+#include "content/scenes/SailingScene.h"
 #include "game/Prelude.h"
+#include "game/hub/BoatUI.h"
 
 namespace content {
 
-void RegisterContent() {}
+void RegisterContent() {
+    Scenes::Register(SceneIndex::sailing, "Sailing", BuildSailingScene);
+    Templates::Register({BoatUI::templateName, BuildNameTag});
+}
 
 }  // namespace content

@@ -1,7 +1,13 @@
 #include "game/AppState.h"
 
+#include "game/hub/AudioManager.h"
+#include "game/hub/GameManager.h"
+
 namespace Kestrane::sail {
 
-void ResetAppState() {}
+void ResetAppState() {
+    AudioManager::ResetStatics();
+    GameManager::ResetStatics();
+}
 
 }  // namespace Kestrane::sail

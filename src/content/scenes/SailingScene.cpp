@@ -1,5 +1,7 @@
 #include "content/scenes/SailingScene.h"
 
+#include "content/hud/Hud.h"
+#include "content/sounds/SceneSounds.h"
 #include "content/ui/Theme.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
@@ -65,8 +67,18 @@ void BuildSailingScene() {
     FillPalette(scene.Get<ColourMe>());
 
     // The world
+    BuildSceneSounds();
 
-    // The screen
+    // The screen. Within a region, things lie in the order they are built.
+    BuildMenus(scene);
+    BuildReadouts(scene);
+    BuildTools(scene);
+    BuildMessages(scene);
+    BuildNotices(scene);
+    BuildInstruments(scene);
+    BuildThrottle(scene);
+    BuildBoatPanel(scene);
+    BuildOptions(scene);
 }
 
 }  // namespace content
