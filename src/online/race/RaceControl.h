@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/Prelude.h"
 #include "online/race/RaceStage.h"
 #include "services/rooms/RoomCallbacks.h"
@@ -24,7 +22,6 @@ public:
     int raceStage = racestage::waiting;
     int raceSounds = 1;
     float period = 0.1f;  ///< Seconds from one clock tick to the next.
-    ObjectHandle scripts;
 
     void Awake() override;
     void Update() override;
@@ -53,7 +50,7 @@ private:
 
     void InitRaceControl();
     void ReadPartPrefs();
-    void SendDueSetUps();
+    void WaitBeforeSendRPC(const char* callName, float seconds);
     void Tick();
     void AdvanceClock();
     void ColourStopwatch();
@@ -74,7 +71,7 @@ private:
     bool soundStart = false;
     Handle<AudioManager> audioManager;
 
-    std::vector<float> setUpsDue_;   ///< Game times at which this client calls for a set-up.
+    int setUpsToSend_ = 0;
     bool awaitingNextRace_ = false;  ///< The race has timed out, and the master client's next has not come yet.
 };
 

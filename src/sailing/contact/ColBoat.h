@@ -9,9 +9,9 @@ class ColBoat : public Component {
 public:
     int boatCollider = 0;  ///< Which part of the hull it is: a `HullSide`.
 
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerStay(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace Kestrane::sail

@@ -17,9 +17,26 @@ public:
 
     void SetCollisionProcess(bool AllowCollisions);
 
-    void OnTriggerEnterMaster(int boatCollider, engine::Collider& other);
-    void OnTriggerStayMaster(int boatCollider, engine::Collider& other);
-    void OnTriggerExitMaster(int boatCollider, engine::Collider& other);
+    void OnTriggerEnterMaster(int boatCollider, Collider& other);
+    void OnTriggerStayMaster(int boatCollider, Collider& other);
+    void OnTriggerExitMaster(int boatCollider, Collider& other);
+
+private:
+    /// A hull part against something solid. It is remembered, since the same kind of thing is not always solid.
+    struct Bump {
+        int boatCollider;
+        const Collider* other;
+
+        bool operator==(const Bump&) const = default;
+    };
+
+    /// The boat model, while contacts count.
+    MyBoatCalcs* Boat() const;
+    void RegisterContact(MyBoatCalcs& boat, int boatCollider, const Collider& other);
+    void HitAddedMark(MyBoatCalcs& boat, int boatCollider, const Collider& other);
+    void StartBump(MyBoatCalcs& boat, int boatCollider, const Collider& other);
+
+    std::vector<Bump> bumps_;
 };
 
 }  // namespace Kestrane::sail

@@ -21,7 +21,7 @@ public:
 private:
     void ShowLines(int index, bool lit);
 
-    float nextActionTime = 0;
+    double nextActionTime = 0;
 };
 
 }  // namespace Kestrane::sail

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "game/Prelude.h"
 #include "sailing/environment/RaceOptions.h"
@@ -42,8 +42,13 @@ public:
     float baseTideDir = 0;     ///< Where the course's tide flows: 0 or 180.
     bool frozenRoom = false;   ///< A coach has stopped everybody, and the race clock.
     bool frozenLocal = false;  ///< This player's boat is held still.
-    float gustNextTimer = 0;   ///< Game time at which the master client draws the next gust.
+    double gustNextTimer = 0;   ///< Game time at which the master client draws the next gust.
     ObjectHandle goIslandMR, goIslandTR, goIslandTL, goIslandTRLong;
+
+    /// The environment on a scripts object; null when either is missing.
+    static EnviromentWindEtc* On(const ObjectHandle& scripts) {
+        return scripts ? scripts->GetComponent<EnviromentWindEtc>() : nullptr;
+    }
 
     void Awake() override;
     void Update() override;
@@ -122,11 +127,14 @@ public:
 private:
     struct IslandSite;
 
+    void BeginNextRace();
     void PublishAndStart();
-    void ShowFreeze(bool frozen);
+    void SetFrozen(bool frozen);
 
     std::string EnvironmentOfActivity() const;
     void WriteVanillaToHashWindLocal();
+    void WriteTrialToHashWindLocal();
+    bool KeepOrRemoveBaseWind();
     bool BuildWindFromNetwork();
     void StopCourseTide() const;
     void PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp, bool showBestTracks);
@@ -136,9 +144,9 @@ private:
 
     void SetRange(RaceRange which, FloatRange range);
     FloatRange Range(RaceRange which);
-    void ShowInputs();
+    void SetWindDirRange(FloatRange inFriendsRoom);
     void SetCourseSize(float size);
-    void SetFlicks(FloatRange seconds, float speedMax, float dirMax);
+    void SetFlicks(FloatRange seconds, float largest);
     void ChooseIsland(const ui::Toggle& toggle, bool& island, std::initializer_list<bool*> rivals);
     void ApplyCoursePreset(std::size_t index);
     void ApplyGustPreset(std::size_t index);

@@ -35,7 +35,7 @@ public:
     void DestroyIsland();
 
 private:
-    void FollowLearnToggle(GameObject& help) const;
+    void FollowLearnToggle(const ObjectHandle& help) const;
 
     float tTrig01 = 0;
 };

@@ -2,9 +2,7 @@
 
 #include <optional>
 
-namespace services {
-class Table;
-}
+#include "sailing/wind/WindTable.h"
 
 namespace Kestrane::sail {
 
@@ -86,6 +84,7 @@ constexpr int secondsBeforeStart = 30;
 /// A race as the room's properties describe it.
 struct PublishedRace {
     RaceInForce race;
+    WindTable baseWind;
     bool learnGraphics = false;
 };
 
@@ -97,5 +96,6 @@ std::optional<PublishedRace> ReadRoomTable(const services::Table& table);
 bool HoldsRace(const services::Table& table);
 /// Gives the next race the islands of the race in force.
 void CopyIslands(const RaceInForce& from, NextRace& to);
+void ClearIslands(NextRace& race);
 
 }  // namespace Kestrane::sail

@@ -38,6 +38,11 @@ struct TideSample {
 /// Whether a tide sample first turns the relative patches it meets to the base wind in force.
 enum class TideRefresh { No, Yes };
 
+/// The wind patch that a ray has hit; null for anything else, and for a patch that holds no wind yet.
+const Wind* WindPatchOf(const engine::RayHit& hit);
+/// The tide patch that a ray has hit; null for anything else.
+Tide* TidePatchOf(const engine::RayHit& hit);
+
 WindSample SampleWind(Vec3 rayStart);
 TideSample SampleTide(Vec3 rayStart, TideRefresh refresh = TideRefresh::No);
 

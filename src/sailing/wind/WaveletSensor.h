@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Prelude.h"
 
 namespace Kestrane::sail {
@@ -10,8 +12,14 @@ public:
     Template waveletPrefab;
     bool foundWavelet = false;
 
-    /// Refreshes the ripples below, or lays one on the nearest free point of the grid.
+    void Update() override;
+
+    /// Refreshes the ripples below or, within this frame, lays one on the nearest point of the grid if that is free.
     void WaveletDetection();
+
+private:
+    /// The ripple is made in the frame update, which keeps the boat's physics step free of allocations.
+    std::optional<Vec3> gridPointWanted_;
 };
 
 }  // namespace Kestrane::sail

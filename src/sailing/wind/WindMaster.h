@@ -44,7 +44,7 @@ private:
     void AimPatches() const;
     void ReAim();
 
-    float lifeExpire = 0;
+    double lifeExpire = 0;
     float tTrig01 = 0;
     ObjectHandle scripts;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +10,8 @@ class Table;
 }
 
 namespace Kestrane::sail {
+
+class TableReader;
 
 enum class WindType {
     BaseWind = 0,    ///< One invisible patch that never moves.
@@ -43,8 +44,7 @@ struct WindTable {
     /// A base wind that covers the whole sailing area.
     static WindTable Base(float direction, float speed, std::string environment);
 
-    /// Nothing, and a log line, when a key is missing or holds the wrong kind of value.
-    static std::optional<WindTable> Read(const services::Table& table);
+    static WindTable Read(TableReader& reader);
     void WriteTo(services::Table& table) const;
 };
 

@@ -1,0 +1,232 @@
+#include "online/race/RaceControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/PrefKeys.h"
+#include "game/boat/BoatManager.h"
+#include "game/hub/AudioManager.h"
+#include "game/hub/GameManager.h"
+#include "game/training/ColourMe.h"
+#include "online/race/RaceReport.h"
+#include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/environment/EnviromentWindEtc.h"
+#include "sailing/environment/TableReader.h"
+
+namespace Kestrane::sail {
+
+using services::Network;
+
+namespace {
+
+constexpr const char* setUpCall = "NewJoinedRaceSetup";
+constexpr const char* relocateCall = "RPCRelocateOthers";
+constexpr float setUpDelay = 2;
+
+// Race-clock seconds
+constexpr float preStartAt = -20;
+constexpr float countDownAt = -5;
+constexpr float countDownEarliest = -6;
+constexpr float countDownLatest = 1;
+
+}  // namespace
+
+void RaceControl::Awake() {
+    View()->Register(setUpCall, this, &RaceControl::NewJoinedRaceSetup);
+    View()->Register(relocateCall, this, &RaceControl::RPCRelocateOthers);
+}
+
+void RaceControl::InitRaceControl() {
+    Log::Debug("InitRaceControl +++++++++++++++++ ");
+    if (Network::IsMasterClient()) {
+        StartNewRace();
+    } else {
+        NewJoinedRaceSetup();
+    }
+    soundPlayTickTock = soundStart = false;
+    audioManager = FindComponent<AudioManager>();
+    ReadPartPrefs();
+    initCompleted = true;
+    raceTimeoutTime = maxRaceTime;
+}
+
+void RaceControl::PrefsUpdated(int /*upAction*/) {
+    Log::Debug("racecontrol updating prefs");
+    ReadPartPrefs();
+}
+
+void RaceControl::ReadPartPrefs() {
+    raceSounds = Prefs::GetInt(prefkey::soundRace, 1);
+}
+
+void RaceControl::StartNewRace() {
+    WaitBeforeSendRPC(setUpCall, setUpDelay);
+}
+
+void RaceControl::WaitBeforeSendRPC(const char* callName, float seconds) {
+    ++setUpsToSend_;
+    After(seconds, [this, callName] {
+        --setUpsToSend_;
+        View()->Call(callName, services::Target::All);
+    });
+}
+
+void RaceControl::NewJoinedRaceSetup() {
+    Log::Debug("NewJoinedRaceSetup in activity {}", static_cast<int>(GetComponent<GameManager>()->mode));
+    awaitingNextRace_ = false;
+    GetComponent<EnviromentWindEtc>()->ReadRoomAndCreateWind();
+}
+
+void RaceControl::NewJoinedRaceSetupBoat() {
+    const auto& environment = *GetComponent<EnviromentWindEtc>();
+    if (const ObjectHandle boat = GetComponent<GameManager>()->myBoatInstance) {
+        boat->GetComponent<BoatManager>()->PrepareForNewRace(environment.baseWindDir);
+    }
+    // The boat is back at the first stage. So is the race, for the next tick to hand it every stage up to the present.
+    raceStage = racestage::waiting;
+
+    frozenTime = frozenTimeStart = 0;
+    raceClock = noRace;
+    startTime = environment.raceStartTime;
+    raceTimeoutTime = noStartersTimeout;
+    GetComponent<RaceReport>()->NewJoinedRaceSetup(raceClock);
+    isTimerRunning = true;
+    soundPlayTickTock = soundStart = false;
+}
+
+void RaceControl::AdjustRaceTimeout(bool atStart) {
+    Log::Debug("RaceControl: AdjustRaceTimeout");
+    raceTimeoutTime = atStart ? maxRaceTime : std::min(raceTimeoutTime, raceClock + firstFinishTimeout);
+}
+
+void RaceControl::Update() {
+    if (!initCompleted) InitRaceControl();
+
+    if (isTimerRunning) {
+        nextActionTime -= Time::Delta();
+        if (nextActionTime < 0) {
+            nextActionTime = period;
+            Tick();
+        }
+    } else {
+        stopwatchText->SetText("");
+    }
+    if (raceClock > raceTimeoutTime) TimeOut();
+}
+
+void RaceControl::Tick() {
+    stopwatchText->SetText(raceClock == noRace ? "" : NumberText(static_cast<int>(std::lround(raceClock))));
+    AdvanceClock();
+    ColourStopwatch();
+    PlayStartSounds();
+    AdvanceStage();
+}
+
+void RaceControl::AdvanceClock() {
+    const auto now = static_cast<float>(Network::Time());
+    if (GetComponent<EnviromentWindEtc>()->frozenRoom) {
+        if (frozenTimeStart != 0) frozenTime += now - frozenTimeStart;
+        frozenTimeStart = now;
+    } else {
+        frozenTimeStart = 0;
+        raceClock = now - startTime - frozenTime;
+    }
+}
+
+void RaceControl::ColourStopwatch() {
+    const auto& palette = *GetComponent<ColourMe>();
+    const Color beforeGun = raceClock < countDownAt ? palette.yellowBright : palette.orangeMid;
+    stopwatch->SetColor(raceClock < 0 ? beforeGun : palette.greenBright);
+}
+
+void RaceControl::PlayStartSounds() {
+    const bool audible = audioManager && raceSounds == 1 && GetComponent<GameManager>()->mode == Activity::Race;
+    if (raceClock > countDownAt && raceClock <= countDownLatest && !soundPlayTickTock) {
+        soundPlayTickTock = true;
+        if (audible) audioManager->Play("TickTock");
+    }
+    if (raceClock > 0 && !soundStart) {
+        soundStart = true;
+        if (audible) {
+            audioManager->Stop("TickTock");
+            audioManager->Play("Hoot");
+        }
+    }
+    if (raceClock < countDownEarliest || raceClock > countDownLatest) {
+        soundPlayTickTock = false;
+        if (audioManager) audioManager->Stop("TickTock");
+    }
+}
+
+// One tick may pass several stages.
+void RaceControl::AdvanceStage() {
+    if (raceClock < preStartAt && raceStage != racestage::waiting) EnterStage(racestage::waiting);
+    if (raceClock >= preStartAt && raceStage == racestage::waiting) EnterStage(racestage::preStart);
+    if (raceClock >= 0 && raceStage == racestage::preStart) EnterStage(racestage::racing);
+}
+
+void RaceControl::EnterStage(int stage) {
+    raceStage = stage;
+    GetComponent<GameManager>()->RaceStageUpdate(stage);
+}
+
+void RaceControl::TimeOut() {
+    isTimerRunning = false;
+    soundPlayTickTock = false;
+    raceClock = noRace;
+    awaitingNextRace_ = true;
+    if (!Network::IsMasterClient()) return;
+    Log::Debug("----------- clock expired");
+    GetComponent<EnviromentWindEtc>()->RaceTimedOut();
+}
+
+void RaceControl::OnPlayerLeftRoom(const services::Player& /*player*/) {
+    TakeOverRace();
+}
+
+void RaceControl::OnMasterClientSwitched(const services::Player& /*master*/) {
+    TakeOverRace();
+}
+
+// A player may go between publishing a race and calling for its set-up, and a master client just as a race times out.
+// Whoever is master client now finishes the job.
+void RaceControl::TakeOverRace() {
+    if (!initCompleted || !Network::IsMasterClient() || setUpsToSend_ > 0) return;
+    auto& environment = *GetComponent<EnviromentWindEtc>();
+    const services::Table& table = Network::RoomProperties();
+    if (table.Get<int>("raceBaseNumber") > environment.raceBaseNumber) {
+        StartNewRace();
+    } else if (awaitingNextRace_ || !HoldsRace(table)) {
+        environment.RaceTimedOut();
+    }
+}
+
+void RaceControl::RelocateOtherBoats(float locCX, float locCZ, float rotCY, int toWind, float toWindAngle) {
+    if (!Network::InRoom()) return;
+    Log::Debug("sending RPC to relocate ");
+    const services::Table hashCoachRelocate{
+        {"locCX", locCX}, {"locCZ", locCZ}, {"rotCY", rotCY}, {"toWind", toWind}, {"toWindAngle", toWindAngle},
+    };
+    View()->Call(relocateCall, services::Target::Others, hashCoachRelocate);
+}
+
+void RaceControl::RPCRelocateOthers(const services::Table& table) {
+    auto& hub = *GetComponent<GameManager>();
+    const bool coached = hub.mode == Activity::Race || (hub.mode == Activity::Sailing && hub.inFriendsRooom);
+    if (!coached || !hub.MyBoat()) return;
+
+    TableReader reader(table, "a coach's relocation");
+    const auto locCX = reader.Get<float>("locCX");
+    const auto locCZ = reader.Get<float>("locCZ");
+    const auto rotCY = reader.Get<float>("rotCY");
+    const auto toWind = reader.Get<int>("toWind");
+    const auto toWindAngle = reader.Get<float>("toWindAngle");
+    if (!reader.Accepted()) return;
+
+    hub.MyBoat()->RelocateToCoach(locCX, locCZ, rotCY, toWind, toWindAngle);
+    hub.UpdateLeftText("relocated off Coach Boat Bow", false, false, false);
+}
+
+}  // namespace Kestrane::sail

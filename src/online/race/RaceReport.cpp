@@ -1,0 +1,109 @@
+#include "online/race/RaceReport.h"
+
+#include "engine/ui/RichText.h"
+#include "game/hub/GameManager.h"
+#include "online/race/RaceControl.h"
+
+namespace Kestrane::sail {
+
+namespace {
+
+constexpr const char* colorRaceText = "<#313BFB>";
+
+struct CheckpointNames {
+    const char* call;
+    const char* first;  // opens the line of the first boat there
+    const char* later;
+};
+
+constexpr CheckpointNames names[RaceReport::checkpointCount] = {
+    {"ReportRaceProgressStartRPC", "First Starter:  ", "Start: "},
+    {"ReportRaceProgressMark1RPC", "Mark1:  1st ", "Mark1: "},
+    {"ReportRaceProgressMark2RPC", "Mark2:  1st ", "Mark2: "},
+    {"ReportRaceProgressMark3RPC", "Mark3:  1st ", "Mark3: "},
+    {"ReportRaceProgressFinRPC", "Finish:  1st ", "Finish: "},
+};
+
+}  // namespace
+
+void RaceReport::Awake() {
+    View()->Register(names[start].call, this, &RaceReport::ReceiveAt<start>);
+    View()->Register(names[mark1].call, this, &RaceReport::ReceiveAt<mark1>);
+    View()->Register(names[mark2].call, this, &RaceReport::ReceiveAt<mark2>);
+    View()->Register(names[mark3].call, this, &RaceReport::ReceiveAt<mark3>);
+    View()->Register(names[finish].call, this, &RaceReport::ReceiveAt<finish>);
+}
+
+void RaceReport::ReportRaceProgressStart(const std::string& playerName, float raceClockSnapshot) {
+    Send(start, playerName, raceClockSnapshot);
+}
+
+void RaceReport::ReportRaceProgressMark1(const std::string& playerName, float raceClockSnapshot) {
+    Send(mark1, playerName, raceClockSnapshot);
+}
+
+void RaceReport::ReportRaceProgressMark2(const std::string& playerName, float raceClockSnapshot) {
+    Send(mark2, playerName, raceClockSnapshot);
+}
+
+void RaceReport::ReportRaceProgressMark3(const std::string& playerName, float raceClockSnapshot) {
+    Send(mark3, playerName, raceClockSnapshot);
+}
+
+void RaceReport::ReportRaceProgressFin(const std::string& playerName, float raceClockSnapshot) {
+    Send(finish, playerName, raceClockSnapshot);
+    gameManager->IncreaseRacesFinished();
+}
+
+void RaceReport::Send(Checkpoint checkpoint, const std::string& playerName, float raceClockSnapshot) {
+    Log::Debug("got to game manager");
+    View()->Call(names[checkpoint].call, services::Target::All, playerName, raceClockSnapshot);
+}
+
+void RaceReport::Receive(Checkpoint checkpoint, const std::string& playerName, float raceClockSnapshot) {
+    Standing& standing = standings[checkpoint];
+    if (loadedRaceBeforeStart) ++standing.achieved;
+    Log::Debug("All race results: {}{} {}", standing.achieved, playerName, raceClockSnapshot);
+
+    const bool first = standing.achieved == 1;
+    if (first) {
+        standing.firstBoat = playerName;
+        standing.firstTime = raceClockSnapshot;
+        if (checkpoint == start || checkpoint == finish) GetComponent<RaceControl>()->AdjustRaceTimeout(checkpoint == start);
+    }
+    if (playerName == myBoatNickName) {
+        standing.myTime = raceClockSnapshot;
+        standing.myPosition = standing.achieved;
+    }
+
+    if (gameManager->mode != Activity::Race) return;
+    if (first && checkpoint == finish) Print("First Boat Finished timer.");
+    Print(RaceLine(checkpoint, playerName, raceClockSnapshot));
+}
+
+std::string RaceReport::RaceLine(Checkpoint checkpoint, const std::string& playerName, float raceClockSnapshot) const {
+    const Standing& standing = standings[checkpoint];
+    const std::string name = ui::EscapeRichText(playerName);
+    if (standing.achieved == 1) return names[checkpoint].first + name + " at " + NumberText(raceClockSnapshot);
+
+    // A start is timed from the gun, everything else from the first boat there.
+    const float gap = checkpoint == start ? raceClockSnapshot : raceClockSnapshot - standing.firstTime;
+    return names[checkpoint].later + NumberText(standing.achieved) + " " + name + " at +" + NumberText(gap);
+}
+
+void RaceReport::NewJoinedRaceSetup(float raceClockSnapshot) {
+    loadedRaceBeforeStart = raceClockSnapshot < 0;
+    if (gameManager->mode == Activity::TimeTrial) return;
+    ResetRaceVars();
+    if (gameManager->mode == Activity::Race) Print("New Race starting shortly", true);
+}
+
+void RaceReport::Print(const std::string& line, bool clearFeed) {
+    gameManager->UpdateLeftText(colorRaceText + line + "</color>", clearFeed, true, false);
+}
+
+void RaceReport::PrefsUpdated(int /*upAction*/) {
+    Log::Debug("raceReport updating prefs");
+}
+
+}  // namespace Kestrane::sail

@@ -1,0 +1,28 @@
+#include "sailing/environment/MarkMaster.h"
+
+#include "sailing/environment/EnviromentWindEtc.h"
+
+namespace Kestrane::sail {
+
+void MarkMaster::InitialiseMark() {
+    scripts = GameObject::Find(scriptsObjectName);
+    initComplete = true;
+}
+
+void MarkMaster::FixedUpdate() {
+    if (!initComplete) return;
+    tTrig01 -= Time::fixedDelta;
+    if (tTrig01 > 0) return;
+    tTrig01 = 0.5f;
+
+    const auto* environment = EnviromentWindEtc::On(scripts);
+    if (environment && static_cast<float>(environment->raceBaseNumber) > raceBaseNumber) DestroyMe();
+}
+
+void MarkMaster::DestroyMe() {
+    // Hidden at once, so that no other part of a hull pops it again before the frame ends.
+    Object().SetActive(false);
+    Object().Destroy();
+}
+
+}  // namespace Kestrane::sail

@@ -1,0 +1,47 @@
+#include "sailing/environment/TableReader.h"
+
+#include <cmath>
+
+namespace Kestrane::sail {
+
+namespace {
+
+// Above any real distance, speed, count or network time, and low enough that sums and products stay finite.
+bool Plausible(float number) {
+    return std::abs(number) <= 1e7f;
+}
+
+}  // namespace
+
+void TableReader::Read(std::string_view key, float& value) {
+    const services::Value& stored = table_.At(key);
+    if (stored.IfText()) value = stored.ParseFloat().value_or(0);
+    if (!(stored.IfText() || stored.Read(value)) || !Plausible(value)) Refuse(key);
+}
+
+void TableReader::Read(std::string_view key, int& value) {
+    if (!table_.At(key).Read(value) || !Plausible(static_cast<float>(value))) Refuse(key);
+}
+
+void TableReader::Read(std::string_view key, bool& value) {
+    if (!table_.At(key).Read(value)) Refuse(key);
+}
+
+void TableReader::Read(std::string_view key, Vec3& value) {
+    if (!table_.At(key).Read(value) || !Plausible(glm::length(value))) Refuse(key);
+}
+
+void TableReader::Read(std::string_view key, std::string& value) {
+    if (!table_.At(key).Read(value)) Refuse(key);
+}
+
+void TableReader::Refuse(std::string_view key) {
+    if (firstBadKey_.empty()) firstBadKey_ = key;
+}
+
+bool TableReader::Accepted() const {
+    if (!firstBadKey_.empty()) Log::Warning("Ignored {}: \"{}\" is missing or unusable", what_, firstBadKey_);
+    return firstBadKey_.empty();
+}
+
+}  // namespace Kestrane::sail
