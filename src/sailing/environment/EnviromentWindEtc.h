@@ -42,7 +42,7 @@ public:
     float baseTideDir = 0;     ///< Where the course's tide flows: 0 or 180.
     bool frozenRoom = false;   ///< A coach has stopped everybody, and the race clock.
     bool frozenLocal = false;  ///< This player's boat is held still.
-    double gustNextTimer = 0;   ///< Game time at which the master client draws the next gust.
+    double gustNextTimer = 0;  ///< Game time at which the master client draws the next gust.
     ObjectHandle goIslandMR, goIslandTR, goIslandTL, goIslandTRLong;
 
     /// The environment on a scripts object; null when either is missing.
@@ -138,6 +138,8 @@ private:
     bool BuildWindFromNetwork();
     void StopCourseTide() const;
     void PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp, bool showBestTracks);
+
+    void ShowDroppedMarks() const;
 
     float DrawGustDirection() const;
     void CreateRoomGust(const WindTable& gust) const;

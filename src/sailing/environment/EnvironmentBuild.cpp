@@ -46,7 +46,12 @@ void EnviromentWindEtc::CreateLocalWindAndObjects() {
     if (activity == Activity::Race && !BuildWindFromNetwork()) return;
     if (activity == Activity::TimeTrial) WriteTrialToHashWindLocal();
     CreateWindLocally(hashWindLocal);
-    if (activity == Activity::TimeTrial) return;
+    ShowDroppedMarks();
+    if (activity == Activity::TimeTrial) {
+        // A trial is the same for everybody, whatever the room's race has in the water.
+        ForEachComponent<IslandManagerV2>([](IslandManagerV2& island) { island.DestroyIsland(); });
+        return;
+    }
 
     CreateMyRoomObjects();
     if (activity != Activity::Race) StopCourseTide();
@@ -55,12 +60,9 @@ void EnviromentWindEtc::CreateLocalWindAndObjects() {
 
 std::string EnviromentWindEtc::EnvironmentOfActivity() const {
     switch (GetComponent<GameManager>()->mode) {
-        case Activity::Race:
-            return NumberText(raceBaseNumber);
-        case Activity::TimeTrial:
-            return "TT" + GetComponent<TimeTrial>()->tTID;
-        default:
-            return plainSailing;
+        case Activity::Race: return NumberText(raceBaseNumber);
+        case Activity::TimeTrial: return "TT" + GetComponent<TimeTrial>()->tTID;
+        default: return plainSailing;
     }
 }
 
@@ -102,7 +104,8 @@ void EnviromentWindEtc::CreateWindLocally(const WindTable& table) {
 
     if (table.windTypeRaw != WindType::BaseWind) return;
     for (const auto& island : {goIslandMR, goIslandTR, goIslandTL}) {
-        if (IsActive(island)) island->GetComponent<IslandManagerV2>()->SetWindGroup(baseWindSpeed, std::abs(baseWindDir));
+        if (IsActive(island))
+            island->GetComponent<IslandManagerV2>()->SetWindGroup(baseWindSpeed, std::abs(baseWindDir));
     }
 }
 
@@ -150,8 +153,7 @@ void EnviromentWindEtc::ShowIslands(bool showTideHelp, bool showWindHelp, bool s
     }
 }
 
-void EnviromentWindEtc::PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp,
-                                    bool showBestTracks) {
+void EnviromentWindEtc::PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp, bool showBestTracks) {
     const GameObject* spawnPoint = GameObject::Find(site.spawnName);
     if (!spawnPoint) {
         Log::Debug(" null {} ", site.spawnName);

@@ -54,6 +54,15 @@ void EnviromentWindEtc::DropMarkRPC(const services::Table& table) {
     mark.raceBaseNumber = static_cast<float>(lastRace);
     mark.markPopable = popable;
     mark.InitialiseMark();
+    ShowDroppedMarks();
+}
+
+// They stay out of the way of a time trial.
+void EnviromentWindEtc::ShowDroppedMarks() const {
+    const bool show = GetComponent<GameManager>()->mode != Activity::TimeTrial;
+    ForEachComponent<MarkMaster>([show](MarkMaster& mark) {
+        if (mark.initComplete) mark.Object().SetActive(show);
+    });
 }
 
 void EnviromentWindEtc::DestroyMarkCelebrate(const std::string& markName, float x, float y, float z,

@@ -21,6 +21,7 @@ void MarkMaster::FixedUpdate() {
 
 void MarkMaster::DestroyMe() {
     // Hidden at once, so that no other part of a hull pops it again before the frame ends.
+    initComplete = false;
     Object().SetActive(false);
     Object().Destroy();
 }
