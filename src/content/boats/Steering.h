@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/boats/BoatDesign.h"
+
+namespace content {
+
+/// Adds "Rudder" and "Centreboard", which every model has though not all show them, and on wheel boats
+/// "SteeringPedestal", "SteeringWheel" and the rudder's two forms.
+void AddSteering(GameObject& model, const BoatDesign& design, Detail detail);
+
+}  // namespace content

@@ -1,0 +1,176 @@
+#include "content/boats/rig/Mainsail.h"
+
+#include "engine/anim/Animator.h"
+
+// The sail is modelled with the boom to port, so that it bellies towards -x; SetMySail mirrors it for the other tack.
+// Its five bones stand along the foot. A bone's x gives the camber, and its roll lets the cloth above it twist away.
+namespace content {
+namespace {
+
+using engine::Animator;
+using Channel = Animator::Channel;
+using Bones = std::vector<ObjectHandle>;
+
+constexpr int boneCount = 5;
+
+/// What each layer does to one bone, from luff to leech.
+struct BonePlan {
+    float fullX, luffingX;  ///< the outhaul halves these as it is usually set
+    float twistedRoll;      ///< with the vang off
+    float slackYaw;         ///< with the cunningham off
+    float flapX, flapRoll;  ///< amplitudes
+};
+constexpr BonePlan bonePlans[boneCount] = {
+    {0.00f, 0.00f, 0, 0, 0.00f, 0},   {-0.25f, 0.17f, 3, -8, 0.07f, 5},  {-0.31f, 0.00f, 10, 0, 0.10f, 9},
+    {-0.20f, -0.15f, 18, 8, 0.10f, 13}, {0.00f, 0.00f, 27, 0, 0.02f, 17},
+};
+
+/// A ribbon, drawn far larger than life so that it reads on a phone.
+struct Ribbon {
+    std::string_view name;
+    Color color;
+    float standOff;  ///< x from the cloth
+    Vec3 start, end;  ///< directions in which it leaves the cloth, and in which its tail points
+};
+constexpr Vec3 aft{0, 0, -1};
+constexpr Ribbon telltales[] = {
+    {"TTStarN", paint::green, 0.02f, {0.3f, 0, -1}, aft},
+    {"TTStarU", paint::green, 0.02f, {0.4f, 0.6f, -0.7f}, {0.2f, 1, 0}},
+    {"TTStarD", paint::green, 0.02f, {0.4f, -0.6f, -0.7f}, {0.1f, -1, 0}},
+    {"TTPortN", paint::red, -0.02f, {-0.3f, 0, -1}, aft},
+    {"TTPortU", paint::red, -0.02f, {-0.4f, 0.6f, -0.7f}, {-0.2f, 1, 0}},
+    {"TTPortD", paint::red, -0.02f, {-0.4f, -0.6f, -0.7f}, {-0.1f, -1, 0}},
+};
+constexpr Ribbon leechRibbons[] = {
+    {"LeechStream", paint::blue, 0, aft, aft},
+    {"LeechPort", paint::blue, 0, {-0.7f, 0, -0.7f}, {-0.4f, -0.3f, 1}},
+    {"LeechStar", paint::blue, 0, {0.7f, 0, -0.7f}, {0.4f, -0.3f, 1}},
+};
+/// Where they are sewn on, as (u, v).
+constexpr Vec2 telltaleSpots[] = {{0.25f, 0.14f}, {0.27f, 0.33f}};
+constexpr Vec2 leechSpots[] = {{1, 0.16f}, {1, 0.36f}, {1, 0.56f}};
+
+engine::Skin SkinAt(float u, float v) {
+    return SkinAlongBones(u * (boneCount - 1), boneCount, mainsailShape.ChordAt(v));
+}
+
+Bones AddBones(GameObject& parent, std::string_view prefix) {
+    Bones bones;
+    for (int i = 0; i < boneCount; ++i) {
+        const float z = -mainsailShape.foot * static_cast<float>(i) / (boneCount - 1);
+        bones.emplace_back(parent.AddChild(fmt::format("{}{}", prefix, i + 1), {0, 0, z}));
+    }
+    return bones;
+}
+
+Bones AddArmature(GameObject& layer) {
+    return AddBones(layer.AddChild("mainSailFinal").AddChild("Armature"), "bSail");
+}
+
+Animator& AddLayer(GameObject& sail, std::string name, std::string parameter) {
+    auto& animator = sail.AddChild(std::move(name)).AddComponent<Animator>();
+    animator.parameter = std::move(parameter);
+    animator.SetEnabled(false);
+    return animator;
+}
+
+/// One turn of a wave, late by `lag` turns.
+Curve Wave(float amplitude, float lag) {
+    constexpr int steps = 12;
+    std::vector<Curve::Key> keys;
+    for (int i = 0; i <= steps; ++i) {
+        const float phase = static_cast<float>(i) / steps;
+        keys.push_back({phase, amplitude * std::sin((phase - lag) * 2 * engine::pi)});
+    }
+    return Curve(keys, Curve::Wrap::Loop);
+}
+
+/// Makes the luff tremble, the more so the deeper the sail luffs.
+class LuffShiver final : public Component {
+public:
+    explicit LuffShiver(GameObject& bone) : bone_(bone) {}
+
+    void Update() override {
+        const float depth = GetComponent<Animator>()->Phase();
+        bone_->SetLocalEuler({0, 0, depth * 12 * static_cast<float>(std::sin(Time::Now() * 13))});
+    }
+
+private:
+    ObjectHandle bone_;
+};
+
+void AddLayers(GameObject& sail, Detail detail) {
+    Animator& curve = AddLayer(sail, "MainSailCurve", "MainSailCurveOffset");
+    Animator& flapping = AddLayer(sail, "MainSailFlapping", "");
+    Animator& vang = AddLayer(sail, "MainSailVang", "VangCurveOffset");
+    Animator& cunningham = AddLayer(sail, "MainSailCunno", "cunnoCurveOffset");
+    flapping.duration = 0.55f;
+    flapping.speed = 0;
+
+    const Bones curveBones = AddArmature(curve.Object());
+    const Bones flapBones = AddArmature(flapping.Object());
+    const Bones vangBones = AddBones(vang.Object(), "VR");
+    const Bones cunninghamBones = AddBones(cunningham.Object(), "CR");
+    if (detail == Detail::Low) return;
+
+    for (std::size_t i = 0; i < boneCount; ++i) {
+        const BonePlan& plan = bonePlans[i];
+        const float lag = 0.33f * static_cast<float>(i);
+        curve.tracks.push_back({curveBones[i], Channel::X, {{0, plan.fullX}, {1, plan.luffingX}}});
+        flapping.tracks.push_back({flapBones[i], Channel::X, Wave(plan.flapX, lag)});
+        flapping.tracks.push_back({flapBones[i], Channel::Roll, Wave(plan.flapRoll, lag + 0.3f)});
+        vang.tracks.push_back({vangBones[i], Channel::Roll, {{0, plan.twistedRoll}, {1, plan.twistedRoll / 10}}});
+        cunningham.tracks.push_back({cunninghamBones[i], Channel::Yaw, {{0, 0}, {1, plan.slackYaw}}});
+    }
+    curve.Object().AddComponent<LuffShiver>(*curveBones[1]);
+}
+
+/// Two crossed strips, so that it shows from every side. It moves with the spot it is sewn to.
+void SewRibbon(MeshBuilder& b, const Ribbon& ribbon, Vec2 spot) {
+    constexpr float length = 0.2f;
+    constexpr float width = 0.024f;
+    const Vec3 root = mainsailShape.FlatPoint(spot.x, spot.y) + Vec3{ribbon.standOff, 0, 0};
+    const Vec3 bend = glm::cross(ribbon.start, ribbon.end + Vec3{0, 0.01f, 0});
+    const Vec3 sideways = glm::normalize(bend);
+    for (const bool crosswise : {false, true}) {
+        b.Sheet(4, 1, [&](float u, float v, engine::Vertex& vertex) {
+            const Vec3 heading = glm::normalize(Lerp(ribbon.start, ribbon.end, u));
+            const Vec3 across = crosswise ? glm::cross(heading, sideways) : sideways;
+            vertex.position = root + Lerp(ribbon.start, ribbon.end, u / 2) * (u * length) + across * ((v - 0.5f) * width);
+            vertex.skin = SkinAt(spot.x, spot.y);
+        });
+    }
+}
+
+void AddRibbons(GameObject& sail, std::span<const Ribbon> ribbons, std::span<const Vec2> spots, const Bones* bones) {
+    for (const Ribbon& ribbon : ribbons) {
+        GameObject& object = sail.AddChild(std::string(ribbon.name));
+        object.SetActive(false);
+        if (!bones) continue;
+        const MeshPtr mesh = SharedMesh(ribbon.name, [&](MeshBuilder& b) {
+            for (const Vec2 spot : spots) SewRibbon(b, ribbon, spot);
+        });
+        AddCloth(object, mesh, Material::Flag(ribbon.color, 0.03f), *bones);
+    }
+}
+
+}  // namespace
+
+void BuildMainsail(GameObject& scaledMainSail, Color trim, Detail detail) {
+    scaledMainSail.SetLocalScale(hoistedMainsail);
+    const Bones bones = AddArmature(scaledMainSail.AddChild("MainSail"));
+    GameObject& sail = *scaledMainSail.FindChild("MainSail/mainSailFinal");
+    AddLayers(scaledMainSail, detail);
+
+    const bool live = detail == Detail::High;
+    AddRibbons(sail, telltales, telltaleSpots, live ? &bones : nullptr);
+    AddRibbons(sail, leechRibbons, leechSpots, live ? &bones : nullptr);
+    if (!live) {
+        AddSetSail(sail, "SetSail", mainsailShape, trim, *scaledMainSail.Parent());
+        return;
+    }
+    const auto skin = [](float u, float v, engine::Vertex& vertex) { vertex.skin = SkinAt(u, v); };
+    AddCloth(sail, SailMesh(mainsailShape, detail, trim, skin), Material::Sail({}, 8), bones);
+}
+
+}  // namespace content
