@@ -15,3 +15,16 @@ foreach(font Inter-Regular.otf Inter-SemiBold.otf Inter-Bold.otf MaterialIcons-R
     file(COPY_FILE ${FONT_${font}} ${ORVELA_ASSETS}/fonts/${font} ONLY_IF_DIFFERENT)
 endforeach()
 install(DIRECTORY ${ORVELA_ASSETS}/fonts DESTINATION ${ORVELA_INSTALLED_ASSETS})
+
+# The help screens' spoken explanations.
+find_program(FLITE flite REQUIRED)
+file(MAKE_DIRECTORY ${ORVELA_ASSETS}/speech)
+file(GLOB speech_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/content/sounds/speech/*.txt)
+foreach(text ${speech_texts})
+    cmake_path(GET text STEM name)
+    set(recording ${ORVELA_ASSETS}/speech/${name}.wav)
+    add_custom_command(OUTPUT ${recording} DEPENDS ${text} COMMAND ${FLITE} -voice slt -f ${text} -o ${recording} VERBATIM)
+    list(APPEND recordings ${recording})
+endforeach()
+add_custom_target(speech DEPENDS ${recordings})
+install(DIRECTORY ${ORVELA_ASSETS}/speech DESTINATION ${ORVELA_INSTALLED_ASSETS})

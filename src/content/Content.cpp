@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/boats/BoatModels.h"
 #include "content/hud/Hud.h"
 #include "content/scenes/SailingScene.h"
 #include "game/Prelude.h"
@@ -10,6 +11,7 @@ namespace content {
 void RegisterContent() {
     Scenes::Register(SceneIndex::sailing, "Sailing", BuildSailingScene);
     Templates::Register({BoatUI::templateName, BuildNameTag});
+    RegisterBoatModels();
 }
 
 }  // namespace content
