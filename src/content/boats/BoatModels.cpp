@@ -25,9 +25,8 @@ Color TopsidesFor(const GameObject& model, const BoatDesign& design) {
 void RegisterBoatModels() {
     for (const BoatDesign& design : BoatDesigns()) {
         const std::string name = fmt::format("Boat-Type{}", static_cast<int>(design.type));
-        Templates::Register({name + "-Around", [&design](GameObject& model) {
-                                 BuildAroundModel(model, design, DetailFor(model));
-                             }});
+        Templates::Register(
+            {name + "-Around", [&design](GameObject& model) { BuildAroundModel(model, design, DetailFor(model)); }});
         Templates::Register({name + "-OnBoard", [&design](GameObject& model) {
                                  BuildOnBoardModel(model, design, DetailFor(model), TopsidesFor(model, design));
                              }});

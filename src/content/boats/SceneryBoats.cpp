@@ -59,11 +59,13 @@ void BuildRecordedBoat(GameObject& root, BoatType type) {
     // A burgee at the masthead in the boat's colour, and its number on the sail.
     const float top = mainsailShape.luff * hoistedMainsail.y;
     const MeshPtr burgee = SharedMesh("Burgee", [&](MeshBuilder& b) {
-        b.Extrude({{-0.02f, 0, 0}, {-0.02f, 0.8f, 0}, {-0.02f, 0.4f, -1.4f}}, {0.04f, 0, 0}).Sphere({0, 0.4f, 0}, 0.3f, 6, 4);
+        b.Extrude({{-0.02f, 0, 0}, {-0.02f, 0.8f, 0}, {-0.02f, 0.4f, -1.4f}}, {0.04f, 0, 0})
+            .Sphere({0, 0.4f, 0}, 0.3f, 6, 4);
     });
     AddPart(mastBoom, "ColourPatch", burgee, {0, top, 0});
     for (int number = 1; number <= 3; ++number) {
-        auto& label = mastBoom.AddChild(fmt::format("SailNum{}", number), {0, top * 0.42f, -1}).AddComponent<engine::WorldLabel>();
+        auto& label = mastBoom.AddChild(fmt::format("SailNum{}", number), {0, top * 0.42f, -1})
+                          .AddComponent<engine::WorldLabel>();
         label.text = NumberText(number);
         label.color = paint::navy;
         label.size = 1.3f;

@@ -7,7 +7,11 @@ namespace {
 void AddFoil(MeshBuilder& b, float top, float depth, float chord) {
     constexpr float thickness = 0.04f;
     const float x = -thickness / 2;
-    b.Extrude({{x, top, 0}, {x, -depth * 0.85f, -chord * 0.1f}, {x, -depth, -chord * 0.6f}, {x, -depth * 0.8f, -chord}, {x, top, -chord * 0.8f}},
+    b.Extrude({{x, top, 0},
+               {x, -depth * 0.85f, -chord * 0.1f},
+               {x, -depth, -chord * 0.6f},
+               {x, -depth * 0.8f, -chord},
+               {x, top, -chord * 0.8f}},
               {thickness, 0, 0});
 }
 

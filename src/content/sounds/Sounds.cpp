@@ -17,7 +17,8 @@ float Pitch(int semitones) {
 }
 
 /// One chime after another.
-Samples Chimes(std::initializer_list<int> semitones, float gap, float decay, std::initializer_list<Synth::Partial> timbre) {
+Samples Chimes(std::initializer_list<int> semitones, float gap, float decay,
+               std::initializer_list<Synth::Partial> timbre) {
     Synth synth(gap * static_cast<float>(semitones.size()) + decay * 4);
     for (float start = 0; const int note : semitones) {
         synth.Add({.start = start, .pitch = Pitch(note), .decay = decay}, timbre);
@@ -44,8 +45,11 @@ Samples SailFlapping() {
     engine::RandomStream random(3);
     for (float start = 0; start < length - 0.06f;) {
         const float level = random.Range(0.5f, 1.0f);
-        synth.AddNoise({.start = start, .pitch = random.Range(110.0f, 190.0f), .attack = 0.012f, .decay = 0.04f, .level = level}, 1.6f);
-        synth.AddNoise({.start = start + 0.01f, .pitch = random.Range(900.0f, 1700.0f), .decay = 0.025f, .level = level * 0.4f});
+        synth.AddNoise(
+            {.start = start, .pitch = random.Range(110.0f, 190.0f), .attack = 0.012f, .decay = 0.04f, .level = level},
+            1.6f);
+        synth.AddNoise(
+            {.start = start + 0.01f, .pitch = random.Range(900.0f, 1700.0f), .decay = 0.025f, .level = level * 0.4f});
         start += random.Range(0.08f, 0.19f);
     }
     return synth.Finish();
@@ -57,11 +61,20 @@ Samples Water() {
     engine::RandomStream random(5);
     for (int swell = 0; swell < seconds * 2; ++swell) {
         const float start = static_cast<float>(swell) / 2;
-        synth.AddNoise({.start = start, .pitch = random.Range(450.0f, 1000.0f), .attack = 0.45f, .decay = 0.35f, .level = random.Range(0.6f, 1.0f)});
+        synth.AddNoise({.start = start,
+                        .pitch = random.Range(450.0f, 1000.0f),
+                        .attack = 0.45f,
+                        .decay = 0.35f,
+                        .level = random.Range(0.6f, 1.0f)});
     }
     for (int bubble = 0; bubble < 70; ++bubble) {
         const float pitch = random.Range(450.0f, 1500.0f);
-        synth.Add({.start = random.Range(0.0f, float{seconds}), .pitch = pitch, .endPitch = pitch * 1.5f, .glide = 0.05f, .decay = 0.016f, .level = random.Range(0.1f, 0.4f)});
+        synth.Add({.start = random.Range(0.0f, float{seconds}),
+                   .pitch = pitch,
+                   .endPitch = pitch * 1.5f,
+                   .glide = 0.05f,
+                   .decay = 0.016f,
+                   .level = random.Range(0.1f, 0.4f)});
     }
     return synth.Finish();
 }
@@ -96,7 +109,9 @@ Samples CollisionSmall() {
 }
 
 Samples ShortWhip() {
-    return Synth(0.3f).AddNoise({.pitch = 600, .endPitch = 3200, .glide = 0.14f, .attack = 0.11f, .decay = 0.025f}, 5).Finish();
+    return Synth(0.3f)
+        .AddNoise({.pitch = 600, .endPitch = 3200, .glide = 0.14f, .attack = 0.11f, .decay = 0.025f}, 5)
+        .Finish();
 }
 
 Samples MarkPop() {

@@ -19,13 +19,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Text, NumbersReadBackInTheirShortestForm) {
-    const std::pair<float, const char*> cases[] = {{5, "5"}, {8.9f, "8.9"}, {-0.0f, "0"}, {-0.25f, "-0.25"}, {0.1f, "0.1"}};
+    const std::pair<float, const char*> cases[] = {
+        {5, "5"}, {8.9f, "8.9"}, {-0.0f, "0"}, {-0.25f, "-0.25"}, {0.1f, "0.1"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(NumberText(value), text);
         EXPECT_EQ(ParseFloat(text), value);
     }
     EXPECT_EQ(ParseFloat(" +1.5e2\n"), 150);
-    for (const char* bad : {"", "nan", "inf", "-inf", "1e99", "1,5", "3 kn", "+-1"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
+    for (const char* bad : {"", "nan", "inf", "-inf", "1e99", "1,5", "3 kn", "+-1"})
+        EXPECT_FALSE(ParseFloat(bad)) << bad;
     for (const char* bad : {"1.5", "99999999999", "x"}) EXPECT_FALSE(ParseInt(bad)) << bad;
 }
 
@@ -74,7 +76,8 @@ TEST_F(Stored, PreferencesAndInstallIdSurviveARestartWithTheirTypes) {
 TEST_F(Stored, AChangeReachesTheDiskWithoutAnotherFrameOrAQuit) {
     const Engine engine(options);
     Prefs::SetInt("raced", 1);
-    for (int tries = 0; tries < 3000 && !ReadFile(file); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int tries = 0; tries < 3000 && !ReadFile(file); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr("raced"));
 }
 

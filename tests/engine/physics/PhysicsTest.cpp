@@ -36,11 +36,16 @@ TEST_F(Contact, ShapesOverlapByTheirTrueOutline) {
         bool touches;
     };
     const Case cases[] = {
-        {Shape::Box, {1.9f, 0, 1.9f}, Vec3{2}, 0, true},       {Shape::Box, {1.9f, 0, 1.9f}, Vec3{2}, 45, false},
-        {Shape::Cylinder, {1.6f, 0, 1.6f}, Vec3{2}, 0, true},  {Shape::Cylinder, {1.8f, 0, 1.8f}, Vec3{2}, 0, false},
-        {Shape::Cylinder, {1.6f, 1.6f, 1.6f}, Vec3{2}, 0, true}, {Shape::Sphere, {1.6f, 1.6f, 1.6f}, Vec3{2}, 0, false},
-        {Shape::Sphere, {5.9f, 0, 0}, {1, 1, 10}, 90, true},   {Shape::Sphere, {6.1f, 0, 0}, {1, 1, 10}, 90, false},
-        {Shape::Box, {0, 0, 0}, Vec3{900}, 10, true},          {Shape::Box, {0, 0, 0.5f}, {300, 5, 0}, 0, true},
+        {Shape::Box, {1.9f, 0, 1.9f}, Vec3{2}, 0, true},
+        {Shape::Box, {1.9f, 0, 1.9f}, Vec3{2}, 45, false},
+        {Shape::Cylinder, {1.6f, 0, 1.6f}, Vec3{2}, 0, true},
+        {Shape::Cylinder, {1.8f, 0, 1.8f}, Vec3{2}, 0, false},
+        {Shape::Cylinder, {1.6f, 1.6f, 1.6f}, Vec3{2}, 0, true},
+        {Shape::Sphere, {1.6f, 1.6f, 1.6f}, Vec3{2}, 0, false},
+        {Shape::Sphere, {5.9f, 0, 0}, {1, 1, 10}, 90, true},
+        {Shape::Sphere, {6.1f, 0, 0}, {1, 1, 10}, 90, false},
+        {Shape::Box, {0, 0, 0}, Vec3{900}, 10, true},
+        {Shape::Box, {0, 0, 0.5f}, {300, 5, 0}, 0, true},
     };
     const Collider& cube = Place("cube", Shape::Box, Vec3{0});
     for (const Case& c : cases) {
@@ -56,7 +61,9 @@ TEST_F(Contact, EveryEnterGetsItsExit) {
     auto& heard = bow.AddComponent<Listener>().heard;
 
     const std::function<void(GameObject&)> partings[] = {
-        [](GameObject& mark) { mark.SetPosition({50, 0, 0}); },
+        [](GameObject& mark) {
+            mark.SetPosition({50, 0, 0});
+        },
         [](GameObject& mark) { mark.SetActive(false); },
         [](GameObject& mark) { mark.Destroy(); },
         [&](GameObject&) { bow.SetActive(false); },
@@ -81,7 +88,8 @@ TEST_F(Contact, RaysHitEveryShownColliderOldestFirst) {
     Place("flattened", Shape::Box, Vec3{0}, Vec3{0});
 
     std::vector<std::pair<std::string, float>> hits;
-    for (const RayHit& hit : Physics::RaycastAll({0, 30, 0}, -axisUp, 100)) hits.emplace_back(hit.object->Name(), hit.distance);
+    for (const RayHit& hit : Physics::RaycastAll({0, 30, 0}, -axisUp, 100))
+        hits.emplace_back(hit.object->Name(), hit.distance);
     EXPECT_THAT(hits, ElementsAre(testing::Pair("base", 29.5f), testing::Pair("gust", 24.5f)));
 }
 

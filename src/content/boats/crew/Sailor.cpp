@@ -31,7 +31,8 @@ MeshPtr LegsMesh(bool seated, Detail detail) {
         const Vec3 ankle = seated ? Vec3{0.12f, -0.24f, 0.68f} : Vec3{0.15f, 0.06f - legLength, 0};
         b.Smooth().Mirrored([&] {
             AddLimb(b.Paint(paint::navy), {0.09f, 0, 0}, knee, ankle, 0.095f, detail);
-            if (detail == Detail::High) b.Paint(paint::carbon).Ellipsoid(ankle + Vec3{0, -0.02f, 0.06f}, {0.065f, 0.06f, 0.14f}, 6, 3);
+            if (detail == Detail::High)
+                b.Paint(paint::carbon).Ellipsoid(ankle + Vec3{0, -0.02f, 0.06f}, {0.065f, 0.06f, 0.14f}, 6, 3);
         });
         if (detail == Detail::High) b.Paint(paint::navy).Ellipsoid({0, 0.02f, 0}, {0.2f, 0.13f, 0.15f}, 8, 4);
     });
@@ -109,7 +110,8 @@ private:
         const Vec3 hips{Clamp(across_, -edge, edge), crew.height + Lerp(-0.08f, 0.1f, outboard), z};
         Object().SetLocalPosition((hips - place_) / Object().Parent()->LocalScale());
         Object().SetLocalEuler({0, std::copysign(78 * outboard, -across_), 0});
-        for (const ObjectHandle& torso : torsos) torso->SetLocalEuler({Lerp(14.0f, 0.0f, outboard) - 58 * hiking, 0, 0});
+        for (const ObjectHandle& torso : torsos)
+            torso->SetLocalEuler({Lerp(14.0f, 0.0f, outboard) - 58 * hiking, 0, 0});
     }
 
     const BoatDesign& design_;

@@ -7,7 +7,8 @@ namespace {
 void AddWindscreen(MeshBuilder& b, Vec3 foot, float width, float height) {
     const std::vector<Vec2> plan{{-0.5f, -0.35f}, {-0.4f, -0.05f}, {0, 0.06f}, {0.4f, -0.05f}, {0.5f, -0.35f}};
     std::vector<Vec3> top;
-    for (const Vec2 point : plan) top.push_back(foot + Vec3{point.x * width * 0.9f, height, point.y * width - height * 0.7f});
+    for (const Vec2 point : plan)
+        top.push_back(foot + Vec3{point.x * width * 0.9f, height, point.y * width - height * 0.7f});
     b.Paint(Mix(paint::glass, paint::blue, 0.4f));
     for (std::size_t i = 1; i < plan.size(); ++i) {
         const Vec3 left = foot + Vec3{plan[i - 1].x, 0, plan[i - 1].y} * width;
@@ -88,7 +89,8 @@ void FitOutSpeedMachine(MeshBuilder& b, const BoatDesign& design, Detail detail)
     b.Mirrored([&] {
         b.Smooth().Paint(paint::yellow).Ellipsoid({0.72f, 0.08f, 0.65f}, {0.18f, 0.13f, 0.95f}, sides, 4);  // sponson
         b.Flat().Paint(paint::red).Box({0.45f, 0.16f, 0.55f}, {0.5f, 0.05f, 0.7f});
-        b.Extrude({{0.36f, 0.22f, -0.75f}, {0.36f, 0.75f, -1.15f}, {0.36f, 0.75f, -1.4f}, {0.36f, 0.22f, -1.28f}}, {0.03f, 0, 0});
+        b.Extrude({{0.36f, 0.22f, -0.75f}, {0.36f, 0.75f, -1.15f}, {0.36f, 0.75f, -1.4f}, {0.36f, 0.22f, -1.28f}},
+                  {0.03f, 0, 0});
     });
     b.Paint(paint::gelcoat).Box({0, 0.75f, -1.28f}, {1.1f, 0.03f, 0.32f});
     b.Paint(paint::carbon).Tube({{0.1f, 0.4f, -0.3f}, {0.1f, 1.4f, -0.5f}}, 0.008f, 3);  // aerial
@@ -107,7 +109,8 @@ void FitOutPowerCruiser(MeshBuilder& b, const BoatDesign& design, Detail detail)
     b.Paint(paint::navy).Box({0, 0.65f, -2.25f}, {2.3f, 0.4f, 0.6f}).Box({0, 0.95f, -2.5f}, {2.3f, 0.4f, 0.15f});
     b.Mirrored([&] {
         std::vector<Vec3> stripe;
-        for (const float z : {-2.9f, -1.0f, 1.0f, 3.0f, 4.5f}) stripe.push_back(hull.Gunwale(z, 0.04f) - Vec3{0, 0.25f, 0});
+        for (const float z : {-2.9f, -1.0f, 1.0f, 3.0f, 4.5f})
+            stripe.push_back(hull.Gunwale(z, 0.04f) - Vec3{0, 0.25f, 0});
         b.Paint(paint::navy).Tube(stripe, 0.07f, 4);
         b.Box({0.95f, 0.65f, -1.3f}, {0.55f, 0.4f, 1.3f});
     });
@@ -119,7 +122,9 @@ void FitOutHelicopter(MeshBuilder& b, const BoatDesign& /*design*/, Detail detai
     b.Paint(paint::glass).Ellipsoid({0, 1.58f, 0.6f}, {0.47f, 0.42f, 0.62f}, sides, 5);
     b.Paint(paint::red).Taper({0, 1.62f, -0.6f}, {0, 1.78f, -2.4f}, 0.22f, 0.07f, 6);
     b.Ellipsoid({0, 2.0f, -0.1f}, {0.26f, 0.2f, 0.55f}, 6, 3).Flat();
-    b.Paint(paint::yellow).Extrude({{-0.02f, 1.7f, -2.1f}, {-0.02f, 2.3f, -2.45f}, {-0.02f, 2.3f, -2.62f}, {-0.02f, 1.5f, -2.5f}}, {0.04f, 0, 0});
+    b.Paint(paint::yellow)
+        .Extrude({{-0.02f, 1.7f, -2.1f}, {-0.02f, 2.3f, -2.45f}, {-0.02f, 2.3f, -2.62f}, {-0.02f, 1.5f, -2.5f}},
+                 {0.04f, 0, 0});
     b.Box({0, 1.75f, -1.9f}, {0.9f, 0.03f, 0.2f});
     b.Paint(paint::carbon).Mirrored([&] {
         b.Tube({{0.6f, 0.72f, -0.7f}, {0.6f, 0.72f, 0.8f}, {0.6f, 0.85f, 1.05f}}, 0.035f);  // skid

@@ -4,17 +4,21 @@ namespace content {
 namespace {
 
 void AddWinch(MeshBuilder& b, Vec3 base, float size) {
-    b.Paint(paint::carbon).Smooth().Lathe(base, {{size, 0}, {size * 0.6f, size * 0.8f}, {size * 0.8f, size * 1.5f}, {0, size * 1.5f}}, 6).Flat();
+    b.Paint(paint::carbon)
+        .Smooth()
+        .Lathe(base, {{size, 0}, {size * 0.6f, size * 0.8f}, {size * 0.8f, size * 1.5f}, {0, size * 1.5f}}, 6)
+        .Flat();
 }
 
 /// A fin with a bulb, hanging from the hull at `z`.
 void AddKeel(MeshBuilder& b, float z, float chord, float depth) {
     const float thickness = chord * 0.1f;
-    b.Paint(paint::rubber).Extrude({{-thickness / 2, 0, z + chord * 0.6f},
-                                    {-thickness / 2, -depth, z + chord * 0.3f},
-                                    {-thickness / 2, -depth, z - chord * 0.4f},
-                                    {-thickness / 2, 0, z - chord * 0.5f}},
-                                   {thickness, 0, 0});
+    b.Paint(paint::rubber)
+        .Extrude({{-thickness / 2, 0, z + chord * 0.6f},
+                  {-thickness / 2, -depth, z + chord * 0.3f},
+                  {-thickness / 2, -depth, z - chord * 0.4f},
+                  {-thickness / 2, 0, z - chord * 0.5f}},
+                 {thickness, 0, 0});
     b.Smooth().Ellipsoid({0, -depth, z - chord * 0.1f}, {chord * 0.17f, chord * 0.14f, chord * 0.75f}, 6, 4).Flat();
 }
 
@@ -50,12 +54,15 @@ void FitOutDinghy(MeshBuilder& b, const BoatDesign& design, Detail detail) {
     b.Paint(paint::gelcoat).TaperedBox({0, floor, 0.5f}, {0.24f, 0.9f}, {0.14f, 0.8f}, 0.24f);  // centreboard case
     b.Paint(paint::carbon).Cylinder({0, 0.5f, design.rig->mastFoot.z}, {0, 0.57f, design.rig->mastFoot.z}, 0.09f);
     b.Mirrored([&] {
-        b.Paint(paint::carbon).Strip({{0.2f, floor + 0.02f, -1.7f}, {0.24f, floor + 0.1f, -0.8f}, {0.2f, floor + 0.02f, 0.1f}}, 0.07f);
+        b.Paint(paint::carbon)
+            .Strip({{0.2f, floor + 0.02f, -1.7f}, {0.24f, floor + 0.1f, -0.8f}, {0.2f, floor + 0.02f, 0.1f}}, 0.07f);
         std::vector<Vec3> pad;
-        for (const float z : {-1.5f, -0.9f, -0.3f, 0.3f, 0.8f}) pad.push_back(hull.Gunwale(z, 0.19f) + Vec3{0, 0.045f, 0});
+        for (const float z : {-1.5f, -0.9f, -0.3f, 0.3f, 0.8f})
+            pad.push_back(hull.Gunwale(z, 0.19f) + Vec3{0, 0.045f, 0});
         b.Paint(paint::blue).Strip(pad, 0.15f);
     });
-    b.Paint(paint::blue).Polygon({{0, 0.605f, 2.4f}, {0.27f, 0.57f, 1.65f}, {0, 0.58f, 1.85f}, {-0.27f, 0.57f, 1.65f}}, engine::axisUp);
+    b.Paint(paint::blue)
+        .Polygon({{0, 0.605f, 2.4f}, {0.27f, 0.57f, 1.65f}, {0, 0.58f, 1.85f}, {-0.27f, 0.57f, 1.65f}}, engine::axisUp);
 }
 
 void FitOutYacht(MeshBuilder& b, const BoatDesign& design, Detail detail) {
@@ -70,7 +77,9 @@ void FitOutYacht(MeshBuilder& b, const BoatDesign& design, Detail detail) {
     b.Paint(paint::varnish).Box({0, 0.85f, -0.5f}, {0.55f, 0.8f, 0.06f});  // washboards
     b.Mirrored([&] {
         AddWinch(b, hull.Gunwale(-1.0f, 0.36f) + Vec3{0, 0.05f, 0}, 0.11f);
-        b.Paint(paint::teak).Strip({hull.Gunwale(-3.2f, 0.36f) + Vec3{0, 0.075f, 0}, hull.Gunwale(-1.4f, 0.36f) + Vec3{0, 0.085f, 0}}, 0.3f);
+        b.Paint(paint::teak)
+            .Strip({hull.Gunwale(-3.2f, 0.36f) + Vec3{0, 0.075f, 0}, hull.Gunwale(-1.4f, 0.36f) + Vec3{0, 0.085f, 0}},
+                   0.3f);
     });
 }
 

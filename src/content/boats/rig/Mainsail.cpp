@@ -21,7 +21,7 @@ struct BonePlan {
     float flapX, flapRoll;  ///< amplitudes
 };
 constexpr BonePlan bonePlans[boneCount] = {
-    {0.00f, 0.00f, 0, 0, 0.00f, 0},   {-0.25f, 0.17f, 3, -8, 0.07f, 5},  {-0.31f, 0.00f, 10, 0, 0.10f, 9},
+    {0.00f, 0.00f, 0, 0, 0.00f, 0},     {-0.25f, 0.17f, 3, -8, 0.07f, 5}, {-0.31f, 0.00f, 10, 0, 0.10f, 9},
     {-0.20f, -0.15f, 18, 8, 0.10f, 13}, {0.00f, 0.00f, 27, 0, 0.02f, 17},
 };
 
@@ -29,7 +29,7 @@ constexpr BonePlan bonePlans[boneCount] = {
 struct Ribbon {
     std::string_view name;
     Color color;
-    float standOff;  ///< x from the cloth
+    float standOff;   ///< x from the cloth
     Vec3 start, end;  ///< directions in which it leaves the cloth, and in which its tail points
 };
 constexpr Vec3 aft{0, 0, -1};
@@ -136,7 +136,8 @@ void SewRibbon(MeshBuilder& b, const Ribbon& ribbon, Vec2 spot) {
         b.Sheet(4, 1, [&](float u, float v, engine::Vertex& vertex) {
             const Vec3 heading = glm::normalize(Lerp(ribbon.start, ribbon.end, u));
             const Vec3 across = crosswise ? glm::cross(heading, sideways) : sideways;
-            vertex.position = root + Lerp(ribbon.start, ribbon.end, u / 2) * (u * length) + across * ((v - 0.5f) * width);
+            vertex.position =
+                root + Lerp(ribbon.start, ribbon.end, u / 2) * (u * length) + across * ((v - 0.5f) * width);
             vertex.skin = SkinAt(spot.x, spot.y);
         });
     }

@@ -29,7 +29,10 @@ int SidesFor(Detail detail) {
 void BuildMast(MeshBuilder& b, const BoatDesign& design, Detail detail) {
     const RigPlan& rig = *design.rig;
     const float radius = 0.05f / std::sqrt(rig.scale);
-    b.Paint(paint::alloy).Smooth().Taper(Vec3{0}, {0, masthead, 0}, radius, radius * 0.55f, SidesFor(detail), false).Flat();
+    b.Paint(paint::alloy)
+        .Smooth()
+        .Taper(Vec3{0}, {0, masthead, 0}, radius, radius * 0.55f, SidesFor(detail), false)
+        .Flat();
     if (detail == Detail::Low) return;
 
     Vec3 chainPlate = design.hull.Gunwale(rig.mastFoot.z - 0.45f * rig.scale, 0.08f);
@@ -47,7 +50,8 @@ MeshPtr BoomMesh(Detail detail) {
     return DetailedMesh("Boom", detail, [&](MeshBuilder& b) {
         b.Push(Vec3{0}, {-boomRestPitch, 0, 0}).Paint(paint::carbon).Smooth();
         b.Cylinder({0, -0.03f, 0}, {0, -0.03f, -boomLength}, 0.04f, SidesFor(detail));
-        if (detail == Detail::High) b.Paint(paint::yellow).Tube({{0, -0.05f, -0.85f}, {0, -0.85f, -0.05f}}, 0.014f, 3);  // vang
+        if (detail == Detail::High)
+            b.Paint(paint::yellow).Tube({{0, -0.05f, -0.85f}, {0, -0.85f, -0.05f}}, 0.014f, 3);  // vang
         b.Pop();
     });
 }
@@ -55,7 +59,9 @@ MeshPtr BoomMesh(Detail detail) {
 /// An arrow that points into the wind along +z, with its vane behind.
 MeshPtr VaneMesh() {
     return SharedMesh("WindVane", [](MeshBuilder& b) {
-        b.Paint(paint::carbon).Tube({{0, 0, -0.3f}, {0, 0, 0.3f}}, 0.012f, 3).Cone({0, 0, 0.25f}, {0, 0, 0.42f}, 0.045f, 4);
+        b.Paint(paint::carbon)
+            .Tube({{0, 0, -0.3f}, {0, 0, 0.3f}}, 0.012f, 3)
+            .Cone({0, 0, 0.25f}, {0, 0, 0.42f}, 0.045f, 4);
         b.Paint(paint::red).Extrude({{0, 0, -0.1f}, {0, 0.13f, -0.45f}, {0, -0.13f, -0.45f}}, {0.01f, 0, 0});
     });
 }
@@ -103,7 +109,8 @@ GameObject& AddJib(GameObject& model, const RigPlan& rig, Detail detail) {
     GameObject& armature = sail.AddChild("Armature");
     std::vector<ObjectHandle> bones;
     for (int i = 0; i < jibBoneCount; ++i) {
-        bones.emplace_back(armature.AddChild(fmt::format("Bone{}", i), {0, 0, -jibBoneSpacing * static_cast<float>(i)}));
+        bones.emplace_back(
+            armature.AddChild(fmt::format("Bone{}", i), {0, 0, -jibBoneSpacing * static_cast<float>(i)}));
     }
     if (detail == Detail::Low) {
         AddSetSail(sail, "SetSail", jibShape, rig.trim, sail);
@@ -135,7 +142,8 @@ void AddDeckIndicators(GameObject& model, const BoatDesign& design, Detail detai
     const float z = design.rig ? design.rig->mastFoot.z + 0.3f : design.hull.Middle();
     const Vec3 starboard = design.hull.Gunwale(z, 0.08f) + Vec3{design.hullSpacing / 2, height, 0};
     for (const float side : {1.0f, -1.0f}) {
-        GameObject& indicator = model.AddChild(side > 0 ? "WindIndicatorDS" : "WindIndicatorDP", starboard * Vec3{side, 1, 1});
+        GameObject& indicator =
+            model.AddChild(side > 0 ? "WindIndicatorDS" : "WindIndicatorDP", starboard * Vec3{side, 1, 1});
         if (!design.rig || detail == Detail::Low) continue;
         AddMesh(indicator, staff);
         AddMesh(indicator, pennant, Material::Flag(side > 0 ? paint::green : paint::red, 0.05f));

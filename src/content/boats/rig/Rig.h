@@ -8,8 +8,8 @@ namespace content {
 /// "BoomPivot". Returns "MainsailMastBoom", which swings about the mast and has its origin at the gooseneck.
 GameObject& AddSpars(GameObject& model, const BoatDesign& design, Detail detail);
 
-/// Adds "Jib", raked along the forestay, and under it "jib11" with the twelve bones. Returns "jib11", which swings about
-/// the forestay.
+/// Adds "Jib", raked along the forestay, and under it "jib11" with the twelve bones. Returns "jib11", which swings
+/// about the forestay.
 GameObject& AddJib(GameObject& model, const RigPlan& rig, Detail detail);
 
 /// Adds the ribbons "WindIndicatorDS" and "WindIndicatorDP" on the side decks.

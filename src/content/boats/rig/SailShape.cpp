@@ -21,23 +21,24 @@ private:
     ObjectHandle swivel_;
 };
 
-void CutSail(MeshBuilder& b, const SailShape& sail, Detail detail, Color trim,
-             const Bend& bend) {
+void CutSail(MeshBuilder& b, const SailShape& sail, Detail detail, Color trim, const Bend& bend) {
     struct Band {
         float from, to;
         bool coloured;
         int rows;
     };
-    constexpr Band bands[] = {{0, 0.05f, true, 1}, {0.05f, 0.58f, false, 6}, {0.58f, 0.7f, true, 2}, {0.7f, 1, false, 3}};
+    constexpr Band bands[] = {
+        {0, 0.05f, true, 1}, {0.05f, 0.58f, false, 6}, {0.58f, 0.7f, true, 2}, {0.7f, 1, false, 3}};
     const bool fine = detail == Detail::High;
     for (const Band& band : bands) {
         b.Paint(band.coloured ? trim : paint::canvas);
-        b.Sheet(fine ? 10 : 3, fine ? band.rows : (band.rows + 2) / 3, [&](float u, float share, engine::Vertex& vertex) {
-            const float v = Lerp(band.from, band.to, share);
-            vertex.uv = {u, v};
-            vertex.position = sail.FlatPoint(u, v);
-            bend(u, v, vertex);
-        });
+        b.Sheet(fine ? 10 : 3, fine ? band.rows : (band.rows + 2) / 3,
+                [&](float u, float share, engine::Vertex& vertex) {
+                    const float v = Lerp(band.from, band.to, share);
+                    vertex.uv = {u, v};
+                    vertex.position = sail.FlatPoint(u, v);
+                    bend(u, v, vertex);
+                });
     }
 }
 
@@ -74,7 +75,8 @@ engine::Skin SkinAlongBones(float along, int count, float strength) {
     const float t = along - static_cast<float>(before);
     const float s = 1 - t;
     // Catmull-Rom weights of the two bones either side.
-    const float weights[] = {-0.5f * t * s * s, s * (1 + t - 1.5f * t * t), t * (1 + s - 1.5f * s * s), -0.5f * s * t * t};
+    const float weights[] = {-0.5f * t * s * s, s * (1 + t - 1.5f * t * t), t * (1 + s - 1.5f * s * s),
+                             -0.5f * s * t * t};
     engine::Skin skin;
     for (int i = 0; i < 4; ++i) {
         skin.bones[i] = static_cast<std::uint8_t>(std::clamp(before - 1 + i, 0, count - 1));
