@@ -5,6 +5,7 @@
 #include "game/Prelude.h"
 #include "game/boat/BoatCapabilities.h"
 #include "sailing/boat/BoatType.h"
+#include "services/rooms/NetworkComponent.h"
 
 namespace Kestrane::sail {
 
@@ -15,7 +16,7 @@ class RaceProgress;
 
 /// Runs one networked boat, the player's own or another player's copy: rebuilds its models when its type changes,
 /// counts its ticks, and passes settings and race events on to its components.
-class BoatManager : public Component, public BoatCapabilities {
+class BoatManager : public services::NetworkComponent, public BoatCapabilities {
 public:
     /// The player's own boat.
     static inline ObjectHandle LocalPlayerInstance;
@@ -56,6 +57,26 @@ public:
     void PrepareForNewRace(float newWindDirection);
     void RaceStageUpdate(int inRaceStage);
     void FindSceneItems();
+
+private:
+    void InstantiateUI();
+    void RunOwnTicks();
+    void Every01();
+    void Every5();
+    void EveryWaveletSensor();
+    void RunOthersTick();
+    void CreateNewBoat();
+    void BuildModels();
+    void BindComponents();
+    void FitHull();
+    void CreateNewBoatSecond();
+
+    // Seconds to the rebuild and to each tick
+    float tTrigNew = 0;
+    float tTrig01 = 0;
+    float tTrig05 = 0;
+    float tTrig50 = 0;
+    float tTrig10Others = 0;
 };
 
 }  // namespace Kestrane::sail

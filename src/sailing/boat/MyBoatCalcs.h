@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "game/Prelude.h"
@@ -116,6 +115,187 @@ public:
 
     /// Writes the sails' turning moments into the hub's developer label.
     void ReportText();
+    /// Nudges the vang towards its middle.
+    void AutoVang();
+
+    /// The boat may be moved: nothing holds it, neither its own activity nor a frozen room.
+    bool FreeToMove() const;
+
+private:
+    /// Another component of "ScriptsGame", which has them all. Only for use while `Simulates()`.
+    template <class T>
+    T& Partner() const {
+        return *scripts->GetComponent<T>();
+    }
+    /// The own boat outlives the sailing scene, and rests while there is none.
+    bool Simulates() const { return IsMineInstance && scripts; }
+    GameManager& Hub() const;
+    void PlayBoatSound(std::string_view name) const;
+    bool BoatSoundsOn() const;
+
+    // BoatSetup.cpp, BoatTypes.cpp
+    void FindYawParts(const ObjectHandle& around, const ObjectHandle& onBoard);
+    void FitSteering(const ObjectHandle& onBoard);
+    void ResetDynamics();
+    void ApplyTypeExtras(BoatType type);
+    void ReadPartPrefs();
+
+    // BoatStep.cpp
+    void UpdateStuff();
+    void GetLatestBoatValues();
+    void WindCorrectionsAndApparent();
+    void UpdateSails();
+    void setMainsailAngle();
+    void SwingBoomAcross(float limit);
+    void SetmyMainsailMBQuaternion(float Degrees);
+
+    // BoatForces.cpp
+    struct HullDrag {
+        float hullFrictionF;  ///< The bare hull's share of `ahead`.
+        float ahead;          ///< Each is signed against the motion.
+        float sideways;
+    };
+    void CalcMainSailForces();
+    float MainSailForceAngle() const;
+    void CalcJibForces();
+    void CalcTotalSailForces();
+    HullDrag CalcHullForcesFandS();
+    float TrimDragFactor();
+    void ForcesToVelocity(const HullDrag& drag);
+    void StopAtContact();
+
+    // BoatAttitude.cpp
+    void AdjustHeelPitchSpeedTargets();
+    void CalcPitch();
+    float MotorPitchForce() const;
+    void CalcHeel();
+    float HeelForce() const;
+    void LieOver();
+    void CapsizeCheck(float timeRepeated);
+    void RotateMyBoat();
+    void ShowCountdown(std::string_view heading);
+    void ShowCountdownTime(float seconds);
+
+    // BoatYaw.cpp
+    void SetYawVectors();
+    void ShowYawArrows();
+    void CalcYaw();
+    float DirectRudderForce() const;
+    float OversteerForce() const;
+    void MoveMySteeringWheel();
+
+    // BoatSampling.cpp
+    void WindDetection();
+    void UpdateFlick();
+    void RestartExerciseAfterShift();
+    void TideDetection();
+    void PumpCheck();
+    void WriteWindShadow();
+
+    // BoatTicks.cpp
+    void SetMyWindIndicatorQuaternion(float Degrees);
+    void UpdateBoatDescriptions();
+    BoatCourseDescription PointOfSail() const;
+    void setVang();
+    void CreateWakeStream();
+    void UpdateUI();
+    std::string_view TackDescription() const;
+    void UpdateOnlineRegular();
+    void UpdateOnlineOccas();
+    void PlaySounds();
+    void ShowSailor(float timeRepeated);
+
+    // BoatHelm.cpp, BoatControls.cpp
+    void AdjustRudder(float moveX, bool humanInput);
+    void RudderJoystickLateChecks();
+    void SetMyRudderQuaternion(float Degrees);
+    void slewRudderToCentre();
+    void BumpMyRudder();
+    void HoldCourseUpdates();
+    void HoldCourse();
+    void AutoWeight();
+    void AutoMainsail();
+    void PlaceSailor();
+    void MoveCameraWithSailor();
+    void PlaceCentreboard(float position);
+    bool HandlesSails() const;
+    void PassDrill(const ObjectHandle& panel, bool achieved);
+
+    // BoatCoach.cpp, BoatLessons.cpp
+    void OnBoardCoach(float timeRepeated);
+    bool Coach(int topic);
+    int TelltalesPictogram() const;
+    const char* BalanceAdvice() const;
+    const char* SteeringAdvice(bool secondForm) const;
+    void LearnerSteps();
+    bool MeetsLessonGoal(int step) const;
+    bool FillsLessonBar(int step) const;
+    void CheckTack();
+    void CheckGybe();
+    void CheckUpwindLegs();
+    void CheckPontoonArrival();
+    void FailLesson(const char* why);
+    void PassLessonMoored();
+    void SpeedControlCoaching();
+
+    // BoatPlacement.cpp, BoatContacts.cpp
+    void RelocateCountdown();
+    void FaceStartLine();
+    void StartContactTimer();
+    void BumpMyBoat();
+
+    Handle<BoatManager> manager_;
+    Handle<SetMyJib> jib_;
+
+    // Forces, in boat axes unless named otherwise
+    float windSpeedL = 0;  ///< The wind over the water.
+    Vec3 v_mainSailForceFriction{0};
+    Vec3 v_mainSailForceFrictionWorld{0};
+    Vec3 v_jibSailForce{0};
+    Vec3 v_jibSailForceWorld{0};
+    Vec3 v_allSailForce{0};
+    Vec3 v_hullWindageForce{0};
+    float totalSailForceMax = 0;  ///< Scales the hull's drag curves.
+    float mainSailFricTmp2 = 0;   ///< The mainsail's drag coefficient, smoothed.
+    float _hullFrictionSbasLerp = 0;
+
+    // Attitude and yaw
+    float pitchAngleCh = 0;
+    float heelAngleCh = 0;
+    float boatHeightAdjustment = 0;
+    float capsizeRecovTimeToGo = 0;
+    float yawAngleCh = 0;  ///< The rate of turn that an oversteering boat holds, degrees a second.
+    float yawForceMain = 0;
+    float yawForceJib = 0;
+    float yawMainsailAngle = 0;
+    float yawJibAngle = 0;
+    float yawMainsailForceRaw = 0;
+    float yawJibForceRaw = 0;
+
+    // Helm and crew
+    float myRudderAnglePrev = 0;  ///< What the auto-helm last set.
+    float myRudderAnglePrevWheel = 0;
+    float MilliDelaySlewRudder = 0;  ///< Seconds until an untended rudder returns.
+    float holdCourseComparePrev = 0;
+    float mySailorAcrossPrev = 0;
+    int successCounter = 0;
+
+    // Wind and tide samples
+    double flickT = 0;  ///< Game time of the next flick.
+    float flickDir = 0;
+    float flickSpeed = 0;
+    float windDirVar = 0;
+    float wakeMultiplier = 0;
+    int pumpBumpCnt = 0;  ///< Wind samples that still get the pumping bonus.
+    float prevMainsheet = 0;
+    float prevAngleHeel = upright;
+    bool prevTackBoomOnPort = false;
+
+    // Coach
+    float coachT = 0;
+    int currentCoachInt = 0;
+    bool doCoachTree = false;    ///< The search for a topic that is switched on is running.
+    bool showCoachTrim = false;  ///< The trim topic is due; the hull-drag step gives it.
 };
 
 }  // namespace Kestrane::sail
