@@ -1,6 +1,6 @@
 #include "game/boat/BoatManager.h"
 
-#include "engine/ui/Toggle.h"
+#include "game/WidgetAccess.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/BoatUI.h"
 #include "game/hub/GameManager.h"
@@ -112,7 +112,7 @@ void BoatManager::Every5() {
 void BoatManager::RunOthersTick() {
     if (!FallsDue(tTrig10Others, Time::fixedDelta, tTrig10OthersMax)) return;
     if (const auto* hub = ComponentOf<GameManager>(scripts)) {
-        GetComponent<NetUpOccassional>()->ShowWindShadow(hub->togBoatWindShadow && hub->togBoatWindShadow->IsOn());
+        GetComponent<NetUpOccassional>()->ShowWindShadow(IsOn(hub->togBoatWindShadow));
     }
 }
 

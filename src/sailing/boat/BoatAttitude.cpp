@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/WidgetAccess.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/GameManager.h"
 #include "sailing/boat/BoatMath.h"
@@ -164,11 +164,11 @@ void MyBoatCalcs::RotateMyBoat() {
 
 void MyBoatCalcs::ShowCountdown(std::string_view heading) {
     SetActive(countdownPanel, true);
-    if (txtCountdownHeading) txtCountdownHeading->SetText(heading);
+    SetText(txtCountdownHeading, heading);
 }
 
 void MyBoatCalcs::ShowCountdownTime(float seconds) {
-    if (countdownTimeDisplay) countdownTimeDisplay->SetText(NumberText(Truncated(seconds, 10)));
+    SetText(countdownTimeDisplay, NumberText(Truncated(seconds, 10)));
 }
 
 }  // namespace Kestrane::sail

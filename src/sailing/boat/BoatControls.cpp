@@ -66,7 +66,7 @@ void MyBoatCalcs::PlaceSailor() {
 void MyBoatCalcs::MoveCameraWithSailor() {
     if (!manager_->isMyBoat || !manager_->camFirstPerson) return;
     if (auto* camera = ComponentOf<CameraControl>(scripts)) {
-        camera->MoveCameraWithSailor({mySailorAcross, mySailorHeight, mySailorForeAft});
+        camera->MoveCameraWithSailor(mySailorAcross, mySailorHeight, mySailorForeAft);
     }
 }
 

@@ -1,6 +1,6 @@
 // The tests of those lessons that are passed or failed by how the boat is sailed.
 
-#include "engine/ui/Label.h"
+#include "game/WidgetAccess.h"
 #include "game/hub/GameManager.h"
 #include "game/training/StepLearner.h"
 #include "sailing/aids/BarIndicator.h"
@@ -17,10 +17,6 @@ constexpr float stopped = 0.1f;   // Knots.
 
 bool IsUpwindLesson(int step) {
     return step == 21 || step == 22;
-}
-
-void ShowSteerText(const StepLearner& lessons, std::string_view text) {
-    if (lessons.txtStepsLearnSteer) lessons.txtStepsLearnSteer->SetText(text);
 }
 
 }  // namespace
@@ -97,14 +93,14 @@ void MyBoatCalcs::CheckTack() {
     const bool crossed = boomOnPortSide != boomOnPortSidePrevious;
     if (crossed && goingDownwind) {
         tackingReady = false;
-        ShowSteerText(lessons, "Oops, just gybed \n turn towards wind to tack");
+        SetText(lessons.txtStepsLearnSteer, "Oops, just gybed \n turn towards wind to tack");
     } else if (crossed && boatCourse == Course::CloseHauled) {
         lessons.StepLearnSuccess();
         tackingReady = false;
-        ShowSteerText(lessons, "Perfect Tack");
+        SetText(lessons.txtStepsLearnSteer, "Perfect Tack");
     }
     if (boatCourse == Course::HeadToWind || boatCourse == Course::Luffing) {
-        ShowSteerText(lessons, "Keep turning \n hold steering over");
+        SetText(lessons.txtStepsLearnSteer, "Keep turning \n hold steering over");
     }
 }
 
@@ -117,10 +113,10 @@ void MyBoatCalcs::CheckGybe() {
     if (goingDownwind) {
         gybingReady = false;
         lessons.StepLearnSuccess();
-        ShowSteerText(lessons, "Perfect Gybe");
+        SetText(lessons.txtStepsLearnSteer, "Perfect Gybe");
     } else if (boatCourse == Course::CloseHauled) {
         gybingReady = false;
-        ShowSteerText(lessons, "Oops, tacked, \n try turning away from wind");
+        SetText(lessons.txtStepsLearnSteer, "Oops, tacked, \n try turning away from wind");
     }
 }
 

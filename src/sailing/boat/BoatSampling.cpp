@@ -1,6 +1,6 @@
 // The wind and tide under the boat, sampled twice a second.
 
-#include "engine/ui/Toggle.h"
+#include "game/WidgetAccess.h"
 #include "game/hub/GameManager.h"
 #include "game/training/StepControls.h"
 #include "game/training/StepLearner.h"
@@ -88,8 +88,7 @@ void MyBoatCalcs::TideDetection() {
 }
 
 void MyBoatCalcs::PumpCheck() {
-    const auto& allowed = Hub().togAllowPump;
-    if (!allowed || !allowed->IsOn()) return;
+    if (!IsOn(Hub().togAllowPump)) return;
 
     const float rolledToWindward = boomOnPortSide ? prevAngleHeel - heelAngleAb : heelAngleAb - prevAngleHeel;
     const bool rocked = boomOnPortSide == prevTackBoomOnPort && rolledToWindward > 20;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/render/ParticleEmitter.h"
-#include "engine/ui/Label.h"
+#include "game/WidgetAccess.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/AudioManager.h"
 #include "game/hub/GameManager.h"
@@ -26,10 +26,6 @@ using Course = BoatCourseDescription;
 
 /// What the slow tick takes off its timers, whatever time has really passed.
 constexpr float timeDelta05 = 0.49f;
-
-void Show(const Handle<ui::Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
 
 std::string Tenths(float value) {
     return NumberText(Truncated(value, 10));
@@ -131,18 +127,18 @@ void MyBoatCalcs::CreateWakeStream() {
 }
 
 void MyBoatCalcs::UpdateUI() {
-    Show(WindSpeedUI, "Wind: " + Tenths(windSpeedG) + (UIDetailed ? "/" + Tenths(windSpeedApp) : " kn"));
-    Show(BoatSpeedUI, "Boat: " + NumberText(Truncated(boatSpeedF, 100)) + (UIDetailed ? "/" + Tenths(boatSpeedS) : ""));
+    SetText(WindSpeedUI, "Wind: " + Tenths(windSpeedG) + (UIDetailed ? "/" + Tenths(windSpeedApp) : " kn"));
+    SetText(BoatSpeedUI, "Boat: " + NumberText(Truncated(boatSpeedF, 100)) + (UIDetailed ? "/" + Tenths(boatSpeedS) : ""));
 
     std::string tackUIStr = boomOnPortSide ? "Starboard Tack" : "Port Tack";
     if (boatCourse == Course::Capsized) tackUIStr = "Capsized";
     if (NewsScene::devMode) tackUIStr += " T:" + NumberText(tideDirectionG) + "/" + NumberText(tideSpeedG);
-    Show(tackUI, tackUIStr);
-    Show(tackDescriptionUI, TackDescription());
+    SetText(tackUI, tackUIStr);
+    SetText(tackDescriptionUI, TackDescription());
 
     if (!IsActive(testInfoPanel)) return;
     const std::array values{windSpeedG, 1.0f, boatSpeedS, earthSpeedS, earthSpeedF, 1.0f};
-    for (std::size_t i = 0; i < values.size(); ++i) Show(testInfoRefs[i], NumberText(values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) SetText(testInfoRefs[i], NumberText(values[i]));
 }
 
 std::string_view MyBoatCalcs::TackDescription() const {

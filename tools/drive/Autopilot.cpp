@@ -1,0 +1,197 @@
+#include "drive/Autopilot.h"
+
+#include <algorithm>
+
+#include "engine/ui/Slider.h"
+#include "game/boat/BoatManager.h"
+#include "game/hub/GameManager.h"
+#include "game/sticks/SailJoystickScript.h"
+#include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/funcAngVec.h"
+
+namespace drive {
+
+using namespace Kestrane::sail;
+using engine::DeltaAngle;
+
+namespace {
+
+constexpr float maxRudder = 38;    // Just short of stalling.
+constexpr float maxTurnRate = 60;  // Degrees a second.
+
+const BoatManager& Manager() {
+    return *Autopilot::Boat().GetComponent<BoatManager>();
+}
+
+float Sign(float value) {
+    return value < 0 ? -1 : 1;
+}
+
+/// Degrees a second of turn to port for each degree of rudder; negative going astern.
+float RudderPower(const MyBoatCalcs& boat) {
+    if (Manager().boatType == BoatType::Person) return 0.4f * std::max(boat.boatSpeedF, 1.0f);
+    const float speed = Sign(boat.boatSpeedF) * std::max(std::abs(boat.boatSpeedF), 0.2f);
+    if (boat.allowOversteer) return speed * (Manager().hasMotor ? 0.25f : 0.5f);
+    return speed * (speed < 8 ? 0.4f : 0.25f) / boat.yawMomentum;
+}
+
+/// The heading that makes good a bearing across the tide.
+float AllowForTide(const MyBoatCalcs& boat, float bearing) {
+    const float across = glm::dot(boat.v_tideG, funcAngVec::AngleValueToV3(bearing + 90, 1));
+    return bearing - std::asin(Clamp(across / std::max(boat.boatSpeedF, 2.0f), -0.7f, 0.7f)) * engine::radToDeg;
+}
+
+}  // namespace
+
+bool Autopilot::Grip::Report(Driver& driver, Vec2 amount) {
+    const GameObject* object = GameObject::Find(stick_);
+    const auto* stick = object && object->ActiveInHierarchy() ? object->GetComponent<SailJoystickScript>() : nullptr;
+    // A stick that was hidden for a moment has dropped the finger.
+    framesIgnored_ = thumb_ && stick && !stick->Executing ? framesIgnored_ + 1 : 0;
+    if (!stick || framesIgnored_ > 5) {
+        Release();
+        return false;
+    }
+    if (!thumb_) {
+        if (!driver.CanTap(stick_)) return false;
+        thumb_.emplace(driver, stick_);
+        return true;
+    }
+    // At its very centre a stick reports nothing at all, rather than zero.
+    const float power = std::min(glm::length(amount), 1.0f);
+    const float deflection = Lerp(stick->DeadZones.x, stick->DeadZones.y, power);
+    thumb_->Push(power > 0.001f ? glm::normalize(amount) * deflection : Vec2{stick->DeadZones.x / 2, 0});
+    return true;
+}
+
+MyBoatCalcs& Autopilot::Boat() {
+    MyBoatCalcs* boat = GameManager::Instance ? GameManager::Instance->MyBoat() : nullptr;
+    if (!boat) throw Failure("there is no boat to sail");
+    return *boat;
+}
+
+Vec2 Autopilot::Position() {
+    const Vec3 position = Boat().Object().Position();
+    return {position.x, position.z};
+}
+
+float Autopilot::WindAngle() {
+    return DeltaAngle(Boat().boatHeadingWorld, Boat().windDirectionG);
+}
+
+bool Autopilot::Run(float seconds, const Condition& done, const std::function<void()>& step) {
+    const double end = Time::Now() + seconds;
+    while (!(done && done())) {
+        if (Time::Now() >= end) return false;
+        step();
+    }
+    return true;
+}
+
+bool Autopilot::Helm(float windAngle, float seconds, const Condition& done) {
+    return Run(seconds, done, [&] { StepOnHeading(Boat().windDirectionG - windAngle); });
+}
+
+bool Autopilot::HoldHeading(float heading, float seconds, const Condition& done) {
+    return Run(seconds, done, [&] { StepOnHeading(heading); });
+}
+
+bool Autopilot::SailTo(Vec2 point, float seconds, const Condition& done) {
+    const Condition arrived = [&] { return glm::distance(Position(), point) < arrivalRadius; };
+    return Run(seconds, done ? done : arrived, [&] { StepTowards(point); });
+}
+
+void Autopilot::StepTowards(Vec2 point) {
+    const float heading = CourseTo(point);
+    // At speed a motor boat would circle a point that is close abeam.
+    const bool tightTurn = glm::distance(Position(), point) < 40 && std::abs(DeltaAngle(Boat().boatHeadingWorld, heading)) > 45;
+    WorkThrottle(tightTurn ? std::min(throttle, 0.5f) : throttle);
+    StepOnHeading(heading);
+}
+
+void Autopilot::StepOnHeading(float heading) {
+    WorkRudder(RudderFor(heading));
+    WorkSheet();
+    WorkWeight();
+    driver_.Frame();
+}
+
+void Autopilot::Release() {
+    for (Grip* grip : {&rudder_, &sheet_, &sailor_}) grip->Release();
+}
+
+float Autopilot::CourseTo(Vec2 point) {
+    const MyBoatCalcs& boat = Boat();
+    const Vec2 way = point - Position();
+    const float direct = AllowForTide(boat, funcAngVec::DirectionOf({way.x, 0, way.y}));
+    const float windOffDirect = DeltaAngle(direct, boat.windDirectionG);
+    if (!Manager().hasMainsail || std::abs(windOffDirect) >= closeHauled) {
+        tack_ = 0;
+        return direct;
+    }
+    // Far out, short boards keep near the rhumb line; close in, it stands on to the lay line.
+    constexpr float farOut = 40;
+    constexpr float boardAngle = 25;
+    if (tack_ == 0) tack_ = Sign(WindAngle());
+    const bool hasWay = boat.boatSpeedF > 0.35f * boat.windSpeedG;
+    if (glm::length(way) > farOut && windOffDirect * tack_ < -boardAngle && hasWay) tack_ = -tack_;
+    return boat.windDirectionG - tack_ * closeHauled;
+}
+
+float Autopilot::RudderFor(float heading) {
+    const MyBoatCalcs& boat = Boat();
+    const float error = DeltaAngle(boat.boatHeadingWorld, heading);
+
+    // A heavy boat must start to check its swing in good time.
+    const float braking = boat.allowOversteer ? boat.yawAngleRate / Time::fixedDelta : 1000;
+    const float gain = std::min(3.0f, std::sqrt(braking) / 2);
+    const float rate = std::min({gain * std::abs(error), std::sqrt(braking * std::abs(error)), maxTurnRate});
+
+    const bool pushedOffCourse = Manager().doYawCalcs || Manager().boatType == BoatType::Ship;
+    if (!pushedOffCourse) {
+        turnBias_ = 0;
+    } else if (std::abs(error) < 20 && boat.FreeToMove()) {
+        turnBias_ = Clamp(turnBias_ + gain * gain / 4 * error * Driver::frameSeconds, -maxTurnRate, maxTurnRate);
+    }
+    return Clamp(-(Sign(error) * rate + turnBias_) / RudderPower(boat), -maxRudder, maxRudder);
+}
+
+// Moves the stick until the rudder stands at that angle, whatever the speed and the sensitivity setting make of it.
+void Autopilot::WorkRudder(float angle) {
+    const MyBoatCalcs& boat = Boat();
+    const float travel = boat.myRudderAngleMax * std::max(boat.sensitivityMaster, 0.1f);
+    rudderAmount_ = Clamp(rudderAmount_ + (angle - boat.myRudderAngle) / travel, -1, 1);
+    const float push = Manager().steerInputTiller ? rudderAmount_ : -rudderAmount_;
+    if (!rudder_.Report(driver_, {push, 0})) rudderAmount_ = 0;
+}
+
+void Autopilot::WorkSheet() {
+    const MyBoatCalcs& boat = Boat();
+    if (!worksSheet || !Manager().hasMainsail || boat.autoMainsailOn) return sheet_.Release();
+    float pull = 0;
+    if (boat.autoMainsheet == SheetTrim::Trim && boat.myMainsheet < 0.98f) pull = 1;
+    if (boat.autoMainsheet == SheetTrim::Ease) pull = -0.5f;
+    // Any touch takes up the sheet of a flapping sail, so the thumb is only down while there is something to do.
+    if (pull == 0) return sheet_.Release();
+    sheet_.Report(driver_, {boat.boomOnPortSide ? pull : -pull, 0});
+}
+
+void Autopilot::WorkWeight() {
+    const MyBoatCalcs& boat = Boat();
+    if (Manager().boatType == BoatType::Person) {
+        sailor_.Report(driver_, {0, 1});  // This is how a person walks.
+    } else if (worksWeight && Manager().moveCrewWeight && !boat.autoWeight) {
+        const Vec2 error{boat.heelAngleAb - boat.heelTarget, boat.pitchAnglePerfect - boat.pitchAngleAb};
+        sailor_.Report(driver_, glm::clamp(error * 0.02f, -0.7f, 0.7f));
+    } else {
+        sailor_.Release();
+    }
+}
+
+void Autopilot::WorkThrottle(float lever) {
+    const Handle<ui::Slider> slider = GameManager::Instance->throttleSlider;
+    if (!Manager().hasMotor || !slider || !slider->Object().ActiveInHierarchy()) return;
+    if (std::abs(slider->Value() - lever) > 0.05f) driver_.Slide(slider->Object().Name(), lever);
+}
+
+}  // namespace drive
