@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/boats/BoatModels.h"
+#include "content/boats/BoatTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/scenes/SailingScene.h"
 #include "game/Prelude.h"
@@ -12,6 +13,7 @@ void RegisterContent() {
     Scenes::Register(SceneIndex::sailing, "Sailing", BuildSailingScene);
     Templates::Register({BoatUI::templateName, BuildNameTag});
     RegisterBoatModels();
+    RegisterBoatTemplate();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "game/AppState.h"
 
+#include "game/boat/BoatManager.h"
 #include "game/hub/AudioManager.h"
 #include "game/hub/GameManager.h"
 
@@ -7,6 +8,7 @@ namespace Kestrane::sail {
 
 void ResetAppState() {
     AudioManager::ResetStatics();
+    BoatManager::ResetStatics();
     GameManager::ResetStatics();
 }
 

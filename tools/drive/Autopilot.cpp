@@ -5,7 +5,6 @@
 #include "engine/ui/Slider.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/GameManager.h"
-#include "game/sticks/SailJoystickScript.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/funcAngVec.h"
 
@@ -16,6 +15,8 @@ using engine::DeltaAngle;
 
 namespace {
 
+constexpr float innerDeadZone = 0.1f;
+constexpr float outerDeadZone = 0.9f;
 constexpr float maxRudder = 38;    // Just short of stalling.
 constexpr float maxTurnRate = 60;  // Degrees a second.
 
@@ -44,11 +45,8 @@ float AllowForTide(const MyBoatCalcs& boat, float bearing) {
 }  // namespace
 
 bool Autopilot::Grip::Report(Driver& driver, Vec2 amount) {
-    const GameObject* object = GameObject::Find(stick_);
-    const auto* stick = object && object->ActiveInHierarchy() ? object->GetComponent<SailJoystickScript>() : nullptr;
-    // A stick that was hidden for a moment has dropped the finger.
-    framesIgnored_ = thumb_ && stick && !stick->Executing ? framesIgnored_ + 1 : 0;
-    if (!stick || framesIgnored_ > 5) {
+    const GameObject* stick = GameObject::Find(stick_);
+    if (!stick || !stick->ActiveInHierarchy()) {
         Release();
         return false;
     }
@@ -59,8 +57,8 @@ bool Autopilot::Grip::Report(Driver& driver, Vec2 amount) {
     }
     // At its very centre a stick reports nothing at all, rather than zero.
     const float power = std::min(glm::length(amount), 1.0f);
-    const float deflection = Lerp(stick->DeadZones.x, stick->DeadZones.y, power);
-    thumb_->Push(power > 0.001f ? glm::normalize(amount) * deflection : Vec2{stick->DeadZones.x / 2, 0});
+    const float deflection = Lerp(innerDeadZone, outerDeadZone, power);
+    thumb_->Push(power > 0.001f ? glm::normalize(amount) * deflection : Vec2{innerDeadZone / 2, 0});
     return true;
 }
 
@@ -104,7 +102,8 @@ bool Autopilot::SailTo(Vec2 point, float seconds, const Condition& done) {
 void Autopilot::StepTowards(Vec2 point) {
     const float heading = CourseTo(point);
     // At speed a motor boat would circle a point that is close abeam.
-    const bool tightTurn = glm::distance(Position(), point) < 40 && std::abs(DeltaAngle(Boat().boatHeadingWorld, heading)) > 45;
+    const bool tightTurn =
+        glm::distance(Position(), point) < 40 && std::abs(DeltaAngle(Boat().boatHeadingWorld, heading)) > 45;
     WorkThrottle(tightTurn ? std::min(throttle, 0.5f) : throttle);
     StepOnHeading(heading);
 }

@@ -65,7 +65,6 @@ private:
     private:
         const char* stick_;
         std::optional<Thumb> thumb_;
-        int framesIgnored_ = 0;
     };
 
     bool Run(float seconds, const Condition& done, const std::function<void()>& step);

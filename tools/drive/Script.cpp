@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "drive/Autopilot.h"
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "drive/State.h"
@@ -59,6 +60,18 @@ constexpr Command commands[] = {
      [](Line& line) {
          const auto input = line.Word();
          line.driver.Type(input, line.rest);
+     }},
+    {"helm",
+     [](Line& line) {
+         const float windAngle = line.Number();
+         Autopilot pilot(line.driver);
+         pilot.worksSheet = pilot.worksWeight = false;
+         pilot.Helm(windAngle, line.Number());
+     }},
+    {"steer",
+     [](Line& line) {
+         const auto point = line.Pair();
+         Autopilot(line.driver).SailTo(point, line.Number());
      }},
     {"monkey",
      [](Line& line) {

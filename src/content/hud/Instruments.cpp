@@ -1,5 +1,6 @@
 // The five dials, the throttle and the motor's dial. The bow is up on every dial.
 
+#include "content/boats/Curves.h"
 #include "content/hud/Hud.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
@@ -140,7 +141,7 @@ void BuildHelmDial(kit::Parent row, const SailingContext& scene) {
 }
 
 void BuildMotorDial(kit::Parent parent, GameManager& hub) {
-    constexpr int zero = 240; // The needle rests here, and swings clockwise through up to 240 degrees.
+    constexpr int zero = 240;  // The needle rests here, and swings clockwise through up to 240 degrees.
     const Dial motor(parent, "PropDial", "Revs");
     hub.goPropDial = motor.root.At(Anchor::BottomRight, -80, 0).Hidden();
     motor.Layer("Marks", Ticks(zero, zero + 240, 15).Arc({0, 0}, 27, 80, 120, 3.5f, theme::port));
@@ -155,7 +156,7 @@ void BuildMotorDial(kit::Parent parent, GameManager& hub) {
     hub.goPropR = lamp("PropR", "R", theme::port);
 }
 
-} // namespace
+}  // namespace
 
 void BuildInstruments(const SailingContext& scene) {
     GameObject& column = scene.screen[Region::Instruments];
@@ -191,8 +192,8 @@ void BuildThrottle(const SailingContext& scene) {
     BuildMotorDial(thumb, hub);
 
     // Lever to thrust. Below 20 the motor is in neutral.
-    hub.throttleAdjustmentCurve = {{0, 0}, {0.12f, 20}, {0.5f, 110}, {1, 480}};
-    hub.throttleCurveShip = {{0, 0}, {0.12f, 20}, {0.5f, 160}, {1, 480}};
+    hub.throttleAdjustmentCurve = curves::Throttle();
+    hub.throttleCurveShip = curves::ShipThrottle();
 }
 
-} // namespace content
+}  // namespace content

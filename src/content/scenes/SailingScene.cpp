@@ -1,5 +1,6 @@
 #include "content/scenes/SailingScene.h"
 
+#include "content/boats/BoatTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/sounds/SceneSounds.h"
 #include "content/ui/Theme.h"
@@ -63,7 +64,7 @@ void BuildSailingScene() {
     const SailingScreen screen;
     const SailingContext scene{scripts, *scripts.GetComponent<GameManager>(),
                                *scripts.GetComponent<DisplayController>(), screen};
-    scene.hub.boatTemplate = "Boat-Type-Base";
+    scene.hub.boatTemplate = boatTemplateName;
     FillPalette(scene.Get<ColourMe>());
 
     // The world
