@@ -1,7 +1,6 @@
 #include "content/boats/BoatModels.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/hub/GameManager.h"
 #include "sailing/funcAngVec.h"
 #include "sailing/wind/Wind.h"
 
@@ -27,14 +26,6 @@ public:
 private:
     float perUnit_;
     Vec3 last_{0};
-};
-
-/// Lays the trail while the player's setting asks for it.
-class TrailSetting final : public Component {
-public:
-    void Update() override {
-        GetComponent<TrailRenderer>()->SetEnabled(GameManager::Instance && GameManager::Instance->showBoatTrail == 1);
-    }
 };
 
 GameObject& AddHidden(GameObject& parent, std::string name, Vec3 position = Vec3{0}) {
@@ -85,17 +76,6 @@ void AddWakes(GameObject& model, const BoatDesign& design, Detail detail) {
     AddSpray(planing.AddChild("SprayPort", shoulder * Vec3{-1, 1, 1}), {-1, 0.7f, 0.3f}, size);
     AddSpray(planing.AddChild("SprayStarboard", shoulder), {1, 0.7f, 0.3f}, size);
     AddFoam(planing.AddChild("Wash", stern), size * 2, 3);
-}
-
-void AddTrail(GameObject& model) {
-    GameObject& object = model.AddChild("Trail");
-    auto& trail = object.AddComponent<TrailRenderer>();
-    trail.style = TrailRenderer::Style::Line;
-    trail.lifetime = 40;
-    trail.maxPoints = 80;
-    trail.startWidth = trail.endWidth = 0.14f;
-    trail.color = paint::yellow.WithAlpha(0.6f);
-    object.AddComponent<TrailSetting>();
 }
 
 /// Four patches, each weaker and smaller than the last, that reach downwind along -z. The boat samples the wind at a
@@ -191,7 +171,6 @@ void BuildAroundModel(GameObject& model, const BoatDesign& design, Detail detail
     AddUpwindAid(model, design);
     if (design.type == BoatType::YachtWheel) AddForceArrows(model);
     if (design.type == BoatType::YachtWheel || design.type == BoatType::SuperYacht) model.AddChild("JibRef");
-    if (detail == Detail::High) AddTrail(model);
 
     // Far larger than the boat, to be seen in the view from high above.
     auto& outline = model.AddChild("BoatHeli", {0, 30, design.hull.Middle()}).AddComponent<engine::SpriteRenderer>();

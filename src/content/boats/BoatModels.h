@@ -8,7 +8,7 @@ namespace content {
 /// is built in full detail, and any other cheaply.
 void RegisterBoatModels();
 
-/// What lies on the water around a boat: wakes, trail, shadow, wind shadow and the upwind aid.
+/// What lies on the water around a boat: wakes, shadow, wind shadow and the upwind aid.
 void BuildAroundModel(GameObject& model, const BoatDesign& design, Detail detail);
 /// What heels and pitches with it: hull, rig, steering, sailor and hull triggers.
 void BuildOnBoardModel(GameObject& model, const BoatDesign& design, Detail detail, Color topsides);

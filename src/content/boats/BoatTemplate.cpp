@@ -84,6 +84,7 @@ Stream& AddStream(GameObject& boat) {
 void BuildBoat(GameObject& boat) {
     GameObject& around = boat.AddChild("AroundAll");
     GameObject& onBoard = boat.AddChild("OnBoardAll");
+    boat.AddChild("camTarget", {0, 1.3f, 0});
     boat.Interpolate();
     onBoard.Interpolate();
 
