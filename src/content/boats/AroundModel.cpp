@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/boats/BoatModels.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
