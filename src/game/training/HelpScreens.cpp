@@ -1,9 +1,9 @@
 #include "game/training/HelpScreens.h"
 
 #include "game/PrefKeys.h"
+#include "game/WidgetAccess.h"
 #include "game/hub/AudioManager.h"
 #include "game/training/ColourMe.h"
-#include "game/training/TrainingSupport.h"
 
 namespace Kestrane::sail {
 
@@ -14,7 +14,7 @@ bool HelpScreens::HelpIsDue() {
 void HelpScreens::TintButtons(std::initializer_list<ObjectHandle> buttons) const {
     const ColourMe* palette = FindComponent<ColourMe>();
     if (!palette) return;
-    for (const ObjectHandle& button : buttons) TintImage(button, palette->blueBright);
+    for (const ObjectHandle& button : buttons) Tint(button, palette->blueBright);
 }
 
 void HelpScreens::Speak(std::string_view explanation) {

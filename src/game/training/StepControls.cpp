@@ -1,8 +1,7 @@
 #include "game/training/StepControls.h"
 
-#include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
 #include "game/PrefKeys.h"
+#include "game/WidgetAccess.h"
 #include "game/UsageEvents.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
@@ -72,7 +71,7 @@ void StepControls::HelpControlNext(bool doNext) {
     auto& display = *GetComponent<DisplayController>();
     ShowAllHelpControls(false);
     display.ShowAllHiddenPanels(false);
-    if (hub.togShowInstruments) hub.togShowInstruments->SetOn(false);
+    SetOn(hub.togShowInstruments, false);
     display.ShowDevIcons(false);
     display.ShowShowButton(false);
 
@@ -98,7 +97,7 @@ void StepControls::ShowDrill() {
     if (intHelpControl == practiseDrill) practiseTimer = practiseSeconds;
     SetActive(PanelOfDrill(intHelpControl), true);
     SetActive(goStepInfo, true);
-    if (goStepInfo) SetCaption(goStepInfo->GetComponentInChildren<ui::Label>(), drills[intHelpControl - 1].caption);
+    SetText(goStepInfo, drills[intHelpControl - 1].caption);
 }
 
 void StepControls::ShowDemoPage() {
@@ -110,7 +109,7 @@ void StepControls::ShowDemoPage() {
     SetActive(panDemoButs, true);
     SetActive(goDemBut, true);
     for (int i = 0; i < std::ssize(butSprites); ++i) SetActive(butSprites[i], i == page);
-    SetCaption(textDemBut, fmt::format("{} of {}", page + 1, butSprites.size()));
+    SetText(textDemBut, fmt::format("{} of {}", page + 1, butSprites.size()));
 }
 
 void StepControls::HelpControlSuccess() {
@@ -158,9 +157,9 @@ void StepControls::RunPractiseTimer() {
     SetActive(goButControlPan, true);
     if (RunsOut(practiseTimer)) {
         SetActive(goNextHand, true);
-        SetCaption(txtPractiseTimer, "Nice work, \n Keep going, Nearly there");
+        SetText(txtPractiseTimer, "Nice work, \n Keep going, Nearly there");
     } else {
-        SetCaption(txtPractiseTimer, fmt::format("Practise Time: \n{} secs", static_cast<int>(practiseTimer)));
+        SetText(txtPractiseTimer, fmt::format("Practise Time: \n{} secs", static_cast<int>(practiseTimer)));
     }
 }
 
@@ -196,10 +195,10 @@ void StepControls::ShowBeenHereBefore(bool showButs, bool firstTime) {
 
     const ColourMe& palette = *GetComponent<ColourMe>();
     if (!drillsDone) SetActive(goConTick, false);
-    TintImage(butStepThroughControls, drillsDone ? palette.blueDull : palette.blueBright);
-    TintImage(butStepTuts, drillsDone ? palette.blueBright : palette.blueDull);
-    TintImage(butGoSailing, palette.blueDull);
-    TintImage(butGoRacing, palette.blueDull);
+    Tint(butStepThroughControls, drillsDone ? palette.blueDull : palette.blueBright);
+    Tint(butStepTuts, drillsDone ? palette.blueBright : palette.blueDull);
+    Tint(butGoSailing, palette.blueDull);
+    Tint(butGoRacing, palette.blueDull);
 }
 
 void StepControls::ButContinueLearning() {
@@ -210,7 +209,7 @@ void StepControls::HelpControlTrainBut() {
     SetActive(goTopLeftPanel, true);
     Prefs::SetFlag(prefkey::stepControlsFin0, true);
     Hub().ButAskQuestionSail();
-    for (const ObjectHandle& button : {goRaceBut, goTrainBut}) TintImage(button, GetComponent<ColourMe>()->blueDull);
+    for (const ObjectHandle& button : {goRaceBut, goTrainBut}) Tint(button, GetComponent<ColourMe>()->blueDull);
 }
 
 void StepControls::HelpControlVang() {

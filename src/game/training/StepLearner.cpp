@@ -4,6 +4,7 @@
 
 #include "engine/ui/Slider.h"
 #include "game/PrefKeys.h"
+#include "game/WidgetAccess.h"
 #include "game/UsageEvents.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/DisplayController.h"
@@ -116,7 +117,7 @@ void StepLearner::PresentLesson() {
     const Lesson& lesson = LessonOf(step);
     SetActive(this->*lesson.panel, true);
     if (lesson.companion) SetActive(this->*lesson.companion, true);
-    if (lesson.label) SetCaption(this->*lesson.label, lesson.caption);
+    if (lesson.label) SetText(this->*lesson.label, lesson.caption);
     if (lesson.spawn) PlaceBoat(this->*lesson.spawn, step <= lastWindFinding);
 
     if (step <= lastWindFinding) PresentWindFinding();

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/PrefKeys.h"
+#include "game/WidgetAccess.h"
 #include "game/hub/GameManager.h"
 #include "game/training/ColourMe.h"
 #include "game/training/StepControls.h"
@@ -39,7 +40,7 @@ void StepSelection::ShowStepSelection(bool showList) {
 void StepSelection::ShowLocks() {
     stepsCompleted = 0;
     for (int i = 0; i < std::ssize(stepGroups); ++i) {
-        TintImage(GroupChild(i, pictureChild), GetComponent<ColourMe>()->blueBright);
+        Tint(GroupChild(i, pictureChild), GetComponent<ColourMe>()->blueBright);
         SetActive(GroupChild(i, tickChild), false);
     }
     if (Prefs::GetFlag(prefkey::stepControlsFin0)) {
@@ -62,7 +63,7 @@ void StepSelection::StepsCompletedCount(float addToCount) {
 }
 
 void StepSelection::StepPartDone(int i) {
-    TintImage(GroupChild(i, pictureChild), GetComponent<ColourMe>()->yellowBright);
+    Tint(GroupChild(i, pictureChild), GetComponent<ColourMe>()->yellowBright);
     ScrollToLocation(i);
 }
 
@@ -72,7 +73,7 @@ void StepSelection::StepCompleted(int i) {
 }
 
 void StepSelection::MarkCompleted(int group) {
-    TintImage(GroupChild(group, pictureChild), GetComponent<ColourMe>()->greenMid);
+    Tint(GroupChild(group, pictureChild), GetComponent<ColourMe>()->greenMid);
     SetActive(GroupChild(group, tickChild), true);
 }
 

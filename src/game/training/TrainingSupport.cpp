@@ -1,7 +1,5 @@
 #include "game/training/TrainingSupport.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "game/PrefKeys.h"
 #include "game/hub/AudioManager.h"
 #include "online/player/FirebaseUpdateUser.h"
@@ -47,14 +45,6 @@ bool RunsOut(float& seconds) {
     if (seconds <= 0) return false;
     seconds -= Time::Delta();
     return seconds <= 0;
-}
-
-void SetCaption(const Handle<ui::Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void TintImage(const ObjectHandle& object, Color color) {
-    if (auto* image = object ? object->GetComponent<ui::Image>() : nullptr) image->SetColor(color);
 }
 
 }  // namespace Kestrane::sail

@@ -20,8 +20,4 @@ void PlayPassChime();
 /// Lowers a running count-down by the frame time; true in the frame in which it ends.
 bool RunsOut(float& seconds);
 
-/// Neither minds a missing widget.
-void SetCaption(const Handle<ui::Label>& label, std::string_view text);
-void TintImage(const ObjectHandle& object, Color color);
-
 }  // namespace Kestrane::sail

@@ -19,6 +19,7 @@ struct PlayerRow {
     Handle<ui::TextInput> nameInput;
     ObjectHandle saveButton;   // shown while the typed name is known to be free
     ObjectHandle checkButton;  // shown once the input has been selected
+    ObjectHandle chooseButton;  // lies over the input of a player who is not signed in
     Handle<ui::Image> marker;  // green for the chosen player, otherwise grey
 };
 
@@ -40,6 +41,7 @@ public:
     };
 
     std::array<PlayerRow, slotCount> usrRows;
+    ObjectHandle addUserButton;  // hidden once every slot is in use
     Handle<ui::Label> usr_InFeedback;
     /// The profanity filter's replacement mask and word lists; no list named means all.
     std::string Mask = "*";

@@ -75,16 +75,19 @@ void FirebaseUsers::ResetUsrRows() {
         const PlayerRow& row = usrRows[slot - 1];
         row.nameInput->interactable = slot == usr_Num;
         row.marker->SetColor(slot == usr_Num ? chosenRow : otherRow);
+        row.chooseButton->SetActive(slot != usr_Num);
         row.saveButton->SetActive(false);
         row.checkButton->SetActive(false);
         row.object->SetActive(slot == 1 || slot <= usrsThisDevice);
     }
+    addUserButton->SetActive(usrsThisDevice < slotCount);
 }
 
 void FirebaseUsers::ReportUnreachable() {
     UpdateMessageToUser("The database could not be reached. Choose your player to try again.");
     LoadUsrNamesLocally();
     ActiveRow().nameInput->interactable = false;
+    ActiveRow().chooseButton->SetActive(true);
     Welcome().DatabaseUnreachable();
 }
 
