@@ -27,7 +27,7 @@ void BuildFieldEditorScene() {
     editor.tMP_DropFieldName =
         kit::Dropdown(kit::Field(address, "Field").FillWidth(1.2f), "DropField",
                       {"newsAnd", "newsIOS", "whyUpgradeNewsAnd", "whyUpgradeNewsIOS", "flVerCurrentAnd", "flVerCurrentIOS",
-                       "flVerMinAnd", "flVerMinIOS", "maxResultsToShow", "usr_Status", "BadWordsDet", "TTInstructions"},
+                       "flVerMinAnd", "flVerMinIOS", "maxResultsToShow", "usr_Status", "BadWordsDet", "TTDropChoices", "StrButAll", "StrButBasics", "StrButTactics", "StrButWindTide", "StrButBigBoats", "TTDefaultID", "TTChallengeID", "TTInstructions"},
                       BIND(editor, DropDownChanged));
     kit::Button(address, "ButRead", "Read", Icon::Download, BIND(editor, ReadField));
 

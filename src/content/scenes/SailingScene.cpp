@@ -2,8 +2,9 @@
 
 #include "content/boats/BoatTemplate.h"
 #include "content/hud/Hud.h"
+#include "content/screens/ChatPanels.h"
 #include "content/sounds/SceneSounds.h"
-#include "content/ui/Theme.h"
+#include "content/ui/Palette.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
@@ -16,6 +17,7 @@
 #include "game/training/StepLearner.h"
 #include "game/training/StepSelection.h"
 #include "online/chat/Chat.h"
+#include "online/launcher/LauncherT.h"
 #include "online/player/FirebaseUpdateUser.h"
 #include "online/player/FirebaseUpdates.h"
 #include "online/race/RaceControl.h"
@@ -45,18 +47,6 @@ GameObject& BuildScripts() {
     return scripts;
 }
 
-void FillPalette(ColourMe& palette) {
-    palette.blueBright = theme::blueBright;
-    palette.blueDull = theme::blueDull;
-    palette.greenBright = theme::greenBright;
-    palette.greenMid = theme::greenMid;
-    palette.greenDull = theme::greenDull;
-    palette.yellowBright = theme::yellowBright;
-    palette.yellowMid = theme::yellowMid;
-    palette.grey = theme::grey;
-    palette.orangeMid = theme::orangeMid;
-}
-
 }  // namespace
 
 void BuildSailingScene() {
@@ -65,6 +55,7 @@ void BuildSailingScene() {
     const SailingContext scene{scripts, *scripts.GetComponent<GameManager>(),
                                *scripts.GetComponent<DisplayController>(), screen};
     scene.hub.boatTemplate = boatTemplateName;
+    scene.hub.inFriendsRooom = LauncherT::privateRoom;
     FillPalette(scene.Get<ColourMe>());
 
     // The world
@@ -73,6 +64,7 @@ void BuildSailingScene() {
     // The screen. Within a region, things lie in the order they are built.
     BuildMenus(scene);
     BuildReadouts(scene);
+    BuildChatPanels(scene);
     BuildTools(scene);
     BuildMessages(scene);
     BuildNotices(scene);

@@ -1,5 +1,6 @@
 #include "content/screens/ChatPanels.h"
 
+#include "content/hud/Hud.h"
 #include "content/ui/Kit.h"
 #include "game/hub/DisplayController.h"
 #include "online/chat/BWFChat.h"
@@ -102,10 +103,9 @@ void BuildInputBar(const SailingContext& scene, Chat& chat) {
 }
 
 void BuildStartButton(const SailingContext& scene, Chat& chat) {
-    constexpr Vec2 size = SailingScreen::barButtonSize;
     auto outer = kit::Stack(scene.screen[Region::Tools], "ChatStart");
     scene.display.goChatStart = outer;
-    chat.butStartChat = kit::TileButton(outer, "ButStartChat", "Chat", Icon::Chat, BIND(chat, ChatClicked)).Size(size.x, size.y);
+    chat.butStartChat = BarButton(outer, "ButStartChat", "Chat", Icon::Chat, BIND(chat, ChatClicked));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ class Label;
 /// Editable plain text. Its colour is that of the `Image` on the same object.
 class TextInput : public Control {
 public:
+    /// Editing began.
+    Event<> onSelect;
     Event<const std::string&> onValueChanged;
     /// Editing ended: by Enter, Escape or a touch elsewhere.
     Event<const std::string&> onEndEdit;

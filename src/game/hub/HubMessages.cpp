@@ -5,6 +5,7 @@
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
 #include "game/hub/TextBoxBump.h"
+#include "online/chat/ChatLine.h"
 #include "online/front/NewsScene.h"
 #include "online/launcher/LauncherT.h"
 #include "sailing/boat/MyBoatCalcs.h"
@@ -73,8 +74,7 @@ void GameManager::AddHeadedLine(std::string_view heading, std::string_view text)
 }
 
 std::string GameManager::LineFromMe(std::string_view text) const {
-    return fmt::format("<#B36705><size=+4><b>{}: </b></size></color><#000000><b>{}</b></color>",
-                       ui::EscapeRichText(myBoatNickName), ui::EscapeRichText(text));
+    return FormatChatLine(myBoatNickName, text);
 }
 
 void GameManager::SendLeftTextToAll(std::string_view textToSend) {

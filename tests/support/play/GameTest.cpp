@@ -1,6 +1,7 @@
 #include "support/play/GameTest.h"
 
 #include "game/hub/GameManager.h"
+#include "online/front/NewsScene.h"
 
 namespace support {
 
@@ -11,11 +12,28 @@ void GameTest::Start() {
     game.emplace(options);
 }
 
-void GameTest::GoToWater() {
+void GameTest::SignIn() {
     game->WaitUntil([&] { return game->CanTap("ButAccept") || game->CanTap("ButPlay"); });
     if (game->CanTap("ButAccept")) game->Tap("ButAccept");
+    game->Reach("ButPlay");
+}
+
+void GameTest::GoToWater() {
+    SignIn();
     game->Tap("ButPlay");
     game->Tap("ButPlay");
+    // Once the player has asked for friends in this run, the launcher waits to be told where to go.
+    if (NewsScene::privOption) game->Tap("ButSailPublic");
+    AwaitBoat();
+}
+
+void GameTest::GoToFriendsRoom(std::string_view roomName) {
+    SignIn();
+    game->Tap("ButPlay");
+    game->Tap("ButFriends");
+    game->Tap("ButSailWithFriends");
+    game->Type("InRoomName", roomName);
+    game->Tap("ButJoinRoom");
     AwaitBoat();
 }
 

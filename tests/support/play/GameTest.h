@@ -20,6 +20,10 @@ protected:
     void Start();
     /// From the welcome scene to the sailing scene, as a player would. Returns once the own boat is built.
     void GoToWater();
+    /// The same, into the friends room of that name.
+    void GoToFriendsRoom(std::string_view roomName);
+    /// Accepts the privacy terms when they are shown, and waits until the welcome scene offers play.
+    void SignIn();
     /// Start, then GoToWater.
     void StartOnWater();
     /// A start by the no-connection path, which ends on the water in developer mode.
