@@ -1,9 +1,24 @@
 #include "drive/Driver.h"
+#include "engine/platform/Offscreen.h"
 
 namespace drive {
+namespace {
 
-void Driver::Shot(const std::filesystem::path&) {
-    throw Failure("there is no renderer yet");
+// Made at the first shot, so that a run without one needs no graphics driver.
+struct Studio final : engine::System {
+    engine::Offscreen screen;
+};
+
+}  // namespace
+
+void Driver::Shot(const std::filesystem::path& file) {
+    try {
+        engine::Offscreen& screen = GetEngine().Use<Studio>().screen;
+        screen.Draw();
+        screen.Read().SavePng(file);
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
 }
 
 }  // namespace drive

@@ -1,6 +1,7 @@
 #include "content/scenes/SailingScene.h"
 
 #include "content/boats/BoatTemplate.h"
+#include "content/harbour/Harbour.h"
 #include "content/hud/Hud.h"
 #include "content/screens/ChatPanels.h"
 #include "content/sounds/SceneSounds.h"
@@ -47,6 +48,30 @@ GameObject& BuildScripts() {
     return scripts;
 }
 
+void WireHarbour(const SailingContext& scene, const Harbour& harbour) {
+    scene.hub.goTrainingArea = harbour.goTrainingArea;
+    scene.hub.goPathBeginnerReach = harbour.goPathBeginnerReach;
+    scene.hub.goPathBeginnerUpwind = harbour.goPathBeginnerUpwind;
+    scene.hub.trackToPinkMark = harbour.trackToPinkMark;
+    scene.hub.trackToBeach = harbour.trackToBeach;
+    scene.hub.pontoonTrack = harbour.pontoonTrack;
+    scene.hub.pontoon = harbour.pontoon;
+
+    auto& learner = scene.Get<StepLearner>();
+    learner.spawnTut400 = harbour.spawnTut400;
+    learner.spawnNearIsland = harbour.spawnNearIsland;
+    learner.spawnInWater = harbour.spawnInWater;
+    learner.spawnEndReachPath = harbour.spawnEndReachPath;
+
+    auto& cutDown = scene.Get<CutDownVer>();
+    cutDown.goBigShip = harbour.goBigShip;
+    cutDown.go400Learning = harbour.go400Learning;
+    cutDown.go400Mooring = harbour.go400Mooring;
+    cutDown.go400Tide = harbour.go400Tide;
+    cutDown.goCanvasWorld = harbour.goCanvasWorld;
+    cutDown.goHarbour = harbour.goHarbour;
+}
+
 }  // namespace
 
 void BuildSailingScene() {
@@ -60,6 +85,7 @@ void BuildSailingScene() {
 
     // The world
     BuildSceneSounds();
+    WireHarbour(scene, BuildHarbour());
 
     // The screen. Within a region, things lie in the order they are built.
     BuildMenus(scene);

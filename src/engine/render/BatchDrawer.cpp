@@ -2,11 +2,13 @@
 
 #include <cstddef>
 
+#include "engine/render/LabelFont.h"
 #include "engine/render/Shaders.h"
 
 namespace engine {
 namespace {
 
+constexpr GLint glyphTextureUnit = 1;
 constexpr GLuint firstInstanceAttribute = 4;
 constexpr GLuint instanceAttributeCount = sizeof(GpuInstance) / sizeof(Vec4);
 
@@ -65,8 +67,19 @@ const gl::Program& BatchDrawer::ProgramFor(const DrawState& state) {
     return program;
 }
 
+void BatchDrawer::BindLettering() {
+    glActiveTexture(GL_TEXTURE0 + glyphTextureUnit);
+    if (!lettering_) {
+        const ui::Coverage sheet = labelFont::MakeSheet();
+        lettering_ = gl::MipmappedTexture(GL_R8, GL_RED, sheet.width, sheet.height, sheet.pixels.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, lettering_->Id());
+    glActiveTexture(GL_TEXTURE0);
+}
+
 void BatchDrawer::Apply(const DrawState& state) {
     ProgramFor(state).Use();
+    if (state.shading == Shading::Text) BindLettering();
     const GLboolean paints = state.pass == Pass::Mask ? GL_FALSE : GL_TRUE;
     glColorMask(paints, paints, paints, paints);
     glDepthMask(state.pass <= Pass::Mask || state.pass == Pass::Cloth ? GL_TRUE : GL_FALSE);

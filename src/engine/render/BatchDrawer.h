@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -14,8 +15,6 @@ namespace engine {
 /// Turns the batches of a DrawList into draw calls. Shaders are compiled, and meshes uploaded, when first drawn.
 class BatchDrawer {
 public:
-    static constexpr int glyphTextureUnit = 1;
-
     void SetInstances(std::span<const GpuInstance> instances);
     void Draw(std::span<const DrawList::Batch> batches, FrameStats& stats);
     /// Frees the buffers of meshes that no longer exist.
@@ -33,6 +32,7 @@ private:
 
     void Apply(const DrawState& state);
     const gl::Program& ProgramFor(const DrawState& state);
+    void BindLettering();
     void BindShape(const DrawList::Batch& batch);
     void BindInstances(int first) const;
 
@@ -40,6 +40,7 @@ private:
     std::map<std::weak_ptr<const Mesh>, Buffers, std::owner_less<>> meshes_;
     Buffers streamed_;
     gl::Buffer instances_;
+    std::optional<gl::Texture> lettering_;
 };
 
 }  // namespace engine

@@ -94,7 +94,6 @@ void DrawList::CollectAll() {
 
 void DrawList::Gather(const Camera& camera) {
     items_.clear();
-    labels_.clear();
     for (auto& [key, geometry] : geometries_) {
         geometry.vertices.clear();
         geometry.indices.clear();

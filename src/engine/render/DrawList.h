@@ -15,7 +15,6 @@
 namespace engine {
 
 class Camera;
-class WorldLabel;
 
 /// The stages of a view, in drawing order. The sky and the sea are drawn between Mask and OnWater.
 enum class Pass : std::uint8_t { Opaque, Mask, OnWater, Cloth, Blended, Overlay };
@@ -81,7 +80,6 @@ public:
     /// Sorts and merges what has been added.
     std::span<const Batch> Batches();
     std::span<const GpuInstance> Instances() const { return instances_; }
-    std::span<const WorldLabel* const> Labels() const { return labels_; }
 
     // For the drawables.
 
@@ -93,7 +91,6 @@ public:
 
     void AddMesh(const MeshPtr& mesh, const Material& material, const Mat4& toWorld);
     void AddSprite(SpriteShape shape, SpriteFacing facing, const Panel& panel, Color color);
-    void AddLabel(const WorldLabel& label) { labels_.push_back(&label); }
     /// Where to add triangles of that material. Its colour is not applied: it belongs in the vertices.
     Geometry& GeometryFor(const Material& material) { return GeometryFor(DrawState::Of(material), material); }
 
@@ -119,7 +116,6 @@ private:
 
     std::vector<Item> items_;
     std::map<std::tuple<DrawState, float, float>, Geometry> geometries_;  ///< by state, gloss and detail
-    std::vector<const WorldLabel*> labels_;
     std::vector<Batch> batches_;
     std::vector<GpuInstance> instances_;
 };

@@ -50,6 +50,15 @@ void Attribute(GLuint location, GLint components, GLenum type, std::size_t strid
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
 }
 
+Texture MipmappedTexture(GLenum storage, GLenum channels, int width, int height, const void* texels) {
+    Texture texture;
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(storage), width, height, 0, channels, GL_UNSIGNED_BYTE, texels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
+}
+
 void SetEnabled(GLenum capability, bool enabled) {
     if (enabled) {
         glEnable(capability);

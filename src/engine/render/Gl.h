@@ -52,6 +52,9 @@ private:
 /// Feeds a shader input from the bound array buffer. Integer types arrive scaled to 0..1 (or -1..1).
 void Attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset);
 
+/// A repeating texture of byte channels, left bound.
+Texture MipmappedTexture(GLenum storage, GLenum channels, int width, int height, const void* texels);
+
 void SetEnabled(GLenum capability, bool enabled);
 
 }  // namespace engine::gl

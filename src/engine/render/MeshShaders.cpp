@@ -89,7 +89,7 @@ void main() {
 #endif
 
 #if defined(FACADE)
-    uv = abs(facing.y) < 0.3 ? vec2(dot(world.xz, vec2(facing.z, -facing.x)), world.y) / vec2(4.2, 4.6) : vec2(0.0);
+    uv = abs(facing.y) < 0.3 ? vec2(dot(world.xz, vec2(facing.z, -facing.x)), world.y) / vec2(3.2, 3.7) : vec2(0.0);
     extra = mix(mix(vec3(0.17, 0.30, 0.45), vec3(0.42, 0.62, 0.80), saturate(0.25 + 0.6 * dot(facing, sun) + world.y * 0.004)),
                 hazeColor, haze(range));
 #elif defined(SAIL)

@@ -29,16 +29,6 @@ struct FrameUniforms {
     Vec2 padding;
 };
 
-gl::Texture MakeWaveTexture() {
-    gl::Texture texture;
-    glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Waves::textureSize, Waves::textureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Waves::MakeTexture().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    return texture;
-}
-
 void Clear(Camera::Viewport viewport) {
     const Vec2 corner{viewport.x, viewport.y};
     const glm::ivec2 low = glm::round(corner * Screen::Size());
@@ -60,7 +50,8 @@ struct Renderer::Parts {
     void SetUniforms(const Camera& camera) const;
     void DrawView(const Camera& camera, FrameStats& stats);
 
-    gl::Texture waveTexture = MakeWaveTexture();
+    gl::Texture waveTexture =
+        gl::MipmappedTexture(GL_RGBA8, GL_RGBA, Waves::textureSize, Waves::textureSize, Waves::MakeTexture().data());
     gl::Buffer uniforms;
     Waves waves;
     double wavesMovedAt = 0.0;

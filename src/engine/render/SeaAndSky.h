@@ -15,7 +15,7 @@ Mat4 EndlessProjection(const Camera& camera);
 class SeaAndSky {
 public:
     /// The colour that the sea expects to find wherever nothing has been drawn under it.
-    static constexpr Vec3 deepWater{0.035f, 0.345f, 0.51f};
+    static constexpr Vec3 deepWater{0.03f, 0.41f, 0.58f};
 
     SeaAndSky();
 

@@ -17,7 +17,7 @@ layout(std140) uniform Frame {
 // Tiles. rg: the slope of small waves; b: billowy noise; a: the height of the waves.
 uniform sampler2D waves;
 
-const vec3 deepWater = vec3(0.035, 0.345, 0.51);
+const vec3 deepWater = vec3(0.03, 0.41, 0.58);
 const vec3 hazeColor = vec3(0.80, 0.89, 0.96);
 const vec3 zenithColor = vec3(0.20, 0.47, 0.87);
 const vec3 sunColor = vec3(1.0, 0.95, 0.82);
@@ -105,13 +105,16 @@ void main() {
     float mirror = 0.03 + 0.86 * glance * glance * glance * (0.35 + 0.65 * glance);
 
     float lift = 0.5 * (chop.a + ripples.a) - 0.5;
-    vec3 body = deepWater + vec3(0.05, 0.24, 0.20) * (0.7 * lift + 1.1 * dot(slope, view.xz) * -0.5 + 0.45 * (swell.b - 0.5));
-    vec3 color = mix(body, skyColor(abs(mirrored.y) + 0.1), mirror);
+    vec3 body = deepWater + vec3(0.05, 0.22, 0.16) * (0.6 * lift + 0.5 * (swell.b - 0.5));
+    // The backs of the wavelets catch the sky in crisp-edged patches, even from steeply above.
+    float back = -dot(slope, view.xz) * inversesqrt(dot(view.xz, view.xz) + 0.1) + 0.25 * lift;
+    body += vec3(0.07, 0.075, 0.075) * (smoothstep(0.07, 0.10, back) + 1.3 * smoothstep(0.21, 0.24, back)) + vec3(0.0, 0.16, 0.17) * min(back, 0.0);
+    vec3 color = mix(body, skyColor(abs(mirrored.y) + 0.09), mirror);
 
     float towardsSun = dot(mirrored, sun);
     float sheen = saturate(towardsSun * 7.0 - 6.0);
-    color += sunColor * (0.16 * sheen * sheen * sheen + 0.85 * smoothstep(0.9965, 0.9994, towardsSun));
-    color = mix(color, hazeColor, haze(range) * 0.9);
+    color += sunColor * (0.16 * sheen * sheen * sheen + 0.8 * smoothstep(0.9982, 0.9999, towardsSun));
+    color = mix(color, hazeColor, max(0.9 * haze(range), 0.62 * 0.012 / (0.012 - view.y)));
 
     // What lies just under the surface shows through. Where there is nothing, the background is deepWater.
     float clarity = 0.5 * saturate(1.0 - range / 110.0) * (1.0 - mirror);

@@ -13,8 +13,8 @@ struct LayerSetting {
 };
 
 constexpr LayerSetting layerSettings[Waves::layerCount] = {
-    {.tile = 8.3f, .skew = 14.0f, .speed = 0.38f},
-    {.tile = 27.1f, .skew = -11.0f, .speed = 0.95f},
+    {.tile = 7.3f, .skew = 14.0f, .speed = 0.38f},
+    {.tile = 25.1f, .skew = -11.0f, .speed = 0.95f},
     {.tile = 211.0f, .skew = 23.0f, .speed = 1.5f},
 };
 constexpr float freshWindKnots = 14.0f;
@@ -94,7 +94,7 @@ Vec2 Compass(float degrees) {
 }  // namespace
 
 std::vector<std::uint8_t> Waves::MakeTexture() {
-    const Field height = Sum(Spectrum(72, 4.0f, 30.0f, 52.0f, 1.25f, 11), 0.22f);
+    const Field height = Sum(Spectrum(150, 4.0f, 40.0f, 68.0f, 1.2f, 11), 0.2f);
     const Field billows = Sum(Spectrum(90, 2.0f, 48.0f, 180.0f, 0.85f, 5), 0.0f);
     const Field along = Slope(height, 0, 1);
     std::vector<std::uint8_t> texels(4 * height.size());
