@@ -55,6 +55,7 @@ protected:
 
 private:
     friend class Gestures;
+    std::vector<Touch>::iterator FindTouch(int finger);
     void UpdateFocus();
 
     GestureState state_ = GestureState::Possible;
@@ -92,10 +93,12 @@ public:
 
 private:
     void OnTouchAdded() override;
+    void OnExtraTouch() override;
     void OnTouchMoved() override;
     void OnTouchRemoved(bool cancelled) override;
     void OnTimePassed(float seconds) override;
-    void Finish(GestureState outcome);
+    bool Idle() const { return taps_ == 0 && Touches().empty(); }
+    void End();
 
     int taps_ = 0;
     int timesEnded_ = 0;

@@ -24,6 +24,11 @@ public:
     /// The names of the methods bound to it.
     virtual std::vector<std::string_view> HandlerNames() const { return {}; }
 
+    /// Where touches land on it; null when it takes none.
+    virtual Rect* TouchZone() const;
+    /// Sizes and places are known.
+    virtual void OnLaidOut() {}
+
     /// Points are screen pixels. A touch that ends inside is a tap.
     virtual void OnTouchDown(Vec2 point);
     virtual void OnTouchMove(Vec2 point);
@@ -38,6 +43,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    Vec2 downPoint_{};
 };
 
 /// Stands for gestures in the widget tree: touches that land here, and on nothing above, go to the gestures whose mask
@@ -47,7 +53,7 @@ public:
     /// Where touches land, when that is not the object's own rectangle.
     Handle<Rect> zone;
 
-    bool LooksPressed() const override { return false; }
+    Rect* TouchZone() const override;
 };
 
 /// A gesture mask: the points of the rectangle at which its touch area is the topmost widget.

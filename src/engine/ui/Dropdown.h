@@ -9,6 +9,7 @@
 namespace engine::ui {
 
 class Label;
+class ScrollView;
 
 /// A choice of one entry from a list that opens over everything else.
 class Dropdown : public Control {
@@ -49,6 +50,7 @@ public:
     void OnDisable() override;
 
 private:
+    ScrollView& BuildList(GameObject& list);
     void AddRow(GameObject& list, int index);
 
     std::vector<std::string> options_;

@@ -13,7 +13,7 @@ struct Box {
 
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
-    bool Empty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Empty() const { return !(max.x > min.x && max.y > min.y); }
     /// The left and bottom edges are inside, the right and top edges outside.
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;

@@ -99,6 +99,14 @@ private:
     std::vector<Handler<Args...>> handlers_;
 };
 
+/// The names of the methods bound to the events.
+template <class... Events>
+std::vector<std::string_view> NamesOf(const Events&... events) {
+    std::vector<std::string_view> names;
+    (events.AppendNames(names), ...);
+    return names;
+}
+
 }  // namespace engine::ui
 
 /// `BIND(hub, ButGoRacing)` or `BIND(hub, SetMode, 3)`: a handler that calls the method while the component lives,

@@ -20,6 +20,7 @@ public:
     const PictureRef& GetPicture() const { return picture_; }
 
     float NaturalWidth() override;
+    float LeastWidth() override;
     float HeightFor(float width) override;
     void Paint(Painter& painter, const Box& box, const Box& inner) override;
 

@@ -1,32 +1,16 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Picture.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine::ui {
-
-class TextLayout;
-
-struct TextStyle {
-    float size = 14;
-    FontWeight weight = FontWeight::Regular;
-    /// When false the text breaks only at line breaks, and what does not fit ends in an ellipsis.
-    bool wraps = true;
-    /// When false, tags show as typed.
-    bool rich = true;
-
-    bool operator==(const TextStyle&) const = default;
-};
 
 /// Rich text (see RichText.h). Setting the text is cheap: it is parsed and measured only when needed.
 class Label : public Graphic {
 public:
-    Label();
-    ~Label() override;
-
     TextStyle style;
     /// Where the text lies in its rectangle, and how its lines are aligned.
     Anchor alignment = Anchor::Left;
@@ -50,11 +34,16 @@ public:
 
 private:
     TextLayout& Parsed();
-    Vec2 TextOrigin(const Box& inner);
+    /// The left end of the line, at the top of the whole text.
+    Vec2 LineOrigin(const Box& inner, const TextLayout::Line& line) const;
+    Box CaretBox(const Box& inner) const;
+    void KeepCaretInView(const Box& inner);
+    /// Ends in an ellipsis at the end of `room`.
+    void PaintLine(Painter& painter, const TextLayout::Line& line, Vec2 pen, float room, Color color, bool taggedColors) const;
 
     std::string text_;
-    TextStyle parsedStyle_;
-    std::unique_ptr<TextLayout> layout_;
+    std::optional<TextLayout> layout_;
+    Vec2 scroll_{};
 };
 
 }  // namespace engine::ui

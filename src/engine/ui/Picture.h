@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/math/Math.h"
+#include "engine/ui/Font.h"
 
 namespace engine::ui {
-
-enum class FontWeight { Regular, SemiBold, Bold };
 
 /// A vector drawing, shown by an `Image` and sharp at any size. The origin is its centre and y is up; later shapes
 /// cover earlier ones. Angles are compass degrees: 0 is up and they grow clockwise.

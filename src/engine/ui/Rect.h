@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
     bool scrolls = false;
     /// Siblings are drawn by rising layer, then in order.
     int layer = 0;
+    /// Called after each layout while it is shown: for something outside the canvas that follows it.
+    std::function<void()> onLaidOut;
 
     void SetAnchor(Anchor point);
     void SetSize(Vec2 size);
@@ -107,6 +110,8 @@ public:
         std::size_t componentCount = 0;
         /// The shown children in drawing order.
         std::vector<Rect*> children;
+        /// Those that do not float, in their own order.
+        std::vector<Rect*> flowing;
     } computed;
 
     void OnEnable() override;

@@ -10,6 +10,8 @@ namespace engine::ui {
 class ScrollView : public Control {
 public:
     Handle<Rect> content;
+    /// A floating child that shows which part of the content is in view.
+    Handle<Rect> bar;
     /// Stays at the end as content is added, unless the player has scrolled away from it.
     bool followsEnd = false;
 
@@ -21,9 +23,7 @@ public:
     /// Scrolls as little as it takes to show a descendant of the content.
     void Reveal(Rect& descendant);
 
-    /// Called by the layout once sizes are known.
-    void ClampOffset();
-
+    void OnLaidOut() override;
     bool LooksPressed() const override { return false; }
     void OnTouchDown(Vec2 point) override;
     void OnTouchMove(Vec2 point) override;
@@ -33,9 +33,12 @@ public:
     void Update() override;
 
 private:
+    float Range() const;
+    void MoveContent(float offset);
     void ScrollBy(float units);
+    void PlaceBar();
 
-    float range_ = 0;
+    float lastRange_ = 0;
     bool dragging_ = false;
     float lastTouchY_ = 0;
     float draggedThisFrame_ = 0;

@@ -31,14 +31,12 @@ public:
     void Activate() override;
     std::vector<std::string_view> HandlerNames() const override;
     bool LooksPressed() const override { return false; }
-    void OnTouchDown(Vec2 point) override;
+    Rect* TouchZone() const override;
     void OnTouchMove(Vec2 point) override;
     void OnTouchUp(Vec2 point) override;
     bool KeepsDrag(Vec2 direction) const override;
 
 private:
-    void DragTo(Vec2 point);
-
     float value_ = 0;
     float min_ = 0;
     float max_ = 1;

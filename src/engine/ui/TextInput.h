@@ -27,6 +27,7 @@ public:
     Handle<Label> label;
     /// Shown while the text is empty.
     Handle<Label> placeholder;
+    ObjectHandle shownWhileTyping;
 
     const std::string& Text() const { return text_; }
     /// Raises `onValueChanged` when the text changes.
@@ -53,8 +54,9 @@ public:
     void OnDisable() override;
 
 private:
-    void Erase(std::size_t index);
-    void MoveCaretByLines(int lines);
+    void Replace(std::size_t index, std::size_t count, std::u32string_view with);
+    void MoveCaretInLines(Key key);
+    std::size_t CharacterCount() const;
     void DropFocus();
     void Refresh();
 
