@@ -8,12 +8,11 @@
 namespace content::theme {
 
 constexpr engine::Color Rgb(std::uint32_t rgb, float alpha = 1) {
-    const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255; };
-    return {channel(16), channel(8), channel(0), alpha};
+    return engine::Color::Hex(rgb, alpha);
 }
 
 constexpr engine::Color WithAlpha(engine::Color color, float alpha) {
-    return {color.r, color.g, color.b, alpha};
+    return color.WithAlpha(alpha);
 }
 
 // The palette with which menus, clocks and training colour their buttons and texts.
@@ -49,6 +48,13 @@ constexpr engine::Color mutedOnDark = Rgb(0xC9DAEC);
 constexpr engine::Color mutedOnLight = Rgb(0x566A80);
 constexpr engine::Color tintOnDark = Rgb(0xFFFFFF, 0.16f);
 constexpr engine::Color tintOnLight = Rgb(0x1B4A7D, 0.1f);
+
+/// A faint fill that shows on both.
+constexpr engine::Color neutralTint = Rgb(0x7C9CC0, 0.3f);
+
+// The hairline around a translucent panel.
+constexpr engine::Color edgeOnDark = Rgb(0xFFFFFF, 0.16f);
+constexpr engine::Color edgeOnLight = Rgb(0xFFFFFF, 0.7f);
 
 // The type scale.
 constexpr float captionSize = 11;

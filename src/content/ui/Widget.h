@@ -52,9 +52,16 @@ public:
         }
     }
 
+    /// Adds a component, which becomes the main one.
+    template <class T>
+    Widget<T> With() const {
+        Object().template AddComponent<T>();
+        return Widget<T>(Object());
+    }
+
     // Size. Unless told otherwise a widget fits its content, and stretches across the column it is in.
-    Widget Width(float units) const { return Set(Rect().width, ui::Length::Fixed(units)); }
-    Widget Height(float units) const { return Set(Rect().height, ui::Length::Fixed(units)); }
+    Widget Width(float units) const { return MinWidth(0).Set(Rect().width, ui::Length::Fixed(units)); }
+    Widget Height(float units) const { return MinHeight(0).Set(Rect().height, ui::Length::Fixed(units)); }
     Widget Size(float width, float height) const { return Width(width).Height(height); }
     Widget FillWidth(float weight = 1) const { return Set(Rect().width, ui::Length::Fill(weight)); }
     Widget FillHeight(float weight = 1) const { return Set(Rect().height, ui::Length::Fill(weight)); }
@@ -75,7 +82,7 @@ public:
     Widget Margin(float left, float top, float right, float bottom) const {
         return Set(Rect().margin, ui::Insets{left, top, right, bottom});
     }
-    /// Drawn over siblings of a lower layer; all start at 0.
+    /// Comes after, and is drawn over, siblings of a lower layer; all start at 0.
     Widget Layer(int layer) const { return Set(Rect().layer, layer); }
 
     // Arrangement of the children.

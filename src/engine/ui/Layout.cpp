@@ -25,6 +25,7 @@ using Children = std::span<Rect* const>;
 
 bool upToDate = false;
 Vec2 laidOutCanvasSize{};
+std::uint64_t laidOutHierarchy = 0;
 
 struct Demand {
     float natural = 0;
@@ -90,16 +91,16 @@ void Collect(Rect& rect, const GameObject* asIfShown) {
     FindComponents(rect);
     Rect::Computed& computed = rect.computed;
     computed.children.clear();
-    computed.flowing.clear();
     for (GameObject* object : rect.Object().Children()) {
         if (!object->ActiveSelf() && !Holds(*object, asIfShown)) continue;
         Rect& child = Rect::Of(*object);
         const auto place = std::partition_point(computed.children.begin(), computed.children.end(),
                                                 [&](const Rect* other) { return other->layer <= child.layer; });
         computed.children.insert(place, &child);
-        if (!child.floating) computed.flowing.push_back(&child);
         Collect(child, asIfShown);
     }
+    computed.flowing = computed.children;
+    std::erase_if(computed.flowing, [](const Rect* child) { return child->floating; });
 }
 
 /// Calls `visit` with each line of a grid or of wrapped rows. The children's widths are settled.
@@ -342,6 +343,7 @@ void LayOut() {
     for (Rect* canvas : canvases) LayOutTree(*canvas, nullptr);
     upToDate = true;
     laidOutCanvasSize = Canvas::Size();
+    laidOutHierarchy = HierarchyVersion();
     for (Rect* canvas : canvases) Announce(*canvas);
 }
 
@@ -353,7 +355,7 @@ void EnsureLaidOut(Rect& rect) {
     GameObject& object = rect.Object();
     Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (canvas && object.ActiveInHierarchy()) {
-        if (!upToDate || laidOutCanvasSize != Canvas::Size()) LayOut();
+        if (!upToDate || laidOutHierarchy != HierarchyVersion() || laidOutCanvasSize != Canvas::Size()) LayOut();
         return;
     }
     LayOutTree(Rect::Of(canvas ? canvas->Object() : object.Root()), &object);

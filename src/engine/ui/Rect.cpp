@@ -74,12 +74,4 @@ void Rect::SetScreenPosition(Vec2 screenPoint) {
     if (IsFinite(position)) Object().SetLocalPosition(position);
 }
 
-void Rect::OnEnable() {
-    InvalidateLayout();
-}
-
-void Rect::OnDisable() {
-    InvalidateLayout();
-}
-
 }  // namespace engine::ui

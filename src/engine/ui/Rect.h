@@ -78,7 +78,7 @@ public:
     bool clips = false;
     /// Children may be taller than this rectangle, which in turn may be squeezed. Set by `ScrollView`.
     bool scrolls = false;
-    /// Siblings are drawn by rising layer, then in order.
+    /// Siblings are lined up and drawn by rising layer, then in order.
     int layer = 0;
     /// Called after each layout while it is shown: for something outside the canvas that follows it.
     std::function<void()> onLaidOut;
@@ -110,12 +110,9 @@ public:
         std::size_t componentCount = 0;
         /// The shown children in drawing order.
         std::vector<Rect*> children;
-        /// Those that do not float, in their own order.
+        /// Those of them that do not float.
         std::vector<Rect*> flowing;
     } computed;
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine::ui
