@@ -7,6 +7,7 @@
 #include "engine/render/BatchDrawer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SeaAndSky.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/render/Waves.h"
 #include "engine/scene/GameObject.h"
 
@@ -58,6 +59,7 @@ struct Renderer::Parts {
     SeaAndSky seaAndSky;
     DrawList list;
     BatchDrawer drawer;
+    UiRenderer widgets;
 };
 
 void Renderer::Parts::MoveWaves(const Camera& camera) {
@@ -102,6 +104,7 @@ Renderer::~Renderer() = default;
 
 FrameStats Renderer::Draw() {
     FrameStats stats;
+    parts_->widgets.Prepare();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -118,9 +121,8 @@ FrameStats Renderer::Draw() {
     parts_->drawer.ForgetDeadMeshes();
 
     const glm::ivec2 size = Screen::Size();
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    stats.drawCalls += parts_->widgets.Draw(size.x, size.y);
+    stats.triangles += parts_->widgets.Triangles();
     return stats;
 }
 

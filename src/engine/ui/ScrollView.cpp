@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -9,11 +11,11 @@
 namespace engine::ui {
 namespace {
 
-constexpr float wheelStep = 48;          // canvas units
-constexpr float glideDecay = 4;          // per second
-constexpr float slowestGlide = 8;        // canvas units per second
-constexpr float velocityResponse = 25;   // per second
-constexpr float endTolerance = 1;        // canvas units
+constexpr float wheelStep = 48;         // canvas units
+constexpr float glideDecay = 4;         // per second
+constexpr float slowestGlide = 8;       // canvas units per second
+constexpr float velocityResponse = 25;  // per second
+constexpr float endTolerance = 1;       // canvas units
 constexpr float shortestBarShare = 0.1f;
 
 }  // namespace
@@ -70,7 +72,8 @@ void ScrollView::OnLaidOut() {
 void ScrollView::PlaceBar() {
     // The bar's length and place depend on this layout, so they are written into its results.
     const float viewHeight = Rect::Of(Object()).computed.size.y;
-    const float share = lastRange_ < endTolerance ? 0 : std::max(viewHeight / (viewHeight + lastRange_), shortestBarShare);
+    const float share =
+        lastRange_ < endTolerance ? 0 : std::max(viewHeight / (viewHeight + lastRange_), shortestBarShare);
     bar->computed.size.y = viewHeight * share;
     bar->computed.topLeft.y = viewHeight * (1 - share) * InverseLerp(0, lastRange_, Offset());
 }
