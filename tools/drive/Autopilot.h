@@ -25,7 +25,7 @@ public:
 
     explicit Autopilot(Driver& driver) : driver_(driver) {}
 
-    float closeHauled = 50;   ///< Degrees off the true wind.
+    float closeHauled = 52;   ///< Degrees off the true wind.
     float arrivalRadius = 2;  ///< How near counts as having reached a point.
     float throttle = 0.7f;    ///< The lever's position on a motor boat under way.
     bool worksSheet = true;

@@ -15,27 +15,30 @@ using Key = Curve::Key;
 /// By heel loss: 0 running flat, otherwise 0.1.
 constexpr Key loseMainSailAreaHeeling[] = {{0, 1}, {0.1f, 0.9f}, {1, 0.3f}};
 /// By luffing depth: 0 full, 1 flapping.
-constexpr Key loseMainSailAreaLuffing[] = {{0, 1}, {0.3f, 0.78f}, {0.7f, 0.3f}, {1, 0}};
+constexpr Key loseMainSailAreaLuffing[] = {{0, 1}, {0.3f, 0.8f}, {0.7f, 0.3f}, {1, 0}};
 /// By over-sheeting: 0.1 is the edge of the groove, and a dead run with the sheet right out is 0.85.
-constexpr Key loseMainSailAreaOversheet[] = {{0, 1}, {0.11f, 0.98f}, {0.3f, 0.8f}, {0.85f, 0.66f}, {1, 0.55f}};
+constexpr Key loseMainSailAreaOversheet[] = {{0, 1}, {0.11f, 0.98f}, {0.3f, 0.86f}, {0.85f, 0.8f}, {1, 0.65f}};
 
 // Drag, as a share of the boat's largest force
 
 /// By speed as a share of the top speed in the present wind. The wall near 1 is the hull's own wave.
-constexpr Key frictionSpeedToHullF[] = {{0, 0},         {0.2f, 0.005f}, {0.4f, 0.014f}, {0.6f, 0.032f},
-                                        {0.8f, 0.075f}, {0.9f, 0.17f},  {1, 0.5f}};
+constexpr Key frictionSpeedToHullF[] = {{0, 0},          {0.2f, 0.006f}, {0.4f, 0.019f}, {0.56f, 0.033f},
+                                        {0.76f, 0.055f}, {0.85f, 0.1f},  {0.93f, 0.2f},  {1, 0.5f}};
 /// By sideways speed as a share of 5 kn.
-constexpr Key frictionSpeedToHullS[] = {{0, 0}, {0.1f, 0.02f}, {0.4f, 0.2f}, {1, 1}};
+constexpr Key frictionSpeedToHullS[] = {{0, 0},         {0.03f, 0.002f}, {0.1f, 0.011f},
+                                        {0.25f, 0.12f}, {0.45f, 0.45f},  {1, 1}};
 /// By speed as a share of 100 kn: a hump at 8 kn, then the easier running of a planing hull.
 constexpr Key frictionSpeedToMotorBoat[] = {{0, 0},         {0.05f, 0.025f}, {0.08f, 0.06f}, {0.12f, 0.085f},
                                             {0.22f, 0.18f}, {0.35f, 0.55f},  {0.5f, 1}};
 
 // Controls
 
-/// How much of its travel a full stick gives the rudder, by speed as a share of 100 kn.
-constexpr Key rudderSensitivitySpeedNorm[] = {{0, 0.75f}, {0.03f, 0.5f}, {0.06f, 0.42f}, {0.15f, 0.28f}, {1, 0.2f}};
-/// The middle of the vang's range leaves the leech just short of stalling its ribbons.
-constexpr Key vangSailCorrection[] = {{0, 0}, {0.5f, 0.64f}, {1, 1}};
+/// How much of its travel a full stick gives the rudder, by speed as a share of 100 kn. It rises again beyond the
+/// speeds that boats reach, because that is where the auto-helm reads its gain.
+constexpr Key rudderSensitivitySpeedNorm[] = {{0, 0.75f},     {0.03f, 0.5f}, {0.06f, 0.42f}, {0.15f, 0.28f},
+                                              {0.23f, 0.26f}, {0.32f, 0.8f}, {1, 0.8f}};
+/// The middle of the vang's range leaves the leech ribbons on the edge of stalling, as a sailor would set them.
+constexpr Key vangSailCorrection[] = {{0, 0}, {0.5f, 0.72f}, {1, 1}};
 /// A gear engages at 20, and a motor hull starts to move at about 43.
 constexpr Key throttle[] = {{0, 0}, {0.08f, 18}, {0.15f, 50}, {0.5f, 100}, {0.75f, 230}, {1, 520}};
 constexpr Key shipThrottle[] = {{0, 0}, {0.08f, 18}, {0.15f, 60}, {0.5f, 150}, {1, 360}};
@@ -45,8 +48,8 @@ constexpr Key shipThrottle[] = {{0, 0}, {0.08f, 18}, {0.15f, 60}, {0.5f, 150}, {
 constexpr Key jibLuff[] = {{0, 0}, {0.25f, 0.42f}, {0.5f, 0.74f}, {0.75f, 0.94f}, {1, 1}};
 constexpr Key jibLeech[] = {{0, 1}, {0.3f, 0.88f}, {0.65f, 0.52f}, {1, 0}};
 /// Two whole turns of the phase, since the last bone runs nearly a turn ahead of the first.
-constexpr Key jibFlap[] = {{0, 0.5f}, {0.25f, -0.5f}, {0.5f, 0.35f}, {0.75f, -0.35f}, {1, 0.5f},
-                           {1.25f, -0.5f}, {1.5f, 0.35f}, {1.75f, -0.35f}, {2, 0.5f}};
+constexpr Key jibFlap[] = {{0, 0.5f},      {0.25f, -0.5f}, {0.5f, 0.35f},   {0.75f, -0.35f}, {1, 0.5f},
+                           {1.25f, -0.5f}, {1.5f, 0.35f},  {1.75f, -0.35f}, {2, 0.5f}};
 
 }  // namespace
 
