@@ -2,6 +2,7 @@
 
 #include "content/boats/BoatModels.h"
 #include "content/boats/BoatTemplate.h"
+#include "content/course/CourseTemplates.h"
 #include "content/hud/Hud.h"
 #include "content/scenes/FrontScenes.h"
 #include "content/scenes/SailingScene.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     Templates::Register({BoatUI::templateName, BuildNameTag});
     RegisterBoatModels();
     RegisterBoatTemplate();
+    RegisterCourseTemplates();
 }
 
 }  // namespace content

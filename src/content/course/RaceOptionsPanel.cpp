@@ -3,6 +3,7 @@
 #include <span>
 
 #include "content/course/RaceScreens.h"
+#include "content/hud/Hud.h"
 #include "content/scenes/SailingScene.h"
 #include "content/ui/Kit.h"
 #include "game/hub/GameManager.h"
@@ -123,8 +124,10 @@ void AddFlicks(kit::Parent body, EnviromentWindEtc& environment) {
     AddPreset(presets, "Extreme", BIND(environment, ButSetFlickExtreme));
 
     auto timing = CaptionedRow(body, "Time between shifts", "seconds");
-    environment.inFlickSecsMin = AddNumber(timing, "inFlickSecsMin", "Least", "", BIND(environment, ChangedFlickSecsMin));
-    environment.inFlickSecsMax = AddNumber(timing, "inFlickSecsMax", "Most", "", BIND(environment, ChangedFlickSecsMax));
+    environment.inFlickSecsMin =
+        AddNumber(timing, "inFlickSecsMin", "Least", "", BIND(environment, ChangedFlickSecsMin));
+    environment.inFlickSecsMax =
+        AddNumber(timing, "inFlickSecsMax", "Most", "", BIND(environment, ChangedFlickSecsMax));
     auto size = CaptionedRow(body, "Largest shift", "");
     environment.inFlickSpeedMax =
         AddNumber(size, "inFlickSpeedMax", "Knots", "", BIND(environment, ChangedFlickSpeedMax));
@@ -162,8 +165,7 @@ void AddMarks(kit::Parent body, EnviromentWindEtc& environment) {
 
 void BuildRaceOptions(const SailingContext& scene) {
     auto& environment = scene.Get<EnviromentWindEtc>();
-    kit::TileButton(scene.hub.goTopRowRace, "NewRace", "New", Icon::Tune, BIND(environment, ButNewRaceOpt))
-        .Size(SailingScreen::barButtonSize.x, SailingScreen::barButtonSize.y);
+    BarButton(scene.hub.goTopRowRace, "NewRace", "New", Icon::Tune, BIND(environment, ButNewRaceOpt));
 
     const auto dialog = kit::Dialog(scene.screen[Region::Dialogs], "RaceOptions", "New race", kit::hideDialog, 760);
     environment.goPanNewRaceOptions = dialog.root.Hidden();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/course/RaceScreens.h"
+#include "content/hud/Hud.h"
 #include "content/scenes/SailingScene.h"
 #include "content/ui/Kit.h"
 #include "game/hub/GameManager.h"
@@ -79,8 +80,7 @@ private:
 
 void BuildResultsBoard(const SailingContext& scene) {
     auto& board = scene.scripts.AddComponent<ResultsBoard>();
-    kit::TileButton(scene.hub.goTopRowRace, "RaceResults", "Results", Icon::Leaderboard, BIND(board, ButRaceResults))
-        .Size(SailingScreen::barButtonSize.x, SailingScreen::barButtonSize.y);
+    BarButton(scene.hub.goTopRowRace, "RaceResults", "Results", Icon::Leaderboard, BIND(board, ButRaceResults));
 
     const auto dialog = kit::Dialog(scene.screen[Region::Dialogs], "RaceResultsBoard", "Race", kit::hideDialog, 560);
     board.panel = dialog.root.Hidden();

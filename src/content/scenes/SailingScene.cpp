@@ -2,6 +2,8 @@
 
 #include "content/boats/BoatTemplate.h"
 #include "content/harbour/Harbour.h"
+#include "content/course/Course.h"
+#include "content/course/RaceScreens.h"
 #include "content/hud/Hud.h"
 #include "content/screens/ChatPanels.h"
 #include "content/sounds/SceneSounds.h"
@@ -86,6 +88,7 @@ void BuildSailingScene() {
     // The world
     BuildSceneSounds();
     WireHarbour(scene, BuildHarbour());
+    BuildCourse(scene);
 
     // The screen. Within a region, things lie in the order they are built.
     BuildMenus(scene);
@@ -98,6 +101,7 @@ void BuildSailingScene() {
     BuildThrottle(scene);
     BuildBoatPanel(scene);
     BuildOptions(scene);
+    BuildRaceScreens(scene);
 }
 
 }  // namespace content

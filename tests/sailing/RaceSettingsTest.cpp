@@ -1,0 +1,95 @@
+#include "sailing/environment/RaceSettings.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
+
+#include "sailing/environment/EnviromentWindEtc.h"
+#include "services/Value.h"
+#include "support/basics/EngineTest.h"
+#include "support/basics/LogCapture.h"
+
+namespace Kestrane::sail {
+namespace {
+
+using services::Table;
+using services::Value;
+using testing::AllOf, testing::Ge, testing::Le;
+
+class RaceSettings : public support::EngineTest {
+protected:
+    static Table Published() {
+        return MakeRoomTable({._raceBaseNumber = 5, ._baseWindDir = 40, ._baseTide = -1, ._islandTRLong = true}, 12, true);
+    }
+
+    support::LogCapture log;
+};
+
+TEST_F(RaceSettings, APublishedRaceReadsBack) {
+    const Table table = Published();
+    EXPECT_EQ(table.size(), 53U);
+    const auto read = ReadRoomTable(table);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->race.raceBaseNumber, 5);
+    EXPECT_EQ(read->race.raceStartTime, 42);
+    EXPECT_EQ(read->race.baseWindDir, 40);
+    EXPECT_EQ(read->race.baseTide, -1);
+    EXPECT_TRUE(read->race.islandTRLong);
+    EXPECT_TRUE(read->learnGraphics);
+    EXPECT_EQ(read->baseWind.myEnviroStr, "5");
+    EXPECT_EQ(read->baseWind.windDirectionBase, 40);
+}
+
+TEST_F(RaceSettings, AnyOneBadKeySpoilsTheTable) {
+    const Value spoilers[] = {Value(), Table(), std::numeric_limits<float>::quiet_NaN(), 1e30f,
+                              Vec3(std::numeric_limits<float>::infinity())};
+    const Table sound = Published();
+    for (const auto& entry : sound) {
+        for (const Value& spoiler : spoilers) {
+            Table table = sound;
+            table[entry.first] = spoiler;
+            log.warnings.clear();
+            EXPECT_FALSE(ReadRoomTable(table)) << entry.first;
+            EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr(entry.first)));
+        }
+    }
+    for (const int windType : {-1, 2, 4}) {
+        Table table = sound;
+        table["windType"] = windType;
+        EXPECT_FALSE(ReadRoomTable(table)) << windType;
+    }
+}
+
+TEST_F(RaceSettings, OlderTablesWithoutTheLongIslandOrWithNumbersAsTextAreRead) {
+    Table table = Published();
+    table.Erase("islandTRLong");
+    table["courseSize"] = "1.5";
+    table["tide"] = "ebb";
+    const auto read = ReadRoomTable(table);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->race.islandTRLong);
+    EXPECT_EQ(read->race.courseSize, 1.5f);
+    EXPECT_EQ(read->race.baseTide, 0);
+}
+
+TEST_F(RaceSettings, OnlyThreeBonusesChangeARandomRace) {
+    auto& race = GameObject::Create("Scripts").AddComponent<EnviromentWindEtc>();
+    const auto within = [](float low, float high) { return AllOf(Ge(low), Le(high)); };
+    std::set<int> bonuses;
+    for (int draw = 0; draw < 300; ++draw) {
+        race._islandTL = true;
+        race.CreateNewRandomRoomProperties();
+        bonuses.insert(race._bonus);
+        EXPECT_THAT(race._baseWindSpeed, race._bonus == 7 ? within(8, 10) : within(6, 6));
+        EXPECT_THAT(race._baseStartAngle, race._bonus == 8 ? within(20, 40) : within(-10, 10));
+        EXPECT_THAT(race._baseTide, race._bonus == 9 ? within(1, 1.5f) : within(-0.5f, 0.5f));
+        EXPECT_THAT(race._baseCourseAngle, within(-5, 4));
+        EXPECT_EQ(race._gustSpeedMax, race._baseWindSpeed + 4);
+        EXPECT_FALSE(race._islandTL);
+    }
+    EXPECT_THAT(bonuses, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+}  // namespace
+}  // namespace Kestrane::sail
