@@ -1,5 +1,6 @@
 #include "content/course/Course.h"
 
+#include "content/boats/SceneryBoats.h"
 #include "content/course/CourseFlyOver.h"
 #include "content/course/CourseShapes.h"
 #include "content/course/CourseTemplates.h"
@@ -32,7 +33,8 @@ GameObject& AddTrigger(GameObject& parent, std::string name, Vec3 position, Vec3
 void AddRoundingTrigger(GameObject& rounding, std::string name, float bearing) {
     constexpr float length = 90;
     const Vec3 middle = funcAngVec::AngleValueToV3(bearing, length / 2, 2);
-    AddTrigger(rounding, std::move(name), middle, {triggerThickness, triggerHeight, length}).SetLocalEuler({0, bearing, 0});
+    AddTrigger(rounding, std::move(name), middle, {triggerThickness, triggerHeight, length})
+        .SetLocalEuler({0, bearing, 0});
 }
 
 void AddSolid(GameObject& object, const char* solidTag, engine::Shape shape, Vec3 size) {
@@ -81,7 +83,12 @@ void StartLinePaint(MeshBuilder& b) {
 }
 
 void StartBoat(MeshBuilder& b) {
-    b.Paint(engine::colors::white).TaperedBox({0, -0.3f, 0}, {2.6f, 8}, {3.2f, 9}, 1.5f);
+    b.Push({0, 0, -2.3f});
+    AppendMooredBoat(b, BoatType::PowerCruiser, Color::Hex(0x1D3F73));
+    b.Pop();
+    // The staff that marks this end of the line.
+    b.Paint(coursecolor::spar).Cylinder({-1.2f, 1, 0}, {-1.2f, 7.5f, 0}, 0.07f, 4);
+    b.Paint(coursecolor::mark).Box({-1.2f, 6.7f, -1.2f}, {0.04f, 1.5f, 2.3f});
 }
 
 GameObject& AddStartLine(GameObject& courseGroup) {
@@ -98,8 +105,8 @@ GameObject& AddStartLine(GameObject& courseGroup) {
     AddMesh(pin, SharedMesh("StartPin", [](MeshBuilder& b) { FlagBuoy(b, coursecolor::mark); }));
 
     GameObject& boat = line.AddChild("StartBoat", {course::lineHalfLength + 1.6f, 0, 0});
-    AddSolid(boat, tag::startBoat, engine::Shape::Box, {3.2f, 6, 9});
-    AddMesh(boat, SharedMesh("StartBoatPlain", StartBoat));
+    AddSolid(boat, tag::startBoat, engine::Shape::Box, {3.3f, 6, 10});
+    AddMesh(boat, SharedMesh("StartBoat", StartBoat));
     return line;
 }
 
