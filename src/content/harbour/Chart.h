@@ -25,14 +25,14 @@ inline constexpr Vec3 shipChannel{450, 0, -280};
 
 inline constexpr Vec3 pinkMark = mooringApproach + Vec3{-29, 0, 30};
 /// Its shore end.
-inline constexpr Vec3 pontoon = mooringApproach + Vec3{-70, 0, 66};
+inline constexpr Vec3 pontoon = mooringApproach + Vec3{-80, 0, 64};
 /// Where the sand meets the water.
 inline constexpr Vec3 beach{30, 0, 488};
 
 inline constexpr Vec3 flagIsland{-470, 0, 250};
 inline constexpr Vec3 tideway{580, 0, 60};
 inline constexpr Vec3 bridge{-780, 0, 320};
-inline constexpr Vec3 cityCentre{-720, 0, -20};
+inline constexpr Vec3 cityCentre{-730, 0, -40};
 inline constexpr Vec3 lighthouse{738, 0, -128};
 inline constexpr Vec3 port{20, 0, -500};
 

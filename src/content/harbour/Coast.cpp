@@ -47,7 +47,7 @@ constexpr Foreshore foreshores[] = {
      0.62f,
      6,
      22,
-     {Color::Hex(0x77806E), Color::Hex(0xD9B184), Color::Hex(0xFFE0AE)}},
+     {Color::Hex(0x77806E), Color::Hex(0xF0B478), Color::Hex(0xFFD79A)}},
     {{{{-0.2f, -2.6f}, {0, 0}, {0.3f, 2.6f}, {16, 2.6f}}},
      0,
      0,

@@ -24,7 +24,7 @@ constexpr ShorePoint mainland[] = {
     {{125, 497}, {110, 770}, 66, Beach, 0.4f, 0.08f},
     {{chart::beach.x, chart::beach.z}, {20, 760}, 53, Beach, 0.35f, 0.2f},
     {{-60, 492}, {-70, 750}, 48, Beach, 0.35f, 0},  // the sailing club
-    {{-150, 490}, {-170, 740}, 56, Rocks, 0.45f, 0.1f},
+    {{-150, 490}, {-170, 740}, 56, Beach, 0.45f, 0.1f},
     {{-250, 462}, {-280, 720}, 66, Rocks, 0.6f, 0.2f},
     {{-380, 478}, {-400, 720}, 59, Beach, 0.45f, 0.55f},
     {{-520, 455}, {-540, 700}, 49, Rocks, 0.45f, 0.55f},
@@ -54,28 +54,30 @@ constexpr ShorePoint mainland[] = {
     {{1150, -1100}, {880, -1100}, 42, Cliff, 0.2f, 0},
 };
 constexpr float facetWidth = 21;
+constexpr Color farmland = Color::Hex(0x6FB04E);
 
 // Level ground behind the ridges, for a camera high enough to look over them.
 void AddHinterland(MeshBuilder& builder) {
-    constexpr float far = 5000;
+    constexpr float far = 9000;
     constexpr float height = 1;
     std::vector<Vec3> outline;
     for (const ShorePoint& point : mainland) outline.push_back(AtHeight(point.ridge, height));
     outline.insert(outline.end(),
-                   {{2000, height, -far}, {-far, height, -far}, {-far, height, far}, {2400, height, far}});
-    builder.Paint(Color::Hex(0x74B257)).Polygon(outline, engine::axisUp);
+                   {{3500, height, -far}, {-far, height, -far}, {-far, height, far}, {4500, height, far}});
+    builder.Paint(farmland).Polygon(outline, engine::axisUp);
 }
 
 // Blue with distance, on the three sides that are not ocean.
 void AddMountains(MeshBuilder& builder) {
     constexpr float firstBearing = 165;
     constexpr float lastBearing = 385;
-    builder.Paint(Color::Hex(0x4E8792)).Sheet(70, 2, [&](float u, float v, engine::Vertex& vertex) {
+    builder.Sheet(70, 2, [&](float u, float v, engine::Vertex& vertex) {
         const Vec3 way = engine::FromYaw(Lerp(firstBearing, lastBearing, u)) * engine::axisForward;
         const Vec3 place = way * Lerp(2300.0f, 3300.0f, v);
         const float ends = glm::smoothstep(0.0f, 0.12f, std::min(u, 1 - u));
         const float peak = 90 + 260 * Patchiness(OnChart(place), 900) + 90 * Patchiness(OnChart(place), 260);
         vertex.position = AtHeight(OnChart(place), peak * ends * v);
+        vertex.color = Mix(farmland, Color::Hex(0x3F7FB0), std::sqrt(v * ends));
     });
 }
 

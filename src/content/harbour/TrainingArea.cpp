@@ -47,10 +47,10 @@ GameObject& PlaceBuoy(GameObject& parent, std::string name, Vec3 position, Color
     return buoy.Object();
 }
 
-void AddLabel(GameObject& parent, std::string text, Vec3 position) {
+void AddLabel(GameObject& parent, std::string text, Vec3 position, float size) {
     auto& label = parent.AddChild(text + "Label", position).AddComponent<engine::WorldLabel>();
     label.text = std::move(text);
-    label.size = 2.6f;
+    label.size = size;
     label.layers = engine::layer::detail;
     label.nearDistance = 22;
     label.drawDistance = 150;
@@ -226,10 +226,10 @@ void BuildTrainingArea(Harbour& harbour) {
     BuildTideway(*harbour.go400Tide);
 
     GameObject& signs = *harbour.goCanvasWorld;
-    AddLabel(signs, "Mooring", chart::pinkMark + Vec3{0, 4.6f, 0});
-    AddLabel(signs, "Pontoon", chart::pontoon + Vec3{0, 5, -3});
-    AddLabel(signs, "Beach", chart::beach + Vec3{8, 6, 0});
-    AddLabel(signs, "Tide", chart::tideway + Vec3{-70, 6, 70});
+    AddLabel(signs, "Mooring", chart::pinkMark + Vec3{0, 3.5f, 0}, 1.3f);
+    AddLabel(signs, "Pontoon", chart::pontoon + Vec3{0, 7.5f, -3}, 2.6f);
+    AddLabel(signs, "Beach", chart::beach + Vec3{8, 7, 0}, 3);
+    AddLabel(signs, "Tide", chart::tideway + Vec3{-70, 5.5f, 70}, 2);
 }
 
 }  // namespace content

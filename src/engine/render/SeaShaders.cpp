@@ -19,7 +19,7 @@ uniform sampler2D waves;
 
 const vec3 deepWater = vec3(0.03, 0.41, 0.58);
 const vec3 hazeColor = vec3(0.80, 0.89, 0.96);
-const vec3 zenithColor = vec3(0.20, 0.47, 0.87);
+const vec3 zenithColor = vec3(0.19, 0.51, 0.90);
 const vec3 sunColor = vec3(1.0, 0.95, 0.82);
 
 float saturate(float x) { return clamp(x, 0.0, 1.0); }
@@ -66,11 +66,12 @@ void main() {
     color = mix(color, sunColor, 0.22 * glow + 0.0016 / (1.0022 - towardsSun) + smoothstep(0.9993, 0.9996, towardsSun) * 0.27);
 
     // The same cloud a little further off tells which side of it this is: the far side is its shaded base.
-    vec2 layer = view.xz / (height + 0.22) * 0.16;
-    float cloud = texture(waves, layer + cloudDrift).b;
-    float beyond = texture(waves, layer * 1.028 + cloudDrift).b;
-    float cover = smoothstep(0.55, 0.66, cloud) * smoothstep(0.005, 0.09, height);
-    vec3 cloudColor = mix(vec3(0.80, 0.86, 0.95), vec3(1.0, 0.995, 0.98), saturate(0.72 + 5.0 * (beyond - cloud)));
+    vec2 layer = view.xz / (height + 0.3) * 0.27;
+    float puffs = 0.2 * (texture(waves, layer * 3.7 + 2.0 * cloudDrift).b - 0.5);
+    float cloud = texture(waves, layer + cloudDrift).b + puffs;
+    float beyond = texture(waves, layer * 1.022 + cloudDrift).b;
+    float cover = smoothstep(0.59, 0.67, cloud) * smoothstep(0.005, 0.09, height);
+    vec3 cloudColor = mix(vec3(0.82, 0.875, 0.96), vec3(1.0, 0.995, 0.98), saturate(0.8 + 4.5 * (beyond - cloud)));
     pixel = vec4(mix(color, cloudColor, 0.94 * cover), 1.0);
 }
 )glsl";
@@ -106,9 +107,10 @@ void main() {
 
     float lift = 0.5 * (chop.a + ripples.a) - 0.5;
     vec3 body = deepWater + vec3(0.05, 0.22, 0.16) * (0.6 * lift + 0.5 * (swell.b - 0.5));
-    // The backs of the wavelets catch the sky in crisp-edged patches, even from steeply above.
-    float back = -dot(slope, view.xz) * inversesqrt(dot(view.xz, view.xz) + 0.1) + 0.25 * lift;
-    body += vec3(0.07, 0.075, 0.075) * (smoothstep(0.07, 0.10, back) + 1.3 * smoothstep(0.21, 0.24, back)) + vec3(0.0, 0.16, 0.17) * min(back, 0.0);
+    // Seen from steeply above, the waves show by their relief, and their lee faces catch the sky along the crests.
+    float lee = (0.62 * ripples.g + 0.38 * chop.g - 0.5) * (0.5 + roughness);
+    float back = -dot(slope, view.xz);
+    body += vec3(0.07, 0.21, 0.21) * (lee + back) + vec3(0.17, 0.14, 0.14) * smoothstep(0.10, 0.36, lee + 0.45 * back + 0.2 * lift);
     vec3 color = mix(body, skyColor(abs(mirrored.y) + 0.09), mirror);
 
     float towardsSun = dot(mirrored, sun);

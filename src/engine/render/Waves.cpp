@@ -94,7 +94,7 @@ Vec2 Compass(float degrees) {
 }  // namespace
 
 std::vector<std::uint8_t> Waves::MakeTexture() {
-    const Field height = Sum(Spectrum(150, 4.0f, 40.0f, 68.0f, 1.2f, 11), 0.2f);
+    const Field height = Sum(Spectrum(150, 4.0f, 38.0f, 58.0f, 1.05f, 11), 0.2f);
     const Field billows = Sum(Spectrum(90, 2.0f, 48.0f, 180.0f, 0.85f, 5), 0.0f);
     const Field along = Slope(height, 0, 1);
     std::vector<std::uint8_t> texels(4 * height.size());

@@ -139,7 +139,7 @@ TEST_F(DrawListTest, TrailFollowsItsObjectBreaksAtAJumpAndDiesAway) {
     sail(50);
     const std::vector<Vec3> corners = Corners();
     EXPECT_LT(corners.front().x, -19);
-    EXPECT_NEAR(corners.back().x, 15, 0.3f);
+    EXPECT_NEAR(corners[corners.size() - 2].x, 15, 0.01f);
     for (std::size_t i = 0; i < corners.size(); i += 4) EXPECT_LT(glm::distance(corners[i], corners[i + 1]), 2);
 
     sail(1000);
