@@ -17,7 +17,7 @@ namespace support {
 class GameTest : public testing::Test {
 protected:
     /// Opens the game with `options`. A running game is quit first, so this is also a restart.
-    void Start();
+    virtual void Start();
     /// From the welcome scene to the sailing scene, as a player would. Returns once the own boat is built.
     void GoToWater();
     /// The same, into the friends room of that name.
