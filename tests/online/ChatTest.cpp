@@ -3,6 +3,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextInput.h"
 #include "online/chat/ChatLine.h"
+#include "services/rooms/Network.h"
 #include "services/rooms/NetworkSession.h"
 #include "support/play/RecordsTest.h"
 
@@ -80,7 +81,8 @@ TEST_F(ChatTest, APhraseForANamedPlayerReachesEverybodyAndIsRecorded) {
     game->Tap("addChatToSendBox");
     game->Tap("ShowButsGeneral");
     game->Tap("12");  // the last phrase, which has to be scrolled to
-    EXPECT_THAT(Exchange(), ElementsAre("<#B36705><size=+4><b>random: </b></size></color><#000000><b>A/b Back Soon</b></color>"));
+    EXPECT_THAT(Exchange(),
+                ElementsAre("<#B36705><size=+4><b>random: </b></size></color><#000000><b>A/b Back Soon</b></color>"));
     EXPECT_TRUE(game->Shows("random: A/b Back Soon"));
     EXPECT_FALSE(game->CanTap("ShowButsGeneral"));
 

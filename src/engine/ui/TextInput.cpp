@@ -40,6 +40,7 @@ void TextInput::Focus() {
     focused = this;
     caret_ = CharacterCount();
     Refresh();
+    onSelect.Raise();
 }
 
 void TextInput::DropFocus() {
