@@ -19,15 +19,17 @@ Handle<ui::TextInput> IdInput(kit::Parent row, kit::Name name, std::string_view 
 void BuildFieldEditorScene() {
     auto& editor = GameObject::Create("ScriptsFieldEditor").AddComponent<FireUpMenus>();
     const FrontScreen screen(FrontScreen::Title::Small, 720);
-    auto card = kit::Card(screen.column, "FieldEditor", kit::Surface::Paper);
+    auto card = screen.AddCard("FieldEditor", kit::Surface::Paper);
 
     auto address = kit::Row(card, "Address").AlignItems(kit::Align::End);
     editor.tMP_Folder = IdInput(address, "InFolder", "Collection", "NewsVer");
     editor.tMP_Doc = IdInput(address, "InDocument", "Document", "NewsVerCurr");
     editor.tMP_DropFieldName =
         kit::Dropdown(kit::Field(address, "Field").FillWidth(1.2f), "DropField",
-                      {"newsAnd", "newsIOS", "whyUpgradeNewsAnd", "whyUpgradeNewsIOS", "flVerCurrentAnd", "flVerCurrentIOS",
-                       "flVerMinAnd", "flVerMinIOS", "maxResultsToShow", "usr_Status", "BadWordsDet", "TTDropChoices", "StrButAll", "StrButBasics", "StrButTactics", "StrButWindTide", "StrButBigBoats", "TTDefaultID", "TTChallengeID", "TTInstructions"},
+                      {"newsAnd",         "newsIOS",        "whyUpgradeNewsAnd", "whyUpgradeNewsIOS", "flVerCurrentAnd",
+                       "flVerCurrentIOS", "flVerMinAnd",    "flVerMinIOS",       "maxResultsToShow",  "usr_Status",
+                       "BadWordsDet",     "TTDropChoices",  "StrButAll",         "StrButBasics",      "StrButTactics",
+                       "StrButWindTide",  "StrButBigBoats", "TTDefaultID",       "TTChallengeID",     "TTInstructions"},
                       BIND(editor, DropDownChanged));
     kit::Button(address, "ButRead", "Read", Icon::Download, BIND(editor, ReadField));
 

@@ -50,8 +50,8 @@ void BuildFriendsPanel(kit::Parent card, LauncherT& launcher) {
     launcher.roomError = kit::Text(panel, "RoomError", "", Type::Small).Tint(theme::yellowBright);
 }
 
-void BuildConnectionPanel(kit::Parent column, LauncherT& launcher) {
-    auto card = kit::Card(column, "ConnectionPanel").Flow(ui::Flow::Row).Gap(2 * theme::space).MinHeight(72);
+void BuildConnectionPanel(const FrontScreen& screen, LauncherT& launcher) {
+    auto card = screen.AddCard("ConnectionPanel").Flow(ui::Flow::Row).Gap(2 * theme::space).MinHeight(72);
     card.AlignItems(Align::Centre);
     launcher.connectionPanel = card;
     launcher.goConnecting = kit::Spinner(card, "Connecting");
@@ -68,7 +68,7 @@ void BuildLauncherScene() {
     auto& help = scripts.AddComponent<HelpSteps>();
 
     const FrontScreen screen(FrontScreen::Title::Small, 430);
-    auto card = kit::Card(screen.column, "WelcomePanel");
+    auto card = screen.AddCard("WelcomePanel");
     launcher.welcomePanel = card;
     help.goName = BuildBoatName(card, launcher, scripts.AddComponent<BWFTarsel>());
     BuildRegionChooser(card, launcher);
@@ -80,7 +80,7 @@ void BuildLauncherScene() {
     scripts.AddComponent<VersionRequest>().goSailingAny = help.goSailingBut;
     help.goRegion = launcher.goRegionSel;
     help.goFriendsBut = launcher.goSailingFriends;
-    BuildConnectionPanel(screen.column, launcher);
+    BuildConnectionPanel(screen, launcher);
 
     auto& settings = BuildSettingsPanel(scripts, screen.canvas, false);
     help.goSettings = screen.AddTool("ButSettings", "Settings", Icon::Settings, BIND(settings, ButSettings));

@@ -9,8 +9,8 @@ namespace {
 
 using kit::Align, kit::Anchor, kit::Surface, kit::Tone, kit::Type;
 
-void BuildNewsCard(kit::Parent column, NewsScene& news) {
-    auto card = kit::Card(column, "NewsCard", Surface::Paper);
+void BuildNewsCard(const FrontScreen& screen, NewsScene& news) {
+    auto card = screen.AddCard("NewsCard", Surface::Paper);
     auto heading = kit::Row(card, "Heading");
     kit::Symbol(heading, "Icon", Icon::Newspaper).Tint(theme::accent);
     kit::Text(heading, "Title", "Harbour news", Type::Heading).FillWidth();
@@ -22,7 +22,7 @@ void BuildWaysOn(kit::Parent column, NewsScene& news) {
     auto row = kit::Row(column, "PlayButtons").Hidden();
     news.goPlayButton = row;
     kit::TileButton(row, "ButFriends", "Sail with friends", Icon::Groups, BIND(news, PrivateRoomOption)).Size(108, 48);
-    kit::TileButton(row, "ButSearch", "Only if busy", Icon::Search, BIND(news, ButSearchServers)).Size(88, 48);
+    kit::TileButton(row, "ButSearch", "Find sailors", Icon::Search, BIND(news, ButSearchServers)).Size(88, 48);
     MainButton(row, "ButPlay", "Play", Icon::PlayArrow, BIND(news, LoadNextLevel));
 }
 
@@ -40,7 +40,8 @@ void BuildNotices(kit::Parent canvas, NewsScene& news) {
     news.verSelect = developer;
     kit::Section(developer, "Developer");
     news.goCutDownTog = kit::Toggle(developer, "TogCutDown", "Cut-down scenery", BIND(news, ButCutDownTog));
-    kit::Button(developer, "ButClearProgress", "Clear training progress", BIND(news, ClearAllPrefsForTesting), Tone::Soft);
+    kit::Button(developer, "ButClearProgress", "Clear training progress", BIND(news, ClearAllPrefsForTesting),
+                Tone::Soft);
 
     news.goUpgradeButton = UpgradeButton(notices, BIND(news, ButUpgrade));
 }
@@ -52,8 +53,8 @@ void BuildNewsScene() {
     FillPalette(scripts.AddComponent<ColourMe>());
     auto& news = scripts.AddComponent<NewsScene>();
 
-    const FrontScreen screen(FrontScreen::Title::Small, 430);
-    BuildNewsCard(screen.column, news);
+    const FrontScreen screen(FrontScreen::Title::Small, 460);
+    BuildNewsCard(screen, news);
     BuildWaysOn(screen.column, news);
     BuildNotices(screen.canvas, news);
     screen.AddTool("ButBack", "Back", Icon::ArrowBack, BIND(news, BackButton));

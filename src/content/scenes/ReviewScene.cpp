@@ -8,7 +8,7 @@ void BuildReviewScene() {
     auto& review = GameObject::Create("ScriptsReview").AddComponent<Review>();
     const FrontScreen screen(FrontScreen::Title::Large);
 
-    auto card = kit::Card(screen.column, "ReviewCard");
+    auto card = screen.AddCard("ReviewCard");
     auto stars = kit::Row(card, "Stars").Gap(2);
     for (int i = 0; i < 5; ++i) kit::Symbol(stars, "Star", Icon::Star, 28).Tint(theme::yellowBright);
     kit::Text(card, "Title", "How was the sailing?", kit::Type::Title);

@@ -26,16 +26,19 @@ constexpr PrivacyPoint privacyPoints[] = {
     {Icon::Leaderboard, "<b>Usage statistics</b> go into a file on this device and are sent nowhere."},
 };
 
-ObjectHandle BuildPrivacyDialog(kit::Parent canvas, WelcomeScreen& welcome) {
-    auto dialog = kit::Dialog(canvas, "Privacy", "Before you cast off", {}, 600);
+/// Lies over the player card, and leaves the game's name and the boat in view.
+ObjectHandle BuildPrivacyPanel(const FrontScreen& screen, WelcomeScreen& welcome) {
+    auto card = screen.AddCard("Privacy", kit::Surface::Paper).Tint(theme::white).Float(Anchor::BottomLeft).Width(540);
+    kit::Text(card, "Title", "Before you cast off", Type::Title);
     for (const PrivacyPoint& point : privacyPoints) {
-        auto row = kit::Row(dialog.body, "Point").AlignItems(Align::Start).Gap(1.5f * theme::space);
-        kit::Symbol(row, "Icon", point.icon).Tint(theme::accent);
-        kit::Text(row, "Text", point.text).FillWidth();
+        auto row = kit::Row(card, "Point").AlignItems(Align::Start);
+        kit::Symbol(row, "Icon", point.icon, 18).Tint(theme::accent);
+        kit::Text(row, "Text", point.text, Type::Small).FillWidth();
     }
-    kit::Button(dialog.footer, "ButDecline", "Decline and quit", BIND(welcome, ButPrivacyDecline), Tone::Soft);
-    kit::Button(dialog.footer, "ButAccept", "Accept", Icon::Check, BIND(welcome, ButPrivacyAccept)).MinWidth(140);
-    return dialog.root.Hidden();
+    auto answers = kit::Row(card, "Answers").Justify(Align::End);
+    kit::Button(answers, "ButDecline", "Decline and quit", BIND(welcome, ButPrivacyDecline), Tone::Soft);
+    kit::Button(answers, "ButAccept", "Accept", Icon::Check, BIND(welcome, ButPrivacyAccept)).MinWidth(160);
+    return card.Hidden();
 }
 
 void BuildPlayerRow(kit::Parent list, FirebaseUsers& users, int slot, const ui::Handler<>& choose) {
@@ -48,19 +51,23 @@ void BuildPlayerRow(kit::Parent list, FirebaseUsers& users, int slot, const ui::
     row.marker = kit::Block(avatar, "Marker", theme::grey, theme::roundRadius).Size(10, 10).Float(Anchor::BottomRight);
 
     auto field = kit::Stack(line, "NameField").FillWidth();
+    // Keeps a dimmed name readable.
+    kit::Block(field, "Backing", theme::mutedOnDark, theme::controlRadius).Fill().Float(Anchor::Centre);
     auto input = kit::Input(field, "InName" + number, "Your name").FillWidth();
     input->characterLimit = NameRegistry::maxNameLength;
     input->onSelect.Add(BIND(users, NewNameInputSelected));
     input->onSubmit.Add(BIND(users, ButNameCheck));
     row.nameInput = input;
-    row.chooseButton = kit::BlankButton(field, "ChoosePlayer" + number, choose, Tone::Plain).Fill().Float(Anchor::Centre);
+    row.chooseButton =
+        kit::BlankButton(field, "ChoosePlayer" + number, choose, Tone::Plain).Fill().Float(Anchor::Centre);
 
     row.checkButton = kit::Button(line, "ButCheckName" + number, "Check", Icon::Search, BIND(users, ButNameCheck));
-    row.saveButton = kit::Button(line, "ButSaveName" + number, "Save", Icon::Check, BIND(users, NewNameSave), Tone::Success);
+    row.saveButton =
+        kit::Button(line, "ButSaveName" + number, "Save", Icon::Check, BIND(users, NewNameSave), Tone::Success);
 }
 
-void BuildPlayerCard(kit::Parent column, WelcomeScreen& welcome, FirebaseUsers& users) {
-    auto card = kit::Card(column, "PlayerCard");
+void BuildPlayerCard(const FrontScreen& screen, WelcomeScreen& welcome, FirebaseUsers& users) {
+    auto card = screen.AddCard("PlayerCard");
 
     auto names = kit::Column(card, "UserNamePanel").Gap(0.75f * theme::space).Hidden();
     welcome.userNamePanel = names;
@@ -77,8 +84,11 @@ void BuildPlayerCard(kit::Parent column, WelcomeScreen& welcome, FirebaseUsers& 
     auto actions = kit::Row(card, "PlayOn");
     welcome.playOnBut = actions;
     users.addUserButton =
-        kit::TileButton(actions, "ButAddPlayer", "Add player", Icon::Add, BIND(users, ButAddUser), Tone::Soft).Size(76, 48);
-    kit::TileButton(actions, "ButRandomName", "Any name", Icon::Shuffle, BIND(users, CreateNewRandomName), Tone::Soft).Size(76, 48);
+        kit::TileButton(actions, "ButAddPlayer", "Add player", Icon::Add, BIND(users, ButAddUser), Tone::Soft)
+            .Size(76, 48);
+    kit::TileButton(actions, "ButRandomName", "Pick for me", Icon::Shuffle, BIND(users, CreateNewRandomName),
+                    Tone::Soft)
+        .Size(76, 48);
     MainButton(actions, "ButPlay", "Play", Icon::PlayArrow, BIND(welcome, LoadNextLevel));
 
     welcome.goUpgradeButton = UpgradeButton(card, BIND(welcome, ButUpgrade));
@@ -94,13 +104,13 @@ void BuildWelcomeScene() {
     scripts.AddComponent<FirebaseUpdateUser>();
 
     const FrontScreen screen(FrontScreen::Title::Large);
-    BuildPlayerCard(screen.column, welcome, users);
+    BuildPlayerCard(screen, welcome, users);
     if (WelcomeScreen::HasWelcomeVideo()) {
         screen.AddTool("ButVideo", "Video", Icon::Videocam, BIND(welcome, PlayVideoWelcome));
     }
     screen.AddTool("ButPrivacy", "Privacy", Icon::Policy, BIND(welcome, ButPrivacyShow));
     screen.AddTool("ButQuit", "Quit", Icon::Logout, BIND(welcome, BackButton));
-    welcome.privacyGroup = BuildPrivacyDialog(screen.canvas, welcome);
+    welcome.privacyGroup = BuildPrivacyPanel(screen, welcome);
 }
 
 }  // namespace content

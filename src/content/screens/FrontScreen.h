@@ -12,6 +12,8 @@ struct FrontScreen {
 
     explicit FrontScreen(Title title, float columnWidth = 400);
 
+    /// A panel in the column.
+    kit::Widget<ui::Image> AddCard(kit::Name name, kit::Surface surface = kit::Surface::Glass) const;
     /// A captioned button in the row of tools.
     kit::Widget<ui::Button> AddTool(kit::Name name, std::string_view text, Icon icon, ui::Handler<> onClick) const;
 

@@ -8,54 +8,66 @@ namespace {
 
 using ui::Picture;
 
-constexpr Vec2 logoSize{380, 96};
-constexpr float stroke = 9;
+constexpr Vec2 logoSize{350, 108};
+constexpr float letterWeight = 9;
 
-struct Inks {
-    Color letters, jib, wave;
+/// The mark is drawn twice: once swollen in the outline's colour, and over that as it is.
+struct Pen {
+    Color ink, jib;
+    float swell = 0;
 };
 
 // The letters stand on y = 0 and are 44 high; x runs from the left edge of the O.
-void DrawLetters(Picture& logo, Color ink) {
-    logo.Ring({23, 22}, 23, stroke, ink);
-    const Picture::Points bowl = Picture::Join({{67, 0}, {67, 44}}, Picture::ArcPoints({82, 31.5f}, 12.5f, 0, 180));
-    logo.Polyline(Picture::Join(bowl, {{67, 19}}), stroke, ink).Line({83, 19}, {96, 0}, stroke, ink);
-    logo.Polyline({{111, 44}, {129, 0}, {147, 44}}, stroke, ink);
-    logo.Polyline({{193, 44}, {166, 44}, {166, 0}, {193, 0}}, stroke, ink).Line({166, 22}, {189, 22}, stroke, ink);
-    logo.Polyline({{214, 44}, {214, 0}, {240, 0}}, stroke, ink);
+void DrawLetters(Picture& logo, const Pen& pen) {
+    const Picture::Points strokes[] = {
+        Picture::ArcPoints({23, 22}, 23, 0, 360),
+        Picture::Join(Picture::Join({{67, 0}, {67, 44}}, Picture::ArcPoints({82, 31.5f}, 12.5f, 0, 180)), {{67, 19}}),
+        {{83, 19}, {96, 0}},
+        {{111, 44}, {129, 0}, {147, 44}},
+        {{193, 44}, {166, 44}, {166, 0}, {193, 0}},
+        {{166, 22}, {189, 22}},
+        {{214, 44}, {214, 0}, {238, 0}},
+    };
+    for (const Picture::Points& stroke : strokes) logo.Polyline(stroke, letterWeight + pen.swell, pen.ink);
 }
 
-void DrawBoat(Picture& logo, const Inks& inks) {
-    logo.Polygon(Picture::Join(Picture::Curve({252, 11}, {262, 48}, {289, 68}), Picture::Curve({289, 68}, {283, 38}, {287, 11})),
-                 inks.letters);
-    logo.Polygon(Picture::Join(Picture::Curve({293, 60}, {314, 40}, {318, 11}), Picture::Curve({292, 11}, {298, 34}, {293, 60})),
-                 inks.jib);
-    logo.Polygon(Picture::Join({{254, 6}, {322, 6}}, Picture::Curve({320, 4}, {312, -4.5f}, {298, -4.5f})), inks.letters);
-    logo.Polygon({{254, 6}, {298, 6}, {298, -4.5f}, {259, -4.5f}}, inks.letters);
+void DrawBoat(Picture& logo, const Pen& pen) {
+    const auto shape = [&](const Picture::Points& corners, Color color) {
+        logo.Polygon(corners, color);
+        if (pen.swell > 0) logo.Outline(corners, pen.swell, color);
+    };
+    shape(
+        Picture::Join(Picture::Curve({249, 11}, {258, 46}, {286, 66}), Picture::Curve({285, 62}, {280, 38}, {284, 11})),
+        pen.ink);
+    shape(
+        Picture::Join(Picture::Curve({290, 59}, {311, 40}, {315, 11}), Picture::Curve({289, 11}, {295, 34}, {290, 56})),
+        pen.jib);
+    shape(
+        Picture::Join(Picture::Join({{252, 6}}, Picture::Curve({320, 6}, {311, -4.5f}, {296, -4.5f})), {{257, -4.5f}}),
+        pen.ink);
 }
 
-void DrawWave(Picture& logo, Color ink) {
-    Picture::Points wave;
-    for (float x = 236; x <= 336; x += 2) wave.push_back({x, -14 + 2.2f * std::sin(x * 0.22f)});
-    logo.Polyline(wave, 3.5f, ink);
-}
-
-Picture Layer(const Inks& inks) {
+Picture Layer(const Pen& pen) {
     Picture layer(logoSize);
-    DrawLetters(layer, inks.letters);
-    DrawBoat(layer, inks);
-    DrawWave(layer, inks.wave);
+    DrawLetters(layer, pen);
+    DrawBoat(layer, pen);
     return layer;
 }
 
 }  // namespace
 
-ui::PictureRef Wordmark() {
-    constexpr Vec2 origin{6 - logoSize.x / 2, -24};
-    constexpr Color shade = Color::Hex(0x17508A);
+ui::PictureRef Wordmark(bool withMotto) {
+    constexpr Color outline = Color::Hex(0x123A66);
+    const Vec2 origin{9 - logoSize.x / 2, withMotto ? -17 : -28};
+    const Picture edge = Layer({.ink = outline, .jib = outline, .swell = 7});
+
     Picture logo(logoSize);
-    logo.Add(Layer({shade, shade, theme::clear}), origin + Vec2{1, -2.5f});
-    logo.Add(Layer({theme::white, theme::orangeMid, theme::white}), origin);
+    logo.Add(edge, origin + Vec2{0, -2.5f}).Add(edge, origin);
+    logo.Add(Layer({.ink = theme::white, .jib = theme::orangeMid}), origin);
+    if (withMotto) {
+        const Vec2 centre = origin + Vec2{92, -24};
+        logo.RoundedBox(centre, {200, 21}, 10.5f, outline).Text(centre, "Learn to sail. Then race.", 14, theme::white);
+    }
     return logo.Share();
 }
 

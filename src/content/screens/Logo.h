@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// The game's name, whose last letter is a boat under sail. White, with a shadow for use straight over the sky.
-engine::ui::PictureRef Wordmark();
+/// The game's name, whose last letter is a boat under sail. It is outlined, so that it reads over sky and cloud.
+engine::ui::PictureRef Wordmark(bool withMotto);
 
 }  // namespace content
