@@ -4,6 +4,7 @@
 #include "content/boats/BoatTemplate.h"
 #include "content/course/CourseTemplates.h"
 #include "content/hud/Hud.h"
+#include "content/scenes/DevelopmentScene.h"
 #include "content/scenes/FrontScenes.h"
 #include "content/scenes/SailingScene.h"
 #include "game/Prelude.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     Scenes::Register(SceneIndex::review, "Review", BuildReviewScene);
     Scenes::Register(SceneIndex::test, "Test", BuildTestScene);
     Scenes::Register(SceneIndex::fieldEditor, "FieldEditor", BuildFieldEditorScene);
+    Scenes::Register(SceneIndex::development, "Development", BuildDevelopmentScene);
     RegisterTestBoat();
     Templates::Register({BoatUI::templateName, BuildNameTag});
     RegisterBoatModels();

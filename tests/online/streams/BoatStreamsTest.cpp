@@ -1,0 +1,194 @@
+#include <deque>
+#include <limits>
+
+#include "content/boats/BoatTemplate.h"
+#include "game/hub/BoatUI.h"
+#include "game/hub/DisplayController.h"
+#include "sailing/wind/Tide.h"
+#include "sailing/wind/Wind.h"
+#include "services/rooms/NetworkSession.h"
+#include "support/play/BoatTest.h"
+
+namespace {
+
+using namespace Kestrane::sail;
+using services::Value;
+namespace protocol = services::protocol;
+
+/// The order in which a boat's view observes its streams.
+enum StreamIndex : std::uint8_t { Slow, Occasional, Frequent, Regular };
+
+/// The own boat and one more, which belongs to a second player in the room.
+class BoatStreams : public support::BoatTest {
+protected:
+    void SetUp() override {
+        Launch();
+        guest = services::NetworkSession::Current().ConnectGuest();
+        ASSERT_TRUE(Await([&] { return guest->IsConnected(); }));
+        guest->Join({.nickName = "Guest"});
+        ASSERT_TRUE(Await([&] { return guest->InRoom(); }));
+        guest->Send(protocol::Spawn{GuestView(), content::boatTemplateName});
+        ASSERT_TRUE(Await([&] {
+            ForEachComponent<BoatManager>([&](BoatManager& boat) {
+                if (!boat.isMyBoat && !boat.loadingNewBoatType) copy = boat;
+            });
+            return bool(copy);
+        }));
+    }
+
+    void TearDown() override {
+        guest.reset();
+        BoatTest::TearDown();
+    }
+
+    services::ViewId GuestView() const { return {guest->LocalNumber(), 1}; }
+
+    /// What the guest has heard from the own boat since the last call.
+    std::vector<protocol::StreamUpdate> ServeGuest() {
+        std::vector<protocol::StreamUpdate> heard;
+        guest->Service();
+        while (const auto event = guest->Next()) {
+            const auto* streams = std::get_if<protocol::Streams>(&*event);
+            if (streams) heard.insert(heard.end(), streams->updates.begin(), streams->updates.end());
+        }
+        return heard;
+    }
+
+    bool Await(const std::function<bool()>& done, float seconds = 2) {
+        return game->WaitUntil([&] { return ServeGuest(), done(); }, seconds);
+    }
+
+    void Send(StreamIndex stream, std::vector<Value> items, float thenWait = 0.1f) {
+        guest->Send(protocol::Streams{{{GuestView(), stream, guest->TimeMillis(), std::move(items)}}});
+        Await([] { return false; }, thenWait);
+    }
+
+    static std::vector<Value> OccasionalItems(int type, float others = 0.5f) {
+        std::vector<Value> items(8, Value(others));
+        items.emplace_back(type);
+        return items;
+    }
+
+    /// Sends the own boat's streams back as the guest's, 150 ms late and with one in ten lost.
+    void Echo() {
+        for (protocol::StreamUpdate& update : ServeGuest()) {
+            update.view = GuestView();
+            if (luck.Range(0, 10) != 0) underWay.push_back(std::move(update));
+        }
+        while (!underWay.empty() && guest->TimeMillis() >= underWay.front().sentMillis + 150) {
+            guest->Send(protocol::Streams{{underWay.front()}});
+            underWay.pop_front();
+        }
+    }
+
+    void SailEchoed(float windAngle, float seconds) {
+        pilot->Helm(windAngle, seconds, [&] { return Echo(), false; });
+    }
+
+    GameObject& Part(std::string_view path) const { return *copy->goOnboardType->FindChild(path); }
+    Vec3 CopyPosition() const { return copy->Object().Position(); }
+
+    std::unique_ptr<services::RoomClient> guest;
+    Handle<BoatManager> copy;
+    std::deque<protocol::StreamUpdate> underWay;
+    engine::RandomStream luck{7};
+};
+
+TEST_F(BoatStreams, ACopyKeepsUpWithoutJumpingOverABadLinkAlsoInATide) {
+    auto& tide = LayPatch("tide", Vec3{0}, 1000).AddComponent<Tide>();
+    tide.tidePri = 100;
+    for (const float tideKnots : {0.0f, 1.5f}) {
+        tide.Flow(90, tideKnots);
+        SailEchoed(90, 12);
+
+        float furthest = 0;
+        float longestMove = 0;
+        Vec3 last = CopyPosition();
+        pilot->Helm(90, 25, [&] {
+            Echo();
+            furthest = std::max(furthest, glm::distance(CopyPosition(), Boat().Object().Position()));
+            longestMove = std::max(longestMove, glm::distance(CopyPosition(), last));
+            last = CopyPosition();
+            return false;
+        });
+        EXPECT_LT(furthest, 2) << tideKnots;
+        EXPECT_LT(longestMove, 0.2f) << tideKnots;
+    }
+}
+
+TEST_F(BoatStreams, ACopyShowsItsOwnersTypeTrimAndWindShadow) {
+    Choose(BoatType::YachtTiller);
+    SailEchoed(-120, 25);
+    ASSERT_EQ(copy->boatType, BoatType::YachtTiller);
+    EXPECT_FALSE(copy->_myBoatCalcs->IsMineInstance);
+    EXPECT_FALSE(copy->goOnboardType->FindChild("Hull/High"));
+
+    const auto yawApart = [&](std::string_view path) {
+        return engine::DeltaAngle(Part(path).Euler().y, Manager().goOnboardType->FindChild(path)->Euler().y);
+    };
+    EXPECT_NEAR(yawApart("Rig/MainsailMastBoom"), 0, 3);
+    EXPECT_NEAR(yawApart("Rig/WindIndicator"), 0, 3);
+    EXPECT_NEAR(yawApart("Jib/jib11"), 0, 6);
+    EXPECT_NEAR(Part("Sailor").LocalPosition().x, Boat().mySailorAcross, 0.2f);
+
+    const auto& shadow = *copy->goAroundType->FindChild("windShadow/windShadow (4)")->GetComponent<Wind>();
+    EXPECT_TRUE(shadow.initComplete);
+    EXPECT_FLOAT_EQ(shadow.windSpeedRaw, 4.8f);
+    EXPECT_FLOAT_EQ(shadow.windDirectionRaw, windDirection + 4);
+}
+
+TEST_F(BoatStreams, AStoppedCopyCreepsToANearPlaceAndJumpsToAFarOne) {
+    const auto restAt = [&](float x) { Send(Frequent, {Vec3{x, 0, 0}, Vec3{0}, 0.0f, engine::noRotation, engine::noRotation}, 1); };
+    restAt(1.5f);
+    EXPECT_NEAR(CopyPosition().x, 0.1f, 0.02f);
+    restAt(2.6f);
+    EXPECT_FLOAT_EQ(CopyPosition().x, 2.6f);
+}
+
+TEST_F(BoatStreams, StrangeTypesSettleOnABoatAndLeaveTheOwnControlsAlone) {
+    const std::pair<int, BoatType> cases[] = {
+        {3, BoatType::YachtWheel}, {99, BoatType::Dinghy}, {7, BoatType::Ship}, {-1, BoatType::Dinghy}};
+    for (const auto& [sent, built] : cases) {
+        for (int packet = 0; packet < 4; ++packet) Send(Occasional, OccasionalItems(sent));
+        EXPECT_EQ(copy->boatType, built) << sent;
+        EXPECT_FALSE(copy->loadingNewBoatType) << sent;
+    }
+    EXPECT_TRUE(Hub().Partner<DisplayController>().Control(BoatControl::SailorAuto).showJoy);
+}
+
+bool IsFiniteThroughout(const GameObject& object) {
+    return engine::IsFinite(object.TransformPoint(Vec3{1})) &&
+           std::ranges::all_of(object.Children(), [](const GameObject* child) { return IsFiniteThroughout(*child); });
+}
+
+TEST_F(BoatStreams, HostileValuesHarmNeitherBoat) {
+    using Limits = std::numeric_limits<float>;
+    wind->Object().Destroy();  // So that the copy's wind shadow counts.
+    const std::string longText(600, '<');
+    for (const float bad : {Limits::max(), -Limits::max(), Limits::quiet_NaN(), Limits::infinity(), 0.0f}) {
+        const Quat twisted{bad, bad, bad, bad};
+        const std::pair<StreamIndex, std::vector<Value>> packets[] = {
+            {Slow, {bad, -1, std::numeric_limits<int>::max(), longText}},
+            {Occasional, OccasionalItems(1, bad)},
+            {Frequent, {Vec3{bad}, Vec3{bad}, bad, twisted, twisted}},
+            {Frequent, {Vec3{bad}, "broken off"}},
+            {Regular, {bad, bad, bad, bad}},
+            {Occasional, {longText, true, bad}},
+            {Regular, {}},
+        };
+        for (const auto& [stream, items] : packets) {
+            Send(stream, items);
+            ASSERT_TRUE(copy);
+            ASSERT_TRUE(IsFiniteThroughout(copy->Object())) << bad << " in stream " << int{stream};
+            ASSERT_TRUE(IsFiniteThroughout(Boat().Object()));
+        }
+    }
+
+    Send(Slow, {12.0f, 3, 4, "race"});
+    Send(Frequent, {Vec3{30, 0, 40}, Vec3{0}, 0.0f, engine::FromYaw(90), engine::noRotation}, 2);
+    EXPECT_EQ(copy->_uiGo->GetComponent<BoatUI>()->racesFinished, 4);
+    EXPECT_EQ(CopyPosition(), Vec3(30, 0, 40));
+    EXPECT_NEAR(copy->Object().Euler().y, 90, 0.5f);
+}
+
+}  // namespace

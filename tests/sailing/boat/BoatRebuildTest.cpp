@@ -1,0 +1,63 @@
+#include "sailing/contact/ColBoatMaster.h"
+#include "support/play/BoatTest.h"
+
+namespace {
+
+using namespace Kestrane::sail;
+using BoatRebuild = support::BoatTest;
+
+TEST_F(BoatRebuild, OnlyTheLastRequestIsBuiltAndTheBoatRestsMeanwhile) {
+    Launch();
+    pilot->Helm(90, 5);
+    const ObjectHandle dinghy = Manager().goOnboardType;
+    Manager().SetBoatType(BoatType::Dinghy);
+    EXPECT_FALSE(Manager().loadingNewBoatType);
+
+    const Vec2 position = pilot->Position();
+    Manager().SetBoatType(BoatType::Ship);
+    EXPECT_FALSE(dinghy->GetComponentInChildren<ColBoatMaster>()->boatTypeValid);
+    game->Wait(0.06f);
+    Manager().SetBoatType(BoatType::YachtWheel);
+    game->Wait(0.06f);
+    EXPECT_TRUE(dinghy);
+    EXPECT_EQ(pilot->Position(), position);
+
+    game->Wait(0.2f);
+    EXPECT_FALSE(dinghy);
+    ASSERT_EQ(Manager().goOnboardAll->Children().size(), 1u);
+    const GameObject& yacht = *Manager().goOnboardType;
+    EXPECT_EQ(yacht.Name(), "Boat-Type4-OnBoard");
+    EXPECT_TRUE(yacht.GetComponentInChildren<ColBoatMaster>()->boatTypeValid);
+    EXPECT_FALSE(yacht.FindChild("Hull/Low"));
+    EXPECT_TRUE(yacht.FindChild("SteeringWheel")->ActiveSelf());
+    EXPECT_FALSE(yacht.FindChild("Rudder/RudderTiller")->ActiveSelf());
+}
+
+TEST_F(BoatRebuild, AnUnknownTypeIsADinghyAndTheEmptyTypeDoesNoHarm) {
+    Launch(BoatType::YachtTiller);
+    Manager().SetBoatType(BoatType::None);
+    game->Wait(1);
+    EXPECT_FALSE(Manager().goOnboardType);
+    EXPECT_TRUE(Manager().hasJib);
+
+    Manager().SetBoatType(static_cast<BoatType>(13));
+    game->Wait(1);
+    EXPECT_EQ(Manager().boatType, BoatType::Dinghy);
+    EXPECT_FALSE(Manager().hasJib);
+    EXPECT_TRUE(Boat().myMainsail);
+}
+
+TEST_F(BoatRebuild, OnlyAFullSettingsUpdateResetsTheTrim) {
+    Launch();
+    Boat().CentreboardJoystickMoved(0, 20);
+    Boat().SetMyMainsailVang(0.9f);
+    Hub().PrefsUpdated(GameManager::windAdjustChanged, true);
+    EXPECT_FLOAT_EQ(Boat().myCentreboardPosition, 0.3f);
+    EXPECT_FLOAT_EQ(Boat().myVang, 0.9f);
+
+    Hub().PrefsUpdated(GameManager::rereadAll, true);
+    EXPECT_FLOAT_EQ(Boat().myCentreboardPosition, 0.7f);
+    EXPECT_FLOAT_EQ(Boat().myVang, 0.5f);
+}
+
+}  // namespace
