@@ -1,6 +1,5 @@
 #include "content/harbour/Backdrop.h"
 
-#include "content/harbour/Chart.h"
 #include "content/harbour/HarbourWeather.h"
 #include "content/harbour/PathBoats.h"
 #include "content/harbour/Scenery.h"
@@ -11,14 +10,16 @@
 namespace content {
 namespace {
 
-constexpr Vec3 courseCentre = chart::freeSailing + Vec3{70, 0, -22};
+constexpr Vec3 courseCentre = {-170, 0, 325};
+// The first leg is a close reach that turns the sunny side of the sails to the camera.
+constexpr float courseTurn = -28;
 constexpr float courseHalfLength = 130;
 constexpr double boatSpeed = 2.6;
 // Where on its course the boat is when the app starts.
-constexpr double headStart = 300;
+constexpr double headStart = 285;
 
 constexpr float fieldOfView = 44;
-constexpr float cameraBearing = 254;
+constexpr float cameraBearing = 256;
 constexpr float cameraSway = 7;
 constexpr float cameraDistance = 20;
 constexpr float cameraHeight = 2.6f;
@@ -57,8 +58,9 @@ void BuildBackdrop() {
     BuildMoorings(backdrop, weather);
 
     auto& cruise = backdrop.AddComponent<Cruise>();
-    cruise.course = backdrop.AddComponent<engine::BezierPath>();
-    cruise.course->SetPoints(FigureOfEight(courseCentre, courseHalfLength), true);
+    cruise.course = backdrop.AddChild("Course", courseCentre).AddComponent<engine::BezierPath>();
+    cruise.course->Object().SetEuler({0, courseTurn, 0});
+    cruise.course->SetPoints(FigureOfEight({}, courseHalfLength), true);
     cruise.boat = backdrop.AddChild("Yacht");
     CrewBoat(*cruise.boat, BoatType::YachtTiller, Color::Hex(0x1F4E8C), Detail::High);
 

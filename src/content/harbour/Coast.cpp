@@ -18,7 +18,7 @@ constexpr std::array slopeShares{0.1f, 0.24f, 0.42f, 0.62f, 0.82f, 1.0f};
 constexpr int ridgeRow = foreshoreRows + slopeShares.size() - 1;
 constexpr int rowCount = ridgeRow + 2;
 
-constexpr int sectionsPerMesh = 12;
+constexpr int sectionsPerMesh = 10;
 constexpr int sectionsPerCollider = 2;
 // Shores whose ridge is nearer than this are miniatures of the rest.
 constexpr float fullSizeDepth = 70;
@@ -93,7 +93,7 @@ void Furnish(MeshBuilder& builder, const ShorePoint& point, int row, const std::
         AddHouse(builder, foot, std::atan2(view.x, view.y) * engine::radToDeg + dice.Between(-18, 18), dice);
     } else if (point.woods > 0 && dice.Chance(IsWooded(point, foot) ? 0.72f : 0.05f)) {
         AddTree(builder, foot, dice.Between(6.5f, 10) * (nearShore ? 0.85f : 1.2f) * std::max(SizeOf(point), 0.35f),
-                dice);
+                dice, !nearShore || point.shore.y < 0);
     }
 }
 

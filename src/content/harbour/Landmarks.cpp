@@ -18,6 +18,8 @@ constexpr Color slate = Color::Hex(0x4A5868);
 constexpr float halfSpan = 142;
 constexpr float halfWidth = 11;
 constexpr float deckHeight = 30;
+constexpr float levelRoad = 170;
+constexpr float wholeRoad = 400;
 
 void AddArch(MeshBuilder& builder) {
     constexpr int bays = 16;
@@ -42,11 +44,24 @@ void AddArch(MeshBuilder& builder) {
     for (int bay = 2; bay < bays; bay += 2) strut(upper[bay], upper[bay] * Vec3{-1, 1, 1}, 0.9f);
 }
 
+// Level over the water, and down to the ground at either end.
+float RoadHeight(float z) {
+    return Lerp(deckHeight, 4.0f, engine::InverseLerp(levelRoad, wholeRoad, std::abs(z)));
+}
+
+void AddRoadway(MeshBuilder& builder) {
+    constexpr float side = halfWidth + 2;
+    std::vector<std::vector<Vec3>> sections;
+    for (const float z : {-wholeRoad, -levelRoad, levelRoad, wholeRoad}) {
+        const float top = RoadHeight(z) + 1.5f, bottom = top - 3;
+        sections.push_back({{-side, top, z}, {side, top, z}, {side, bottom, z}, {-side, bottom, z}});
+    }
+    builder.Loft(sections, {.caps = false, .paint = [](int, int face) { return face == 0 ? slate : whitewash; }});
+}
+
 void AddBridge(MeshBuilder& builder) {
-    constexpr float halfLength = 300;
     AddArch(builder);
-    builder.Paint(whitewash).Box({0, deckHeight, 0}, {2 * halfWidth + 4, 3, 2 * halfLength});
-    builder.Paint(slate).Rectangle({0, deckHeight + 1.8f, 0}, {2 * halfWidth - 4, 2 * halfLength});
+    AddRoadway(builder);
     builder.Paint(stone);
     for (const float end : {-1.0f, 1.0f}) {
         const float z = end * (halfSpan + 9);
@@ -55,8 +70,8 @@ void AddBridge(MeshBuilder& builder) {
             builder.TaperedBox({15, deckHeight - 2, z}, {10, 18}, {8, 14}, 25);
             builder.TaperedBox({15, deckHeight + 23, z}, {10, 16}, {4, 8}, 4);
         });
-        for (const float out : {200.0f, 245.0f, 292.0f})
-            builder.TaperedBox({0, 0, end * out}, {22, 7}, {20, 5}, deckHeight);
+        for (float out = 200; out < 350; out += 45)
+            builder.TaperedBox({0, 0, end * out}, {22, 7}, {20, 5}, RoadHeight(out));
     }
 }
 

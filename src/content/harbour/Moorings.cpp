@@ -54,7 +54,7 @@ void BuildMoorings(GameObject& parent, HarbourWeather& weather) {
         auto& boat =
             AddScenery(parent, "MooredBoat", chart::freeSailing + AtHeight(mooring.place, 0),
                        engine::SharedMesh(model, [&](MeshBuilder& builder) { AddMooredBoat(builder, mooring); }),
-                       Material::Lit(engine::colors::white, 0.4f));
+                       Material::Lit(engine::colors::white, 0.5f));
         boat.drawDistance = seenWithin;
         const HullShape& hull = DesignOf(mooring.type).hull;
         AddHullFootprint(boat.Object(), hull, -ropeLength - hull.bow);

@@ -101,6 +101,7 @@ void CrewBoat(GameObject& root, BoatType type, Color topsides, Detail detail) {
     trim.sailAssy = root.AddChild("WantedBoom");
     trim.sailAngleUpwind = 28;
     trim.sailAngleReach = 42;
+    trim.sailAngleDownwind = 55;
     root.AddComponent<Crew>(boat, trim);
 }
 

@@ -30,15 +30,18 @@ float Patchiness(Vec2 place, float size) {
     return Lerp(along(cell.y), along(cell.y + 1), share.y);
 }
 
-void AddTree(MeshBuilder& builder, Vec3 foot, float height, Dice& dice) {
+void AddTree(MeshBuilder& builder, Vec3 foot, float height, Dice& dice, bool distant) {
     const int first = builder.VertexCount();
+    const float width = dice.Between(0.48f, 0.62f);
     builder.Push(foot, {0, dice.Between(0, 360), 0}, Vec3(height));
     if (dice.Chance(0.35f)) {
-        builder.Paint(dice.Pick(needleColors)).Taper({0, -0.05f, 0}, {0, 1.3f, 0}, 0.34f, 0, 5, false);
+        builder.Paint(dice.Pick(needleColors)).Taper({0, -0.05f, 0}, {0, 1.3f, 0}, 0.34f, 0, distant ? 4 : 5, false);
+    } else if (distant) {
+        builder.Paint(dice.Pick(leafColors)).Taper({0, -0.1f, 0}, {0, 0.6f, 0}, 1.15f * width, 0.95f * width, 4, false);
+        builder.Taper({0, 0.6f, 0}, {0, 0.92f, 0}, 0.95f * width, 0, 4, false);
     } else {
-        const float width = dice.Between(0.48f, 0.62f);
-        builder.Paint(dice.Pick(leafColors)).Smooth();
-        builder.Lathe({0, 0, 0}, {{0, -0.3f}, {width, 0.32f}, {0.68f * width, 0.78f}, {0, 0.95f}}, 5).Flat();
+        builder.Paint(dice.Pick(leafColors));
+        builder.Lathe({}, {{0, -0.2f}, {width, 0.3f}, {0.72f * width, 0.78f}, {0, 0.97f}}, 6);
     }
     builder.Pop().Edit(first, [&](engine::Vertex& vertex) {
         vertex.color = vertex.color.Shaded(Lerp(0.72f, 1.18f, (vertex.position.y - foot.y) / height));

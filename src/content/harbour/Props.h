@@ -35,7 +35,8 @@ inline Vec2 OnChart(Vec3 point) {
     return {point.x, point.z};
 }
 
-void AddTree(engine::MeshBuilder& builder, Vec3 foot, float height, Dice& dice);
+/// One that is `distant` has about half the triangles.
+void AddTree(engine::MeshBuilder& builder, Vec3 foot, float height, Dice& dice, bool distant = false);
 /// Its front faces `heading`.
 void AddHouse(engine::MeshBuilder& builder, Vec3 foot, float heading, Dice& dice);
 void AddRock(engine::MeshBuilder& builder, Vec3 foot, float size, Dice& dice);

@@ -82,7 +82,8 @@ void BatchDrawer::Apply(const DrawState& state) {
     if (state.shading == Shading::Text) BindLettering();
     const GLboolean paints = state.pass == Pass::Mask ? GL_FALSE : GL_TRUE;
     glColorMask(paints, paints, paints, paints);
-    glDepthMask(state.pass <= Pass::Mask || state.pass == Pass::Cloth ? GL_TRUE : GL_FALSE);
+    const bool hides = state.pass <= Pass::Mask || state.pass == Pass::Cloth || state.shading == Shading::Reflection;
+    glDepthMask(hides ? GL_TRUE : GL_FALSE);
     gl::SetEnabled(GL_BLEND, state.pass > Pass::Mask);
     gl::SetEnabled(GL_CULL_FACE, !state.doubleSided);
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);

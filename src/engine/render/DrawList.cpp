@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -15,11 +17,17 @@ namespace {
 
 constexpr float smallestRadiusInPixels = 1.2f;
 
+// The sea mirrors the largest sails and glossy hulls and buoys in the picture, as far as these allow.
+constexpr int reflectedTriangles = 2500;
+constexpr float smallestReflectionInPixels = 14.0f;
+constexpr float smallestReflectedRadius = 1.0f;
+
 Pass PassOf(const Material& material) {
     switch (material.shading) {
         case Shading::HullMask: return Pass::Mask;
         case Shading::Shallows:
         case Shading::Gust:
+        case Shading::Reflection:
         case Shading::Shadow:
         case Shading::Wake:
         case Shading::Decal: return Pass::OnWater;
@@ -105,6 +113,26 @@ void DrawList::Gather(const Camera& camera) {
     CollectAll<ParticleEmitter>();
     CollectAll<TrailRenderer>();
     CollectAll<WorldLabel>();
+    if (!camera.orthographic && (cullingMask_ & layer::detail) != 0) AddReflections();
+}
+
+void DrawList::AddReflections() {
+    std::vector<Item> candidates;
+    std::copy_if(items_.begin(), items_.end(), std::back_inserter(candidates),
+                 [](const Item& item) { return item.reflectionRank > 0.0f; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Item& a, const Item& b) { return a.reflectionRank > b.reflectionRank; });
+    int budget = reflectedTriangles;
+    for (Item& item : candidates) {
+        if (item.batch.TriangleCount() > budget) continue;
+        budget -= item.batch.TriangleCount();
+        DrawState& state = item.batch.state;
+        state = {.pass = Pass::OnWater,
+                 .shading = Shading::Reflection,
+                 .doubleSided = state.doubleSided,
+                 .mirrored = !state.mirrored};
+        items_.push_back(item);
+    }
 }
 
 bool DrawList::Sees(Vec3 centre, Vec3 halfSize) const {
@@ -142,9 +170,17 @@ void DrawList::AddMesh(const MeshPtr& mesh, const Material& material, const Mat4
     }
     if (!Sees(*mesh, placed, material.shading == Shading::Flag ? material.detail : 0.0f)) return;
     state.mirrored = state.pass != Pass::OnWater && glm::determinant(glm::mat3(placed)) < 0.0f;
-    items_.push_back({.batch = {.state = state, .mesh = &mesh},
-                      .distance = glm::distance(eye_, CentreOf(*mesh, placed)),
-                      .instance = InstanceOf(placed, material)});
+    const Vec3 centre = CentreOf(*mesh, placed);
+    Item item{.batch = {.state = state, .mesh = &mesh},
+              .distance = glm::distance(eye_, centre),
+              .instance = InstanceOf(placed, material)};
+    const float radius = glm::distance(centre, Vec3(placed * Vec4(mesh->BoundsMax(), 1.0f)));
+    const float pixels = radius * pixelsPerUnit_ / item.distance;
+    const bool shows = state.pass == Pass::Cloth || (state.pass == Pass::Opaque && material.gloss >= 0.4f);
+    if (shows && pixels > smallestReflectionInPixels && radius > smallestReflectedRadius) {
+        item.reflectionRank = pixels;
+    }
+    items_.push_back(item);
 }
 
 void DrawList::AddSprite(SpriteShape shape, SpriteFacing facing, const Panel& panel, Color color) {
@@ -169,6 +205,7 @@ Geometry& DrawList::GeometryFor(const DrawState& state, const Material& material
                   .distance = 0.0f,
                   .instance = InstanceOf(Mat4(1.0f), material)};
         item.instance.color = colors::white;
+        if (state.pass == Pass::Cloth) item.reflectionRank = std::numeric_limits<float>::max();
         items_.push_back(item);
     }
     return geometry;
@@ -197,8 +234,9 @@ std::span<const DrawList::Batch> DrawList::Batches() {
             shapeOf(batches_.back()) != shapeOf(item.batch)) {
             batches_.push_back(item.batch);
             batches_.back().firstInstance = static_cast<int>(instances_.size());
+        } else {
+            ++batches_.back().instanceCount;
         }
-        ++batches_.back().instanceCount;
         instances_.push_back(item.instance);
     }
     std::erase_if(batches_, [](const Batch& batch) { return batch.TriangleCount() == 0; });

@@ -70,7 +70,7 @@ public:
         const MeshPtr* mesh = nullptr;
         const Geometry* geometry = nullptr;
         int firstInstance = 0;
-        int instanceCount = 0;
+        int instanceCount = 1;
 
         int TriangleCount() const;
     };
@@ -99,11 +99,13 @@ private:
         Batch batch;
         float distance;
         GpuInstance instance;
+        float reflectionRank = 0.0f;  ///< 0 for what the sea does not mirror
     };
 
     void LookThrough(const Camera& camera);
     template <class Kind>
     void CollectAll();
+    void AddReflections();
     Geometry& GeometryFor(const DrawState& state, const Material& material);
 
     Vec3 eye_{0.0f};

@@ -16,6 +16,7 @@ enum class Shading : std::uint8_t {
     // On the sea, from the bottom up.
     Shallows,
     Gust,
+    Reflection,  ///< added by itself to what is large in the picture
     Shadow,
     Wake,  ///< used by TrailRenderer
     Decal,
@@ -28,7 +29,7 @@ enum class Shading : std::uint8_t {
 struct Material {
     Shading shading = Shading::Lit;
     Color color;
-    float gloss = 0.0f;        ///< 0 matt to 1 polished
+    float gloss = 0.0f;        ///< 0 matt to 1 polished; from 0.4 up, the sea mirrors it
     bool translucent = false;  ///< blends by alpha; also implied by a `color` whose alpha is below 1
     bool doubleSided = false;
     int order = 0;        ///< among decals, higher lies on top

@@ -6,8 +6,8 @@ namespace engine::shaders {
 namespace {
 
 // In the order of Shading.
-constexpr std::array shadingNames{"LIT",  "UNLIT",  "FACADE", "SAIL",  "FLAG",   "MASK", "SHALLOWS",
-                                  "GUST", "SHADOW", "WAKE",   "DECAL", "SPRITE", "TEXT"};
+constexpr std::array shadingNames{"LIT",  "UNLIT",      "FACADE", "SAIL", "FLAG",  "MASK",   "SHALLOWS",
+                                  "GUST", "REFLECTION", "SHADOW", "WAKE", "DECAL", "SPRITE", "TEXT"};
 static_assert(shadingNames.size() == static_cast<std::size_t>(Shading::Text) + 1);
 
 // In the order of SpriteShape: how much of the pixel at `p`, in -1..1, the shape covers.
@@ -88,7 +88,12 @@ void main() {
     color.rgb = mix(color.rgb, hazeColor, haze(range));
 #endif
 
-#if defined(FACADE)
+#if defined(REFLECTION)
+    color.rgb *= settings.x > 0.0 ? 0.7 : 0.95;
+    world.y = -max(world.y, 0.0);
+    world.xz += 0.07 * min(-world.y, 2.0) * sin(vec2(5.0, 6.3) * world.y + 2.2 * time);
+    gl_Position = viewProjection * vec4(world, 1.0);
+#elif defined(FACADE)
     uv = abs(facing.y) < 0.3 ? vec2(dot(world.xz, vec2(facing.z, -facing.x)), world.y) / vec2(3.2, 3.7) : vec2(0.0);
     extra = mix(mix(vec3(0.17, 0.30, 0.45), vec3(0.42, 0.62, 0.80), saturate(0.25 + 0.6 * dot(facing, sun) + world.y * 0.004)),
                 hazeColor, haze(range));
@@ -177,6 +182,14 @@ void main() {
     float within = saturate(1.0 - dot(fromCentre, fromCentre));
     result.rgb = mix(vec3(0.01, 0.15, 0.33), vec3(0.22, 0.46, 0.68), smoothstep(0.52, 0.85, ruffle.g));
     result.a *= 0.6 * smoothstep(0.0, 0.6, within * (0.5 + ruffle.b)) * (1.0 - haze(distance(eye, world)));
+
+#elif defined(REFLECTION)
+    // Only the facets that lie nearly level mirror the object, and ever fewer of them further from its foot.
+    vec3 view = world - eye;
+    vec2 place = eye.xz + view.xz * (eye.y / max(-view.y, 1e-3));
+    vec2 slope = texture(waves, waveCoordinates(0, place)).rg + texture(waves, waveCoordinates(1, place)).rg - 1.0;
+    float level = smoothstep(0.0, 0.22, 0.5 / (1.0 - 0.2 * world.y) - length(slope));
+    result.a = level * mix(0.62, 0.2, saturate(-1.5 * normalize(view).y)) * saturate(-12.0 * world.y) / (1.0 - 0.06 * world.y);
 
 #elif defined(SHADOW)
     vec2 fromCentre = uv * 2.0 - 1.0;
