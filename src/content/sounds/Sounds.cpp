@@ -5,6 +5,7 @@
 #include "content/sounds/Synth.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 
 namespace content {
 namespace {
@@ -156,6 +157,11 @@ std::span<const SoundEntry> GameSounds() {
 
 engine::ClipPtr Speech(std::string_view name) {
     return engine::AudioClip::FromWav(engine::AssetPath(fmt::format("speech/{}.wav", name)));
+}
+
+std::string SpeechText(std::string_view name) {
+    const auto text = engine::ReadFile(engine::AssetPath(fmt::format("speech/{}.txt", name)));
+    return std::string(engine::Trimmed(text.value_or("")));
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -19,5 +20,7 @@ std::span<const SoundEntry> GameSounds();
 
 /// The spoken form of content/sounds/speech/NAME.txt, which the build records.
 engine::ClipPtr Speech(std::string_view name);
+/// Its words.
+std::string SpeechText(std::string_view name);
 
 }  // namespace content
