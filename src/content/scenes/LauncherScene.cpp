@@ -1,6 +1,8 @@
 #include "content/hud/SettingsPanel.h"
 #include "content/scenes/FrontScenes.h"
 #include "content/screens/FrontScreen.h"
+#include "content/sounds/SceneSounds.h"
+#include "content/training/Training.h"
 #include "content/ui/Palette.h"
 #include "game/hub/SetPrefs.h"
 #include "game/training/HelpSteps.h"
@@ -82,6 +84,8 @@ void BuildLauncherScene() {
     help.goFriendsBut = launcher.goSailingFriends;
     BuildConnectionPanel(screen, launcher);
 
+    BuildSceneSounds();
+    BuildLauncherHelp(screen.canvas, help);
     auto& settings = BuildSettingsPanel(scripts, screen.canvas, false);
     help.goSettings = screen.AddTool("ButSettings", "Settings", Icon::Settings, BIND(settings, ButSettings));
     launcher.goLeaveButton = screen.AddTool("ButBack", "Back", Icon::ArrowBack, BIND(launcher, CloseBut));

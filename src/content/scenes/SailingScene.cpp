@@ -1,12 +1,13 @@
 #include "content/scenes/SailingScene.h"
 
 #include "content/boats/BoatTemplate.h"
-#include "content/harbour/Harbour.h"
 #include "content/course/Course.h"
 #include "content/course/RaceScreens.h"
+#include "content/harbour/Harbour.h"
 #include "content/hud/Hud.h"
 #include "content/screens/ChatPanels.h"
 #include "content/sounds/SceneSounds.h"
+#include "content/training/Training.h"
 #include "content/ui/Palette.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
@@ -102,6 +103,11 @@ void BuildSailingScene() {
     BuildBoatPanel(scene);
     BuildOptions(scene);
     BuildRaceScreens(scene);
+    BuildLessons(scene);
+    BuildDrills(scene);
+    BuildLessonList(scene);
+    BuildWelcome(scene);
+    BuildSailingHelp(scene);
 }
 
 }  // namespace content

@@ -146,7 +146,10 @@ void SetPrefs::ButHelpTill() {
     // The help screens point at the screen behind this panel.
     SetActive(goSettingPanel, false);
     if (auto* help = FindComponent<HelpStepsSailing>()) help->StartUp();
-    if (auto* help = FindComponent<HelpSteps>()) help->StartUp();
+    if (auto* help = FindComponent<HelpSteps>()) {
+        help->StartUp();
+        help->ShowHelpScreen(help->helpStep);
+    }
     TellHub();
 }
 

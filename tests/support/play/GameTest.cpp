@@ -52,6 +52,7 @@ void GameTest::StartAsDeveloper() {
 void GameTest::AwaitBoat() {
     const auto afloat = [] { return GameManager::Instance && GameManager::Instance->myBoatInitialised; };
     if (!game->WaitUntil(afloat, 30)) throw drive::Failure("the boat never reached the water");
+    if (!keepsWelcomePanel && game->CanTap("WelcomeClose")) game->Tap("WelcomeClose");
 }
 
 void GameTest::TearDown() {

@@ -36,6 +36,7 @@ protected:
     TempFolder folder;
     LogCapture log;
     app::Options options{.dataDir = folder.Path(), .width = 844, .height = 390};
+    bool keepsWelcomePanel = false;  ///< Otherwise it is closed on reaching the water.
     std::optional<drive::Driver> game;
 };
 
