@@ -1,0 +1,175 @@
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/Widgets.h"
+#include "game/camera/CameraControl.h"
+#include "game/hub/SetPrefs.h"
+#include "play/hub/HubTest.h"
+
+namespace Kestrane::sail {
+namespace {
+
+class SessionTest : public HubTest {
+protected:
+    int Leave() {
+        game->Tap("LeaveMyRoom");
+        game->WaitUntil([] { return Scenes::ActiveIndex() != SceneIndex::sailing; });
+        return Scenes::ActiveIndex();
+    }
+
+    void ExpectPlayable() {
+        Hub().ButGoSailing();
+        game->Wait(8);
+        EXPECT_GT(Boat().boatSpeedF, 1);
+        EXPECT_LT(Boat().boatSpeedF, 10);
+        const float heading = Boat().boatHeadingWorld;
+        game->Hold("JoystickRudder", {-1, 0}, 1);
+        EXPECT_GT(engine::DeltaAngle(heading, Boat().boatHeadingWorld), 5);
+    }
+
+    /// Shown or not, except those that leave the scene.
+    static std::vector<Handle<ui::Control>> EveryButtonAndToggle() {
+        std::vector<Handle<ui::Control>> controls;
+        const auto add = [&](ui::Control& control) {
+            const std::string name = ui::WidgetName(control);
+            if (name != "LeaveMyRoom" && name != "ButGoToFireUp") controls.emplace_back(control);
+        };
+        ForEachComponent<ui::Button>(add);
+        ForEachComponent<ui::Toggle>(add);
+        return controls;
+    }
+};
+
+TEST_F(SessionTest, ASecondSailingSceneGetsABoatOfItsOwn) {
+    ChooseBoat("TogBoatRIB");
+    const ObjectHandle firstBoat = Hub().myBoatInstance;
+    EXPECT_EQ(Leave(), SceneIndex::welcome);
+    GoToWater();
+    EXPECT_FALSE(firstBoat);
+    Hub().Partner<StepControls>().ShowBeenHereBefore(false, false);
+    EXPECT_TRUE(game->CanTap("ButGoMenu"));
+    ExpectPlayable();
+}
+
+TEST_F(SessionTest, AReviewIsAskedForAfterEachTenMinutesOfPlay) {
+    Hub().totTimePlayed = 610;
+    EXPECT_EQ(Leave(), SceneIndex::review);
+    EXPECT_EQ(Prefs::GetInt(prefkey::feedbackRequests), 1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(prefkey::feedbackRequestTime), Prefs::GetFloat(prefkey::totTimePlayed) + 600);
+
+    StartSailing();
+    EXPECT_EQ(Leave(), SceneIndex::welcome);
+}
+
+TEST_F(SessionTest, PoppedMarksCountOnceAMinute) {
+    Hub().IncreaseLollypopHits();
+    Hub().IncreaseLollypopHits();
+    EXPECT_EQ(Prefs::GetInt(prefkey::lollypopHits), 1);
+    Hub().ButAnchor();
+    game->Wait(61);
+    Hub().IncreaseLollypopHits();
+    EXPECT_EQ(Prefs::GetInt(prefkey::lollypopHits), 2);
+}
+
+TEST_F(SessionTest, SettingsTakeEffectAtOnceAndSurviveARestart) {
+    Prefs::SetInt(prefkey::soundRace, 2);
+    for (const char* name : {"ButSettings", "ButP1R2B1", "ButP1R2B3", "ButP1R3B1", "ButP1R4B2", "ButPmR4B3", "ButP1R5B4"}) {
+        game->Tap(name);
+    }
+    game->Slide("ButP1R1Sensitivity", 1.5f);
+    game->Tap("ButSettings");
+    EXPECT_TRUE(Hub().Partner<CameraControl>().goCameraLookingUpwind->ActiveSelf());
+    EXPECT_TRUE(game->Shows("1 sailors 'us'"));
+
+    for (const bool restarted : {false, true}) {
+        if (restarted) StartSailing();
+        SCOPED_TRACE(restarted ? "after the restart" : "at once");
+        EXPECT_EQ(Hub().soundRaceOn, 1) << "any value but 1 counts as off";
+        EXPECT_EQ(Boat().boatSounds, 0);
+        EXPECT_EQ(Boat().sensitivityMaster, 1.5f);
+        EXPECT_FALSE(Hub().myBoatInstance->FindChild("BoatTrail")->ActiveSelf());
+        const auto& panel = *FindComponent<SetPrefs>();
+        EXPECT_EQ(panel.pmR4[2]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButChecked);
+        EXPECT_EQ(panel.pmR4[0]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButUnChecked);
+        EXPECT_EQ(panel.p1R4[1]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButChecked);
+    }
+}
+
+TEST_F(SessionTest, LinksOpenOnlyWhenTheirSettingIsGiven) {
+    std::vector<std::string> opened;
+    const auto pressLinks = [&] {
+        game->GetEngine().host.openUrl = [&](const std::string& url) { opened.push_back(url); };
+        for (const char* name : {"ButSettings", "ButPmR2B3", "ButPmR2B2"}) game->Tap(name);
+    };
+    pressLinks();
+    EXPECT_THAT(opened, testing::IsEmpty());
+
+    std::ofstream(folder.Path() / "settings.json")
+        << R"({"links": {"webHost": "https://sail.example", "feedbackAddress": "crew@sail.example"}})";
+    StartSailing();
+    pressLinks();
+    EXPECT_THAT(opened, testing::ElementsAre("https://sail.example/privacy.html",
+                                             testing::StartsWith("mailto:crew@sail.example?subject=Orvela%20Feedback&")));
+}
+
+TEST_F(SessionTest, DamagedPreferencesGiveAPlayableGame) {
+    const char* const keys[] = {prefkey::sensitivity,     prefkey::sensitivityCamera, prefkey::setWindAdj,
+                                prefkey::setTideAdj,      prefkey::useTideAdj,        prefkey::useWindAdj,
+                                prefkey::camViewport,     prefkey::boatDifficulty,    prefkey::mode,
+                                prefkey::totTimePlayed,   prefkey::racesFinished,     prefkey::trainingVisits,
+                                prefkey::autoMainsailOn,  prefkey::showJoyRudder,     prefkey::relocateAfter,
+                                prefkey::helpStep,        prefkey::tutStep,           prefkey::loadedTimes};
+    const std::function<void(const char*)> damages[] = {
+        [](const char* key) { Prefs::SetFloat(key, -1e30f); },
+        [](const char* key) { Prefs::SetFloat(key, 1e30f); },
+        [](const char* key) { Prefs::SetInt(key, std::numeric_limits<int>::max()); },
+        [](const char* key) { Prefs::SetString(key, "fast"); },
+    };
+    for (const auto& damage : damages) {
+        for (const char* key : keys) damage(key);
+        StartSailing();
+        ExpectPlayable();
+        Hub().TrainingVisits();
+        EXPECT_GT(Hub().trainVisits, 0);
+    }
+}
+
+TEST_F(SessionTest, EveryButtonIsSafeWhileTheBoatIsRebuiltOrMissing) {
+    for (const auto& control : EveryButtonAndToggle()) {
+        auto& manager = *Hub().OnMyBoat<BoatManager>();
+        manager.SetBoatType(manager.boatType == BoatType::Dinghy ? BoatType::Rib : BoatType::Dinghy);
+        if (control) ui::RaiseHandler(*control);
+        game->Frame();
+    }
+    services::Network::Destroy(*Hub().myBoatInstance);
+    game->Wait(0.1f);
+    ASSERT_FALSE(Hub().myBoatInstance);
+    for (const auto& control : EveryButtonAndToggle()) {
+        if (control) ui::RaiseHandler(*control);
+        game->Frame();
+    }
+}
+
+TEST_F(SessionTest, EveryButtonIsSafeBeforeTheFirstBuild) {
+    Scenes::Load(SceneIndex::sailing);
+    game->Frame();
+    for (const auto& control : EveryButtonAndToggle()) {
+        if (control) ui::RaiseHandler(*control);
+    }
+    AwaitBoat();
+    game->Wait(1);
+    EXPECT_TRUE(engine::IsFinite(Hub().myBoatInstance->Position()));
+}
+
+using NoConnectionTest = support::GameTest;
+
+TEST_F(NoConnectionTest, TheSailingSceneGoesBackToWelcome) {
+    options.scene = SceneIndex::sailing;
+    Start();
+    game->Wait(0.2f);
+    EXPECT_EQ(Scenes::ActiveName(), "Welcome");
+}
+
+} // namespace
+} // namespace Kestrane::sail
