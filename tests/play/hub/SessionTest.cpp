@@ -99,7 +99,7 @@ TEST_F(SessionTest, SettingsTakeEffectAtOnceAndSurviveARestart) {
 TEST_F(SessionTest, LinksOpenOnlyWhenTheirSettingIsGiven) {
     std::vector<std::string> opened;
     const auto pressLinks = [&] {
-        game->GetEngine().host.openUrl = [&](const std::string& url) { opened.push_back(url); };
+        game->GetEngine().openUrl = [&](const std::string& url) { opened.push_back(url); };
         for (const char* name : {"ButSettings", "ButPmR2B3", "ButPmR2B2"}) game->Tap(name);
     };
     pressLinks();
