@@ -83,7 +83,7 @@ void GameManager::SendLeftTextToAll(std::string_view textToSend) {
 }
 
 void GameManager::LeftTextToAll(const std::string& strReceived) {
-    UpdateLeftText(strReceived, false, false, false);
+    UpdateLeftText(SafeChatLine(strReceived), false, false, false);
 }
 
 void GameManager::UpdateChatDisplay(const std::string& inText) {
