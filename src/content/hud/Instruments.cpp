@@ -12,7 +12,7 @@ namespace {
 using kit::Anchor, kit::Type;
 using ui::Picture;
 
-constexpr float radius = 31;
+constexpr float radius = 30.5f;
 constexpr Vec2 dialSize{2 * radius, 2 * radius};
 constexpr Color faint = theme::white.WithAlpha(0.55f);
 constexpr Color windColour = Color::Hex(0x6FD3FF);
@@ -44,7 +44,7 @@ Picture CloseHauledMarks() {
 
 /// An arrowhead on the rim: inwards for a wind, outwards for the boat's own motion.
 Picture Pointer(bool inwards, Color color) {
-    const float tip = inwards ? 17.0f : 31.0f;
+    const float tip = inwards ? 17.0f : radius;
     const float base = inwards ? 30.0f : 19.0f;
     const float notch = base + (tip - base) * 0.25f;
     const Picture::Points head{{0, tip}, {5.5f, base}, {0, notch}, {-5.5f, base}};
@@ -126,10 +126,11 @@ void BuildSpeedDials(kit::Parent row, HubInstruments& hub) {
     hub.SOGAngle = Dial::Angle(ground.face, "SOGAngle");
 }
 
-void BuildHelmDial(kit::Parent row, const SailingContext& scene) {
+/// Beside the rudder stick, since it also shows alone.
+void BuildHelmDial(const SailingContext& scene) {
     GameManager& hub = scene.hub;
-    const Dial helm(row, "RudderMin", "Helm");
-    scene.display.goRudderMin = helm.root;
+    const Dial helm(scene.screen[Region::Foot], "RudderMin", "Helm");
+    scene.display.goRudderMin = helm.root.Float(Anchor::BottomLeft);
     auto compass = kit::Overlay(helm.face, "RudderMax");
     scene.display.goRudderMax = compass;
     hub.rudRose = Dial::Layer(compass, "Rose", Rose());
@@ -159,20 +160,23 @@ void BuildMotorDial(kit::Parent parent, GameManager& hub) {
 }  // namespace
 
 void BuildInstruments(const SailingContext& scene) {
-    GameObject& column = scene.screen[Region::Instruments];
-    auto course = kit::Card(column, "CourseInfoPanel").Flow(ui::Flow::Row).Radius(theme::roundRadius).Pad(10, 3).Gap(8);
+    auto course = kit::Card(scene.screen[Region::Notices], "CourseInfoPanel")
+                      .Flow(ui::Flow::Row)
+                      .Radius(theme::roundRadius)
+                      .Pad(10, 3)
+                      .Gap(8);
     scene.display.goCourseInfoPanel = course.Hidden();
     course->blocksTouches = false;
     // The boat finds these two by name.
     kit::Text(course, "TackUI", "", Type::Small).Bold().OneLine().Tint(theme::yellowBright);
     kit::Text(course, "TackDescriptionUI", "", Type::Small).OneLine();
 
-    auto dials = kit::Row(column, "Dials").Gap(3);
-    auto panel = kit::Row(dials, "InstrumentPanel").Gap(3);
+    auto panel = kit::Row(scene.screen[Region::Side], "InstrumentPanel").Gap(2);
+    panel.Object().SetSiblingIndex(0);
     scene.display.goInstrumentPanel = panel;
     BuildWindDials(panel, scene.hub);
     BuildSpeedDials(panel, scene.hub);
-    BuildHelmDial(dials, scene);
+    BuildHelmDial(scene);
 }
 
 void BuildThrottle(const SailingContext& scene) {
@@ -188,7 +192,7 @@ void BuildThrottle(const SailingContext& scene) {
     hub.throttleSlider = slider.Width(64).MinHeight(0).FillHeight();
     kit::Text(slider, "Neutral", "N", Type::Caption).Float(Anchor::Left, 4, 0);
     kit::Text(lever, "Astern", "Astern", Type::Caption);
-    BarButton(group, "Motor", "Dial", Icon::Speed, BIND(hub, ButPropellor)).At(Anchor::TopRight, -86, 0);
+    BarButton(group, "Motor", "Rev dial", Icon::Speed, BIND(hub, ButPropellor)).At(Anchor::TopRight, -86, 0);
     BuildMotorDial(thumb, hub);
 
     // Lever to thrust. Below 20 the motor is in neutral.

@@ -15,7 +15,7 @@ constexpr float barGap = 4;
 
 struct MenuEntry {
     kit::Widget<ui::Button> button;
-    ObjectHandle badge; ///< The disc behind the icon, which the hub tints.
+    ObjectHandle badge;  ///< The disc behind the icon, which the hub tints.
 };
 
 MenuEntry AddEntry(kit::Parent menu, kit::Name name, Icon icon, std::string_view title, std::string_view blurb,
@@ -43,14 +43,16 @@ void BuildGoMenu(const SailingContext& scene) {
     auto menu = kit::Card(root, "GoMenuList", kit::Surface::Paper).At(Anchor::TopLeft).Width(324).Pad(8).Gap(6);
 
     hub.goMenuExplore = AddEntry(menu, "GoMenuExplore", Icon::Sailing, "Free sailing", "Any boat, the whole harbour",
-                                 BIND(hub, ButGoSailing)).button;
+                                 BIND(hub, ButGoSailing))
+                            .button;
     const auto train = AddEntry(menu, "GoMenuTrain", Icon::School, "Training", "Learn to sail, one step at a time",
                                 BIND(hub, ButGoSteps));
     train.button->onClick.Add(BIND(hub, TrainingVisits));
     hub.goMenuTrain = train.button;
     hub.butGoTraining = train.badge;
     hub.goMenuTT = AddEntry(menu, "GoMenuTT", Icon::Timer, "Time trials", "Beat the clock and recorded rivals",
-                            BIND(hub, ButTTOpenSelection)).button;
+                            BIND(hub, ButTTOpenSelection))
+                       .button;
     const auto race =
         AddEntry(menu, "GoMenuRace", Icon::Flag, "Race", "Take on everyone in this room", BIND(hub, ButGoRacing));
     hub.goMenuRace = race.button;
@@ -73,12 +75,13 @@ ui::Handler<> BuildViewMenu(const SailingContext& scene) {
     auto buttons = kit::Grid(menu, "ViewButtons", 3).Gap(6);
     kit::TileButton(buttons, "NextCamera", "Next camera", Icon::Videocam,
                     BIND(scene.Get<CameraControl>(), CycleCameraPosition), Tone::Primary);
-    hub.butCameraSlew =
-        kit::TileButton(buttons, "CameraSlew", "Camera return", Icon::Autorenew, BIND(hub, ButSlewCamera), Tone::Primary);
+    hub.butCameraSlew = kit::TileButton(buttons, "CameraSlew", "Camera return", Icon::Autorenew,
+                                        BIND(hub, ButSlewCamera), Tone::Primary);
     kit::TileButton(buttons, "WindShadow", "Wind shadow", Icon::Air, BIND(hub, ButShowWindShadow), Tone::Primary);
     hub.autoCameraSlewTog =
         kit::Toggle(menu, "TogCameraSlew", "Camera swings back astern", BIND(hub, ToggleAllowCameraSlew), true);
-    hub.togShowInstruments = kit::Toggle(menu, "TogShowInstruments", "Instruments", BIND(scene.display, ShowInstruments));
+    hub.togShowInstruments =
+        kit::Toggle(menu, "TogShowInstruments", "Instruments", BIND(scene.display, ShowInstruments));
     hub.togShowNoGoZone = kit::Toggle(menu, "TogShowNoGoZone", "No-go zone when heading upwind", {});
 
     for (GameObject* button : scene.screen[Region::Menus].FindChild("MenuGroup")->Children()) {
@@ -95,7 +98,9 @@ void BuildTopRows(const SailingContext& scene, kit::Parent parent, const ui::Han
     hub.butGoBoatSel = BarButton(hub.goTopRowExplore, "Boats", "Boats", Icon::DirectionsBoat, BIND(hub, ButBoatSel));
     hub.butGoCheat = BarButton(hub.goTopRowExplore, "Options", "Options", Icon::Tune, BIND(hub, ButCheat));
     BarButton(hub.goTopRowExplore, "ExploreView", "View", Icon::Videocam, openViewMenu);
-    hub.butSkyHook = BarButton(hub.goTopRowExplore, "Anchor", "Anchor", Icon::Anchor, BIND(hub, ButAnchor));
+    auto anchor = BarButton(hub.goTopRowExplore, "Anchor", "Anchor", Icon::Anchor, BIND(hub, ButAnchor));
+    hub.butSkyHook =
+        kit::Block(anchor, "Lamp", theme::blueBright, theme::roundRadius).Size(8, 8).Float(Anchor::TopRight, -4, -4);
     hub.goTopRowExplore->SetActive(true);
 
     hub.goTopRowRace = topRow("TopRowRace");
@@ -112,13 +117,18 @@ void BuildTopRows(const SailingContext& scene, kit::Parent parent, const ui::Han
     hub.goTopRowTT = topRow("TopRowTT");
 }
 
-} // namespace
+}  // namespace
 
 kit::Widget<ui::Button> BarButton(kit::Parent parent, kit::Name name, std::string_view caption, Icon icon,
                                   ui::Handler<> onClick, kit::Tone tone) {
     constexpr Vec2 size = SailingScreen::barButtonSize;
     return kit::TileButton(parent, name, caption, icon, std::move(onClick), tone)
-        .MinWidth(0).MinHeight(0).Size(size.x, size.y).Pad(0).Gap(0).OneLine();
+        .MinWidth(0)
+        .MinHeight(0)
+        .Size(size.x, size.y)
+        .Pad(0)
+        .Gap(0)
+        .OneLine();
 }
 
 void BuildMenus(const SailingContext& scene) {
@@ -133,4 +143,4 @@ void BuildMenus(const SailingContext& scene) {
     BuildTopRows(scene, scene.display.goTopLeftPan, BuildViewMenu(scene));
 }
 
-} // namespace content
+}  // namespace content

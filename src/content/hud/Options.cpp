@@ -23,31 +23,36 @@ void BuildOptionsPanel(const SailingContext& scene) {
     kit::Section(sailing, "Sailing");
     hub.togWindOverride = kit::Toggle(sailing, "TogWindOverride", "Choose my own wind speed", BIND(hub, ShowCheats));
     hub.togAllowPump = kit::Toggle(sailing, "TogAllowPump", "Pumping the sail adds power", {});
-    hub.noRudderAvail = kit::Toggle(sailing, "TogNoRudder", "Offer sailing without a rudder", BIND(hub, ToggleNoRudderOpt));
+    hub.noRudderAvail =
+        kit::Toggle(sailing, "TogNoRudder", "Offer sailing without a rudder", BIND(hub, ToggleNoRudderOpt));
     hub.togShowDetailedUI = kit::Toggle(sailing, "TogShowDetailedUI", "Detailed speed readouts", BIND(hub, ShowCheats));
 
-    kit::Text(dialog.footer, "Note", "Closing this panel takes your boat back to the start.", kit::Type::Caption).FillWidth();
-    auto clear = kit::Button(dialog.footer, "OptionsRestart", "Restart without inset", Icon::Replay, BIND(hub, CloseChoicePanels),
-                               kit::Tone::Soft);
+    kit::Text(dialog.footer, "Note", "Closing this panel takes your boat back to the start.", kit::Type::Caption)
+        .FillWidth();
+    auto clear = kit::Button(dialog.footer, "OptionsRestart", "Close and hide the inset", Icon::VisibilityOff,
+                             BIND(hub, CloseChoicePanels), kit::Tone::Soft);
     clear->onClick.Add(BIND(hub, StepControlStuff));
 }
 
 void BuildWindAdjust(const SailingContext& scene) {
     GameManager& hub = scene.hub;
-    auto panel = kit::Card(scene.screen[Region::Side], "WindAdjust").Flow(ui::Flow::Row).AlignItems(kit::Align::Centre);
+    auto panel = kit::Card(scene.screen[Region::Foot], "WindAdjust").Flow(ui::Flow::Row).AlignItems(kit::Align::Centre);
     hub.goPanWindAdj = panel.Width(SailingScreen::sideSize.x).Pad(10, 2).Gap(4).Hidden();
     hub.useWindAdjTog = kit::Toggle(panel, "UseWindAdj", "Wind", BIND(hub, ButUseWindAdj)).TextSize(theme::smallSize);
     hub.windAdjSlider = kit::Slider(panel, "WindAdjSlider", {windAdjustLimit.min, windAdjustLimit.max, 5, true},
-                                    BIND(hub, SliderWindAdj)).MinWidth(0).FillWidth();
-    hub.goWindTrueAdjDis = kit::Text(panel, "WindAdjValue", "", kit::Type::Body).Bold().Width(20).TextAt(kit::Anchor::Right);
+                                    BIND(hub, SliderWindAdj))
+                            .MinWidth(0)
+                            .FillWidth();
+    hub.goWindTrueAdjDis =
+        kit::Text(panel, "WindAdjValue", "", kit::Type::Body).Bold().Width(20).TextAt(kit::Anchor::Right);
     kit::Text(panel, "Unit", "kn", kit::Type::Caption);
 }
 
-} // namespace
+}  // namespace
 
 void BuildOptions(const SailingContext& scene) {
     BuildOptionsPanel(scene);
     BuildWindAdjust(scene);
 }
 
-} // namespace content
+}  // namespace content

@@ -13,7 +13,7 @@ namespace content {
 ///     | Messages     |         Notices          |   Side or Card |
 ///     |              |                          |                |
 ///     | LeftThumb    |       EditorSticks       |     RightThumb |
-///     |              |       Instruments        |                |
+///     |              |           Foot           |                |
 ///
 /// A row or column lays out its shown children, so whatever is hidden takes no room.
 enum class Region {
@@ -21,18 +21,18 @@ enum class Region {
     NameTags,      ///< The whole screen.
     LeftThumb,     ///< 250 x 150, free: rudder in the corner; sailor, centreboard, port jib, eyes.
     RightThumb,    ///< 250 x 150, free: mainsheet or throttle in the corner; vang, halyard, starboard jib.
-    EditorSticks,  ///< A row, 326 x 64, above the instruments: the developer's crane, object and camera sticks.
-    Instruments,   ///< A column, 326 wide: the point of sail and the dials.
-    Messages,      ///< A column, 232 x 176: feed, chat display, coach.
-    Side,          ///< A column, 250 x 176, kept to the right: the inset view (120 x 96), then one row of controls.
-    Card,          ///< Free, 250 x 176, over `Side`: the card of a lesson or drill, a trial editor's panel.
-    Notices,       ///< A column, up to 330 wide, for what is small or brief: progress bar, countdown, "well done".
-    Menus,         ///< A row: home, the go menu and the activity's top row.
-    Clock,         ///< A row, 150 x 44: the race clock; a trial's clock and play button; a lesson's back, repeat, next.
-    Tools,         ///< A row, kept to the right: wind and boat speed, then chat, coach, eye, settings.
-    Popups,        ///< Free, all below the top bar: the go menu, the chat's phrases, the coach tools.
-    Dialogs,       ///< The whole screen: panels that the player deals with before sailing on.
-    Overlay,       ///< The whole screen: help screens and hint hands.
+    EditorSticks,  ///< A row, 326 x 64, over the foot: the developer's crane, object and camera sticks.
+    Foot,      ///< A column, kept to the right of the helm dial: a row of controls, 250 wide, that is seldom needed.
+    Messages,  ///< A column, 232 x 176: feed, chat display, coach.
+    Side,      ///< A column, 250 x 176, kept to the right: four dials, then the inset view.
+    Card,      ///< Free, 250 x 176, over `Side`: the card of a lesson or drill, a trial editor's panel.
+    Notices,   ///< A column, up to 330 wide, for what is small or brief: progress bar, countdown, "well done".
+    Menus,     ///< A row: home, the go menu and the activity's top row.
+    Clock,     ///< A row, 150 x 44: the race clock; a trial's clock and play button; a lesson's back, repeat, next.
+    Tools,     ///< A row, kept to the right: wind and boat speed, then chat, coach, eye, settings.
+    Popups,    ///< Free, all below the top bar: the go menu, the chat's phrases, the coach tools.
+    Dialogs,   ///< The whole screen: panels that the player deals with before sailing on.
+    Overlay,   ///< The whole screen: help screens and hint hands.
 };
 
 class SailingScreen {
@@ -43,7 +43,6 @@ public:
     static constexpr Vec2 thumbSize{250, 150};
     static constexpr Vec2 sideSize{250, 176};
     static constexpr Vec2 messagesSize{232, 176};
-    static constexpr Vec2 insetSize{120, 96};
 
     /// Makes "Canvas" with its regions.
     SailingScreen();

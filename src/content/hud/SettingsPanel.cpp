@@ -16,15 +16,22 @@ kit::Widget<> Setting(kit::Parent column, std::string_view caption) {
     return row;
 }
 
+/// Gives the plate that SetPrefs tints. Its colours are softened to sit on the light panel.
 ObjectHandle Option(kit::Parent row, std::string_view text, ui::Handler<> onClick) {
     const std::string name = "Setting" + std::string(onClick.Name());
-    return kit::Button(row, name, text, std::move(onClick)).FillWidth().Pad(2, 0).TextSize(theme::smallSize).Centred();
+    auto button =
+        kit::Button(row, name, text, std::move(onClick), Tone::Soft).FillWidth().Pad(2, 0).TextSize(theme::smallSize);
+    auto plate =
+        kit::Block(button, "Plate", theme::white, theme::controlRadius).Fill().Float(kit::Anchor::Centre).Layer(-1);
+    plate.Object().AddComponent<ui::CanvasGroup>().alpha = 0.55f;
+    return plate;
 }
 
 void BuildControlsAndDisplay(kit::Parent column, SetPrefs& prefs) {
-    prefs.p1R1Sensitivity = kit::Slider(Setting(column, "Stick speed"), "Sensitivity",
-                                        {sensitivityLimit.min, sensitivityLimit.max, 1}, BIND(prefs, ButP1R1Sensitivity))
-                                .FillWidth();
+    prefs.p1R1Sensitivity =
+        kit::Slider(Setting(column, "Stick speed"), "Sensitivity", {sensitivityLimit.min, sensitivityLimit.max, 1},
+                    BIND(prefs, ButP1R1Sensitivity))
+            .FillWidth();
     auto row = Setting(column, "Sounds");
     prefs.p1R2 = {Option(row, "Race", BIND(prefs, ButP1R2B1)), Option(row, "Player", BIND(prefs, ButP1R2B2)),
                   Option(row, "Boat", BIND(prefs, ButP1R2B3))};
@@ -51,7 +58,6 @@ void BuildLevels(kit::Parent column, SetPrefs& prefs) {
 }
 
 void BuildLinks(kit::Parent footer, SetPrefs& prefs) {
-    prefs.versionNumber = kit::Text(footer, "VersionNumber", "", Type::Caption).FillWidth().OneLine();
     kit::Button(footer, "ButPmR1B3", "Website", BIND(prefs, ButPmR2B1), Tone::Soft);
     kit::Button(footer, "SendEmail", "Feedback", BIND(prefs, ButPmR2B2), Tone::Soft);
     kit::Button(footer, "ButPmR2B4", "Privacy", BIND(prefs, ButPmR2B3), Tone::Soft);
@@ -59,7 +65,7 @@ void BuildLinks(kit::Parent footer, SetPrefs& prefs) {
     kit::Button(footer, "SettingsHelp", "Guided tour", Icon::Help, BIND(prefs, ButHelpTill));
 }
 
-} // namespace
+}  // namespace
 
 SetPrefs& BuildSettingsPanel(GameObject& owner, kit::Parent dialogs, bool inSailingScene) {
     auto& prefs = owner.AddComponent<SetPrefs>();
@@ -70,9 +76,11 @@ SetPrefs& BuildSettingsPanel(GameObject& owner, kit::Parent dialogs, bool inSail
     auto columns = kit::Row(dialog.body, "Columns").Gap(20).AlignItems(kit::Align::Start);
     BuildControlsAndDisplay(kit::Column(columns, "ControlsAndDisplay").Gap(6).FillWidth(4), prefs);
     BuildLevels(kit::Column(columns, "Levels").Gap(6).FillWidth(3), prefs);
-    kit::Text(dialog.body, "Key", "Orange buttons are on.", Type::Caption);
+    auto notes = kit::Row(dialog.body, "Notes");
+    kit::Text(notes, "Key", "Orange buttons are on.", Type::Caption).FillWidth();
+    prefs.versionNumber = kit::Text(notes, "VersionNumber", "", Type::Caption).TextAt(kit::Anchor::Right).OneLine();
     BuildLinks(dialog.footer, prefs);
     return prefs;
 }
 
-} // namespace content
+}  // namespace content
