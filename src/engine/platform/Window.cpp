@@ -27,6 +27,10 @@ public:
     Video() {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+        // Trying Wayland where there is none only prints complaints. SDL_VIDEODRIVER still overrides this.
+        if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError("there is no display to open a window on");
         // With no display, SDL falls back on drivers whose windows nobody can see.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -35,7 +39,9 @@ public:
             throw NoDisplayError("there is no display to open a window on");
         }
     }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 };

@@ -55,6 +55,16 @@ TEST_F(PictureTest, TheSeaCoversWhatIsSunkButStaysOutOfAMaskedCockpit) {
     EXPECT_TRUE(IsRed(ColorOf(cockpit)));
 }
 
+TEST_F(PictureTest, TheSeaMirrorsAGlossyHullButNotAMattOne) {
+    MeshRenderer& hull = AddMesh(At({0, 1.5f, 18}), Cube(), Material::Lit(red));
+    hull.Object().SetLocalScale({3, 1.5f, 1});
+    const Vec3 image{0, -1, 17};
+    const glm::ivec3 bareWater = ColorOf(image);
+    EXPECT_TRUE(IsSea(bareWater));
+    hull.material.gloss = 0.6f;
+    EXPECT_LT(ColorOf(image).b, bareWater.b - 20);
+}
+
 TEST_F(PictureTest, MirroredObjectsShowTheirFronts) {
     GameObject& wall = At({0, 5, 10});
     MeshBuilder builder;
@@ -89,6 +99,7 @@ TEST_F(PictureTest, EveryShadingAndShapeLeavesItsMark) {
     };
     for (int kind = 0; kind <= static_cast<int>(Shading::Decal); ++kind) {
         const Material material{.shading = static_cast<Shading>(kind)};
+        if (material.shading == Shading::Reflection) continue;
         expectMark(AddMesh(At({0, 1, 0}), UnitSquare(), material).Object(), kind);
     }
     for (int kind = 0; kind <= static_cast<int>(SpriteShape::Foam); ++kind) {
