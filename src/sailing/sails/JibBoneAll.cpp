@@ -17,7 +17,7 @@ constexpr float maxSideAngle = 18;
 constexpr float slackSheet = 0.4f;
 
 void ShowSetting(const Handle<ui::Label>& label, const char* name, const Handle<ui::Slider>& slider) {
-    label->SetText(name + NumberText(slider->Value()));
+    label->SetText(name + NumberText(std::round(slider->Value() * 100) / 100));
 }
 
 }  // namespace
