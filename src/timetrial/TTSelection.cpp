@@ -22,19 +22,6 @@ void DestroyChildren(const GameObject& panel) {
     while (GameObject* child = panel.Child(0)) child->DestroyImmediate();
 }
 
-// The handlers tell these buttons apart by their names.
-ui::Button& AddButton(const Template& recipe, GameObject& panel, const std::string& name, ui::Handler<> onClick) {
-    GameObject& copy = recipe.Instantiate(panel);
-    copy.SetName(name);
-    auto& button = *copy.GetComponent<ui::Button>();
-    button.onClick.Add(std::move(onClick));
-    return button;
-}
-
-void SetLabel(const ui::Button& button, std::string_view text) {
-    button.Object().Child(0)->GetComponent<ui::Label>()->SetText(text);
-}
-
 std::string PressedName() {
     const GameObject* pressed = ui::JustPressed();
     return pressed ? pressed->Name() : std::string();
@@ -124,9 +111,10 @@ void TTSelection::ShowSelectButs(int selectValue) {
 void TTSelection::BuildButtons(const std::vector<CatalogueEntry>& trials) {
     DestroyChildren(*panButsSelectionScroll);
     for (const CatalogueEntry& trial : trials) {
-        ui::Button& sail = AddButton(buttonPrefab, *panButsSelectionScroll, trial.id, BIND(this, ButTableEntryPushed));
-        ui::Button& cup = AddButton(butCupPrefab, *panButsSelectionScroll, trial.id, BIND(this, ButCupPushed));
-        SetLabel(sail, trial.text);
+        ui::Button& sail = buttonPrefab(*panButsSelectionScroll, trial.id, trial.text);
+        sail.onClick.Add(BIND(this, ButTableEntryPushed));
+        ui::Button& cup = butCupPrefab(*panButsSelectionScroll, trial.id, "");
+        cup.onClick.Add(BIND(this, ButCupPushed));
         sail.interactable = cup.interactable = !trial.IsFuture();
     }
     ResetScrollPos();
@@ -216,15 +204,12 @@ void TTSelection::ShowRanking(const std::string& trialId, const std::vector<Rank
     for (const RankedResult& result : ranking) {
         const std::string title = result.Title(placing++);
         if (useTTResultsButs) {
-            BuildResultsAsButtons(title + result.date, result.secs + resultMargin);
+            butPrefabPath(*panTTWinnersPaths, NumberText(result.secs + resultMargin), title + result.date)
+                .onClick.Add(BIND(this, ButTablePathPushed));
         } else {
             OutputResultsString += title + " \n";
         }
     }
-}
-
-void TTSelection::BuildResultsAsButtons(const std::string& title, float exact) {
-    SetLabel(AddButton(butPrefabPath, *panTTWinnersPaths, NumberText(exact), BIND(this, ButTablePathPushed)), title);
 }
 
 void TTSelection::ButTablePathPushed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ struct SelectionPanels {
     ObjectHandle butWinnersSearch, butWinnersBack, butWinnersPlay;
     ObjectHandle goWaiting;
 
-    /// A trial, its cup, and a line of the ranking. The first child of each is its label; the panels lay them out.
-    Template buttonPrefab, butCupPrefab, butPrefabPath;
+    /// Adds a button to a panel, which lays it out. The handlers tell these buttons apart by their names.
+    using ButtonRecipe = std::function<ui::Button&(GameObject& panel, std::string_view name, std::string_view text)>;
+    ButtonRecipe buttonPrefab, butCupPrefab, butPrefabPath;  ///< A trial, its cup, and a line of the ranking.
     bool useTTResultsButs = true;  ///< The ranking is listed as buttons, not as text.
 };
 
@@ -85,7 +87,6 @@ private:
     void ResetScrollPos();
     void FindWinnersFl(const std::string& trialId);
     void ShowRanking(const std::string& trialId, const std::vector<RankedResult>& ranking);
-    void BuildResultsAsButtons(const std::string& title, float exact);
     void SetRankingTexts(const std::string& text);
 
     services::Table TTSelectDictionary;

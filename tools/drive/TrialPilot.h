@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "drive/Autopilot.h"
+
+namespace drive {
+
+/// Sails the loaded time trial by the sticks. The route is the course itself: its gates, lollipops and finish, in the
+/// order in which they were laid.
+class TrialPilot {
+public:
+    explicit TrialPilot(Driver& driver) : driver_(driver), autopilot_(driver) {}
+
+    /// Where gates and the finish are crossed: -1 at the port buoy, 0 in the middle, 1 at the starboard one.
+    float lane = 0;
+    /// 1 sails with the whole mainsail or a motor boat's cruising throttle; less reefs, or throttles back.
+    float power = 1;
+
+    /// Chooses the trial from the catalogue and waits for its start state.
+    void Open(const std::string& trialId);
+    /// Waits until a trial that is loading stands in its start state.
+    void AwaitStart();
+    /// Presses play unless the clock runs, then sails until the finish or for that long. True at the finish.
+    bool Sail(float seconds = 180);
+
+private:
+    Driver& driver_;
+    Autopilot autopilot_;
+    std::size_t nextObject_ = 0;
+};
+
+}  // namespace drive
