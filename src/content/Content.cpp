@@ -7,6 +7,7 @@
 #include "content/scenes/DevelopmentScene.h"
 #include "content/scenes/FrontScenes.h"
 #include "content/scenes/SailingScene.h"
+#include "content/trials/TrialTemplates.h"
 #include "game/Prelude.h"
 #include "game/hub/BoatUI.h"
 
@@ -25,6 +26,7 @@ void RegisterContent() {
     Templates::Register({BoatUI::templateName, BuildNameTag});
     RegisterBoatModels();
     RegisterBoatTemplate();
+    RegisterTrialTemplates();
     RegisterCourseTemplates();
 }
 

@@ -8,6 +8,7 @@
 #include "content/screens/ChatPanels.h"
 #include "content/sounds/SceneSounds.h"
 #include "content/training/Training.h"
+#include "content/trials/Trials.h"
 #include "content/ui/Palette.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
@@ -102,6 +103,7 @@ void BuildSailingScene() {
     BuildThrottle(scene);
     BuildBoatPanel(scene);
     BuildOptions(scene);
+    BuildTimeTrials(scene);
     BuildRaceScreens(scene);
     BuildLessons(scene);
     BuildDrills(scene);

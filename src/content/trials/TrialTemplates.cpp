@@ -21,6 +21,7 @@
 
 namespace content {
 
+using engine::colors::white;
 using engine::AddMesh, engine::Material, engine::MeshPtr, engine::Shape;
 
 namespace {
@@ -60,7 +61,7 @@ void BuildLand(GameObject& root, MeshPtr mesh, Vec2 extent) {
 }
 
 void BuildObstacle(GameObject& root, MeshPtr mesh, const char* contact, Shape shape, Vec2 extent) {
-    AddMesh(root, std::move(mesh), Material::Lit(Material::white, 0.2f));
+    AddMesh(root, std::move(mesh), Material::Lit(white, 0.2f));
     AddDecal(root, "Shadow", engine::UnitSquare(), Material::Shadow(0.3f), extent * 1.5f);
     AddVolume(root, "Body", contact, shape, extent);
 }
@@ -76,7 +77,7 @@ void BuildMooredBoat(GameObject& root, BoatType type, Color topsides) {
 void BuildGate(GameObject& root) {
     constexpr int lights = 8;
     constexpr float side = trialmesh::gateWidth / 2;
-    AddMesh(root, trialmesh::GateBuoys(), Material::Lit(Material::white, 0.4f));
+    AddMesh(root, trialmesh::GateBuoys(), Material::Lit(white, 0.4f));
     AddVolume(root, unnumberedGate, tag::gate, Shape::Box, {trialmesh::gateWidth, 1});
     AddDecal(root, "Line", engine::UnitSquare(), Material::Decal(gateLight.WithAlpha(0.35f)), {trialmesh::gateWidth, 0.5f});
 
@@ -97,7 +98,7 @@ void BuildLollipop(GameObject& root) {
     AddVolume(root, "Body", tag::addedMark, Shape::Cylinder, Vec2{2.4f});
 
     GameObject& head = root.AddChild("Head", {0, 2.7f, 0});
-    AddMesh(head, trialmesh::LollipopHead(), Material::Lit(Material::white, 0.8f));
+    AddMesh(head, trialmesh::LollipopHead(), Material::Lit(white, 0.8f));
     auto& bounce = head.AddComponent<BounceGo>();
     bounce.bounceRate = 2.5f;
     bounce.bounceMax = 0.15f;
@@ -105,8 +106,8 @@ void BuildLollipop(GameObject& root) {
 
 void BuildFinish(GameObject& root) {
     AddMesh(root, trialmesh::FinishCubes());
-    AddMesh(root.AddChild("Flags"), trialmesh::FinishFlags(), Material::Flag(Material::white, 0.35f));
-    AddDecal(root, "Line", trialmesh::FinishLine(), Material::Decal(Material::white.WithAlpha(0.8f)), Vec2{1});
+    AddMesh(root.AddChild("Flags"), trialmesh::FinishFlags(), Material::Flag(white, 0.35f));
+    AddDecal(root, "Line", trialmesh::FinishLine(), Material::Decal(white.WithAlpha(0.8f)), Vec2{1});
     AddVolume(root, "FinishLine", tag::trialFinish, Shape::Box, {trialmesh::finishWidth, 2.8f});
 
     auto& sign = root.AddChild("Sign", {0, 8.5f, 0}).AddComponent<engine::WorldLabel>();
@@ -131,7 +132,7 @@ void BuildWind(GameObject& root) {
     master.patchWind = AddPatch(root, "wind", Shape::Cylinder);
     master.patchGraphic = root.AddChild("PatchGraphic");
     master.subGraphic = AddDecal(*master.patchGraphic, "Arrow", trialmesh::FlowArrow(),
-                                 Material::Decal(Material::white.WithAlpha(0.7f)), Vec2{1});
+                                 Material::Decal(white.WithAlpha(0.7f)), Vec2{1});
 
     auto& look = root.AddComponent<WindPatchLook>();
     look.wind = master.patchWind->AddComponent<Wind>();
@@ -149,7 +150,7 @@ void BuildTideWiggle(GameObject& root) {
 
     // The detection squeezes its indicator to a tenth of its width.
     GameObject& streaks = AddDecal(*detection.tideEffectOnLength, "Streaks", trialmesh::TideStreaks(),
-                                   Material::Decal(Material::white.WithAlpha(0.6f)), {10, 3});
+                                   Material::Decal(white.WithAlpha(0.6f)), {10, 3});
     auto& drift = streaks.AddComponent<BounceGo>();
     drift.bounceAxis = "x";
     drift.bounceRate = 2;

@@ -1,0 +1,223 @@
+#include <filesystem>
+#include <set>
+
+#include "engine/ui/Label.h"
+#include "game/hub/DisplayController.h"
+#include "online/player/FirebaseUsers.h"
+#include "support/play/TrialTest.h"
+#include "timetrial/TTSelection.h"
+#include "timetrial/formats/TrialDocuments.h"
+
+namespace Kestrane::sail {
+namespace {
+
+using services::Table;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int shippedTrials = 15;
+
+class TimeTrials : public support::TrialTest {
+protected:
+    static Vec3 MyPlace() { return Hub().myBoatInstance->Position(); }
+    static Vec3 PlaceOf(int boat) { return Trial().otherBoats[boat - 1].object->LocalPosition(); }
+
+    Table PlayerRecord() { return Read({"UsersFl", FirebaseUsers::usr_Unique}); }
+
+    /// Stores trial 1 under another id with some fields changed.
+    void StoreVariant(const char* id, const Table& changes) {
+        Table trial = Read(trialdocs::Trial("1"));
+        trial.Merge(changes);
+        Store(trialdocs::Trial(id), trial);
+    }
+
+    void Load(const char* id) {
+        Hub().Partner<TTSelection>().LoadThisTT(id);
+        Pilot().AwaitStart();
+    }
+
+    /// From the ranking on show, races its only result and checks that boat 3 sails it three seconds late.
+    void ExpectToRaceTheRankedRun(const TrialPath& run, Vec3 spawn) {
+        game->Tap("ButTablePathPushed");
+        Pilot().AwaitStart();
+        game->Tap("ButTTPlay");
+        game->WaitUntil([] { return Trial().intTClock == 8; });
+        EXPECT_LT(glm::distance(PlaceOf(3), run.at(4).position - spawn), 0.3f);
+        EXPECT_GT(glm::length(PlaceOf(3)), 3);
+    }
+};
+
+class ShippedTrial : public TimeTrials, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedTrial, CanBeSailedToItsFinishByTheSticksAmongThreeRivals) {
+    StartOnWater();
+    drive::TrialPilot pilot = Pilot();
+    pilot.Open(std::to_string(GetParam()));
+    EXPECT_TRUE(game->Shows(Trial().TrialDocumentDictionary.Text("TTButtonText"))) << "the instructions show";
+    ASSERT_TRUE(pilot.Sail());
+    for (const char* mishap : {"Oops", "That was hard", "Hitting boats"}) EXPECT_THAT(Feed(), Not(HasSubstr(mishap)));
+
+    const auto& rivals = Trial().otherBoats;
+    EXPECT_LT(rivals[0].path.size(), rivals[1].path.size());
+    EXPECT_LT(rivals[1].path.size(), rivals[2].path.size());
+    EXPECT_NEAR(static_cast<float>(rivals[0].path.size()), static_cast<float>(Trial().myPath.size()), 0.2f * Trial().tTClock)
+        << "boats no longer sail as when the rivals were recorded: run tools/trials/record";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedTrial, testing::Range(1, shippedTrials + 1), testing::PrintToStringParamName());
+
+TEST_F(TimeTrials, NextWalksThroughEveryTrialAndTemplateAndThenOpensTheList) {
+    StartOnWater();
+    Load("1");  // As at the end of the drills, without the list having been opened.
+    std::set<std::string_view> unused(trialTemplateNames.begin(), trialTemplateNames.end());
+    for (int id = 1; id <= shippedTrials; ++id) {
+        ASSERT_EQ(Trial().tTID, std::to_string(id));
+        for (const TrialObject& object : Trial().objects) unused.erase(object.name);
+        EXPECT_EQ(Trial().TTObjects->Children().size(), Trial().objects.size() + otherBoatCount);
+        game->Tap("TTNext");
+        if (id < shippedTrials) Pilot().AwaitStart();
+    }
+    EXPECT_THAT(unused, testing::IsEmpty());
+
+    game->Slide("TTCategory", 4);
+    EXPECT_TRUE(Sees("RIB dash"));
+    EXPECT_FALSE(game->Shows("First reach"));
+    game->Tap("14");
+    Pilot().AwaitStart();
+    game->Tap("ButTTPrevious");
+    Pilot().AwaitStart();
+    EXPECT_EQ(Trial().tTID, "13");
+    EXPECT_EQ(Hub().boatType, BoatType::YachtTiller);
+}
+
+TEST_F(TimeTrials, AResultSurvivesARestartIsRankedAndCanBeRaced) {
+    StartOnWater();
+    Pilot().Open("1");
+    ASSERT_TRUE(Pilot().Sail());
+    EXPECT_TRUE(Sees("Prev Best: 9999 Yippee"));
+    EXPECT_THAT(Feed(), HasSubstr("Congrats passed gate: "));
+    ASSERT_TRUE(Sees("Results Written"));
+    const std::string best = NumberText(Hub().flTtMeScore);
+    const TrialPath run = Trial().myPath;
+    const Vec3 spawn = Trial().spawnTTOffset;
+
+    StartOnWater();
+    Pilot().Open("1");
+    drive::TrialPilot slower = Pilot();
+    slower.power = 0.7f;
+    ASSERT_TRUE(slower.Sail());
+    EXPECT_TRUE(Sees("Prev Best: " + best + " Try again"));
+
+    game->Tap("ButFinishLineAllResults");
+    EXPECT_TRUE(Sees("My Best score: " + best));
+    EXPECT_TRUE(Sees("1. " + FirebaseUsers::usr_Display + "   (" + best + ")"));
+    EXPECT_FALSE(game->Shows("2. "));
+    EXPECT_EQ(PlayerRecord().Float("TT1FinFl"), 2);
+
+    // A result replays also where the trial has fewer than three rivals.
+    StoreVariant("1", {{"TTPathsInUse", "0"}});
+    ExpectToRaceTheRankedRun(run, spawn);
+}
+
+TEST_F(TimeTrials, PauseRewindForwardAndRepeat) {
+    StartOnWater();
+    drive::TrialPilot pilot = Pilot();
+    pilot.Open("2");
+    const Vec3 start = MyPlace();
+    game->Wait(2);
+    EXPECT_EQ(MyPlace(), start) << "the boat waits for play";
+
+    pilot.Sail(14.4f);
+    game->Tap("ButTTPause");
+    const float paused = Trial().tTClock;
+    const Vec3 myStop = MyPlace(), rivalStop = PlaceOf(1);
+    game->Wait(3);
+    EXPECT_EQ(Trial().tTClock, paused);
+    EXPECT_EQ(MyPlace(), myStop);
+    EXPECT_EQ(PlaceOf(1), rivalStop);
+    ASSERT_EQ(Trial().intTClock, 15);
+
+    game->Tap("ButTTRewind");
+    EXPECT_TRUE(Sees("S 4"));
+    EXPECT_EQ(MyPlace(), Trial().myPath[5].position);
+    EXPECT_EQ(PlaceOf(2), Trial().otherBoats[1].path[5].position);
+
+    // Sailing on records over the old samples and keeps those beyond.
+    const TrialPath before = Trial().myPath;
+    pilot.Sail(2.4f);
+    game->Tap("ButTTPause");
+    EXPECT_NEAR(Trial().tTClock, 6.5f, 0.3f);
+    ASSERT_EQ(Trial().myPath.size(), before.size());
+    EXPECT_NE(Trial().myPath[7], before[7]);
+    EXPECT_EQ(Trial().myPath[8], before[8]);
+    EXPECT_EQ(PlayerRecord().Float("TT2StartFl"), 1);
+
+    game->Tap("ButTTForward");
+    EXPECT_EQ(PlaceOf(1), Trial().otherBoats[0].path[17].position);
+    for (int i = 0; i < 6; ++i) game->Tap("ButTTForward");
+    EXPECT_EQ(Trial().intTClock, static_cast<int>(Trial().otherBoats[2].path.size()));
+    EXPECT_THAT(Feed(), HasSubstr("Max Path reached"));
+
+    game->Tap("ButTTRepeat");
+    pilot.AwaitStart();
+    EXPECT_TRUE(Sees("Stop 0"));
+    EXPECT_EQ(MyPlace(), start);
+    EXPECT_TRUE(pilot.Sail());
+    EXPECT_EQ(PlayerRecord().Float("TT2StartFl"), 2);
+
+    game->Tap("TTPlay");
+    pilot.AwaitStart();
+    EXPECT_EQ(MyPlace(), start) << "play over the results starts afresh";
+}
+
+TEST_F(TimeTrials, OddDocumentsStillReachTheStart) {
+    StartOnWater();
+    const struct {
+        Table changes;
+        std::size_t children;  // Objects and rivals on the water.
+    } cases[] = {
+        {{{"TTPathsInUse", "0"}}, 2},
+        {{{"TTPathsInUse", "7"}}, 5},
+        {{{"TTPathsInUse", "many"}}, 2},
+        {{{"TTPath1", "nowhere"}, {"TTPath2", ""}}, 3},
+        {{{"stStrNameOb", "Boat,Boat-Type1-OnBoard,del,TTWind"}, {"stFlSXOb", ""}, {"stFlPXOb", "NaN"}}, 4},
+    };
+    for (const auto& each : cases) {
+        Table changes{{"stStrNameOb", "TTMarkYellow,TTFinishCube"}};
+        changes.Merge(each.changes);
+        StoreVariant("A/B", changes);
+        Load("A/B");
+        EXPECT_EQ(Trial().TTObjects->Children().size(), each.children) << each.changes.begin()->second.ToText();
+        EXPECT_FALSE(IsActive(Trial().goWaiting));
+        game->Tap("ButTTPlay");
+        game->Wait(1.5f);
+        EXPECT_EQ(Trial().myPath.size(), 3u);
+    }
+}
+
+TEST_F(TimeTrials, AMissingTrialSaysSoAndLateAnswersAreDropped) {
+    StartOnWater();
+    auto& selection = Hub().Partner<TTSelection>();
+    selection.LoadThisTT("NOWHERE");
+    EXPECT_TRUE(Sees("Time trial NOWHERE was not found"));
+    EXPECT_FALSE(IsActive(Trial().goWaiting));
+
+    selection.LoadThisTT("15");
+    Load("2");
+    EXPECT_EQ(Hub().boatType, BoatType::Dinghy);
+    EXPECT_EQ(Trial().objects, ReadObjectStrings(Read(trialdocs::Trial("2"))));
+
+    // Leaving at any moment of a load, whichever answer is on its way.
+    for (int frames = 0; frames < 12; ++frames) {
+        selection.LoadThisTT("1");
+        for (int i = 0; i < frames; ++i) game->Frame();
+        Hub().ButGoSailing();
+        game->Wait(0.4f);
+        EXPECT_EQ(Hub().mode, Activity::Sailing);
+        EXPECT_FALSE(GameObject::Find("TTObjects"));
+        EXPECT_FALSE(IsActive(Trial().goWaiting));
+    }
+}
+
+}  // namespace
+}  // namespace Kestrane::sail
