@@ -46,7 +46,7 @@ void BuildClock(const SailingContext& scene) {
 
 void BuildReplayControls(const SailingContext& scene) {
     GameManager& hub = scene.hub;
-    auto row = kit::Row(scene.screen[Region::Side], "PanTTOtherControls").Gap(barGap).Hidden();
+    auto row = kit::Row(scene.screen[Region::Foot], "PanTTOtherControls").Gap(barGap).Hidden();
     scene.display.panTTOtherControls = row;
 
     BuildCameraTargetChooser(row, scene.scripts).Size(88, barButton.y);
