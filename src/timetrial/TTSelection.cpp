@@ -96,8 +96,8 @@ void TTSelection::ShowSelectButs(int selectValue) {
     for (const auto& shown : {panTTSelection, panButsSelectionScroll, panTTSelectBasic, butWinnersSearch}) {
         SetActive(shown, true);
     }
-    for (const auto& hidden : {panTTSelectResults, panTTSelectResultsPaths, panWinnersResults, butWinnersBack,
-                               butWinnersPlay, goWaiting}) {
+    for (const auto& hidden :
+         {panTTSelectResults, panTTSelectResultsPaths, panWinnersResults, butWinnersBack, butWinnersPlay, goWaiting}) {
         SetActive(hidden, false);
     }
     SetRankingTexts("");
@@ -149,7 +149,8 @@ void TTSelection::LoadLastNextTT(bool goNext, bool goPrevious) {
     if (chosen != order_.end()) currentTTIdIndex = static_cast<int>(chosen - order_.begin());
 
     const int index = currentTTIdIndex + (goNext ? 1 : 0) - (goPrevious ? 1 : 0);
-    if (index == currentTTIdIndex || index < 0 || index >= static_cast<int>(order_.size()) || order_[index].IsFuture()) {
+    if (index == currentTTIdIndex || index < 0 || index >= static_cast<int>(order_.size()) ||
+        order_[index].IsFuture()) {
         Hub().ButTTOpenSelection();
         return;
     }
@@ -186,7 +187,8 @@ void TTSelection::FindWinnersFl(const std::string& trialId) {
     services::Documents::Find(this, fastest, [this, trialId, view = ++view_](const services::QueryResult& found) {
         if (view != view_) return;
         if (found.documents.empty()) {
-            OutputResultsString = found.Ok() ? "Sorry no results, be the first?" : "Sorry, the results could not be loaded";
+            OutputResultsString =
+                found.Ok() ? "Sorry no results, be the first?" : "Sorry, the results could not be loaded";
         } else {
             ShowRanking(trialId, RankResults(found.documents));
         }

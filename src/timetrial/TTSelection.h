@@ -30,7 +30,7 @@ struct SelectionPanels {
     /// Adds a button to a panel, which lays it out. The handlers tell these buttons apart by their names.
     using ButtonRecipe = std::function<ui::Button&(GameObject& panel, std::string_view name, std::string_view text)>;
     ButtonRecipe buttonPrefab, butCupPrefab, butPrefabPath;  ///< A trial, its cup, and a line of the ranking.
-    bool useTTResultsButs = true;  ///< The ranking is listed as buttons, not as text.
+    bool useTTResultsButs = true;                            ///< The ranking is listed as buttons, not as text.
 };
 
 /// The catalogue of trials, the search by id, and each trial's ranking. On "ScriptsGame".

@@ -60,11 +60,13 @@ TEST_P(ShippedTrial, CanBeSailedToItsFinishByTheSticksAmongThreeRivals) {
     const auto& rivals = Trial().otherBoats;
     EXPECT_LT(rivals[0].path.size(), rivals[1].path.size());
     EXPECT_LT(rivals[1].path.size(), rivals[2].path.size());
-    EXPECT_NEAR(static_cast<float>(rivals[0].path.size()), static_cast<float>(Trial().myPath.size()), 0.2f * Trial().tTClock)
+    EXPECT_NEAR(static_cast<float>(rivals[0].path.size()), static_cast<float>(Trial().myPath.size()),
+                0.2f * Trial().tTClock)
         << "boats no longer sail as when the rivals were recorded: run tools/trials/record";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedTrial, testing::Range(1, shippedTrials + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedTrial, testing::Range(1, shippedTrials + 1),
+                         testing::PrintToStringParamName());
 
 TEST_F(TimeTrials, NextWalksThroughEveryTrialAndTemplateAndThenOpensTheList) {
     StartOnWater();

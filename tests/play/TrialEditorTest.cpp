@@ -37,7 +37,8 @@ protected:
     }
 
     void Add(std::string_view name) {
-        game->Slide("TTNewObjectType", static_cast<float>(std::ranges::find(trialTemplateNames, name) - trialTemplateNames.begin()));
+        game->Slide("TTNewObjectType",
+                    static_cast<float>(std::ranges::find(trialTemplateNames, name) - trialTemplateNames.begin()));
         game->Tap("ButTTCreateNewObject");
         game->Tap("Option" + NumberText(Trial().intTTObjIndexCurrent));
     }
@@ -53,7 +54,8 @@ TEST_F(TrialEditor, ATrialIsCreatedEditedUploadedGivenARivalFoundAndSailed) {
     game->Tap("ButTTCreateNewTT");
     ASSERT_TRUE(Sees("Time trial Written 3"));
     EXPECT_EQ(Read(trialdocs::Trial("T9")).size(), 50u);
-    EXPECT_EQ(Read(trialdocs::ReferencePath("T9_2")).Text("PPosX"), Read(trialdocs::ReferencePath("1_2")).Text("PPosX"));
+    EXPECT_EQ(Read(trialdocs::ReferencePath("T9_2")).Text("PPosX"),
+              Read(trialdocs::ReferencePath("1_2")).Text("PPosX"));
     EXPECT_THAT(Read(trialdocs::DeveloperList()).Text("TTSDesc"), testing::EndsWith("^T9 My own"));
     game->Tap("TTConstructClose");
 
@@ -139,7 +141,8 @@ TEST_F(TrialEditor, GapsInTheSourceAreFilledWithPlaceholders) {
 
     const auto summary = [&](const char* id) {
         const Table path = Read(trialdocs::ReferencePath(id));
-        return path.Text("PPosX") + " " + path.Text("PPosY") + " " + path.Text("Secs_Fl") + " " + path.Text("ID_display");
+        return path.Text("PPosX") + " " + path.Text("PPosY") + " " + path.Text("Secs_Fl") + " " +
+               path.Text("ID_display");
     };
     EXPECT_EQ(summary("N_1"), "1,2 0,0 999 " + FirebaseUsers::usr_Display);
     EXPECT_EQ(summary("N_2"), "0 0 999 " + FirebaseUsers::usr_Display);

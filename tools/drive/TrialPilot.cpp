@@ -55,7 +55,8 @@ bool TrialPilot::Sail(float seconds) {
         const Vec2 centre = Flat(trial.spawnTTOffset + object.position);
         const Quat turned = engine::FromYaw(object.yaw);
         const Vec2 through = Flat(turned * engine::axisForward);
-        const Vec2 side = Flat(turned * engine::axisRight) * (lane * object.scale.x * content::trialmesh::gateWidth / 2);
+        const Vec2 side =
+            Flat(turned * engine::axisRight) * (lane * object.scale.x * content::trialmesh::gateWidth / 2);
         const Vec2 away = Autopilot::Position() - centre;
 
         if (object.name == "TTLollypop" && glm::length(away) > std::max(2.5f, lookAhead * boat.boatSpeedF)) {

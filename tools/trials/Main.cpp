@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> ids(argv + 3, argv + argc);
         if (ids.empty()) {
             const services::Table catalogue = Read(driver, trialdocs::Catalogue());
-            for (const CatalogueEntry& entry : TrialOrder(catalogue, ReadCategories(catalogue, true))) ids.push_back(entry.id);
+            for (const CatalogueEntry& entry : TrialOrder(catalogue, ReadCategories(catalogue, true)))
+                ids.push_back(entry.id);
         }
         std::filesystem::create_directories(argv[2]);
         for (const std::string& id : ids) Record(driver, id, argv[2]);

@@ -1,8 +1,8 @@
 #include "content/hud/Hud.h"
+#include "content/training/Pointers.h"
 #include "content/trials/Trials.h"
 #include "content/ui/CameraRig.h"
 #include "content/ui/Kit.h"
-#include "content/ui/HintHands.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
 #include "timetrial/TTSelection.h"
@@ -41,7 +41,7 @@ void BuildClock(const SailingContext& scene) {
     scene.display.panTTPlayPause = playPause;
     BarButton(playPause, "TTPause", "Pause", Icon::Pause, BIND(hub, ButTTPause));
     hub.goTTPlay = BarButton(playPause, "TTPlay", "Play", Icon::PlayArrow, BIND(hub, ButTTPlay), Tone::Success);
-    scene.display.goPointerTTPlay = TapHand(playPause, "PointerTTPlay");
+    scene.display.goPointerTTPlay = AddHintHand(playPause, "PointerTTPlay", HandMove::Tap).Hidden();
 }
 
 void BuildReplayControls(const SailingContext& scene) {
@@ -53,10 +53,10 @@ void BuildReplayControls(const SailingContext& scene) {
     BarButton(row, "TTRewind", "-10 s", Icon::FastRewind, BIND(hub, ButTTRewind));
     BarButton(row, "TTForward", "+10 s", Icon::FastForward, BIND(hub, ButTTForward));
     auto repeat = BarButton(row, "TTRepeat", "Restart", Icon::Replay, BIND(hub, ButTTRepeat));
-    scene.display.goPointerTTRepeatNext = TapHand(repeat, "PointerTTRepeatNext");
+    scene.display.goPointerTTRepeatNext = AddHintHand(repeat, "PointerTTRepeatNext", HandMove::Tap).Hidden();
 
-    scene.display.goTTButEditChoices =
-        BarButton(row, "TTEditChoices", "Build", Icon::Build, BIND(hub, ButTTChoices)).Float(Anchor::TopLeft, 0, barButton.y + barGap);
+    scene.display.goTTButEditChoices = BarButton(row, "TTEditChoices", "Build", Icon::Build, BIND(hub, ButTTChoices))
+                                           .Float(Anchor::TopLeft, 0, barButton.y + barGap);
 }
 
 kit::Widget<ui::Image> WaitingSign(kit::Parent parent, kit::Name name, std::string_view text) {
@@ -72,7 +72,8 @@ void BuildInstructions(const SailingContext& scene) {
     scene.Get<TimeTrial>().txtDescription = kit::Text(kit::Scroll(card, "Scroll").content, "Instructions", "");
 
     auto buttons = kit::Row(card, "Buttons");
-    kit::Button(buttons, "TTDescriptionClose", "Look around", BIND(scene.display, ButHideTTDescription), Tone::Soft).FillWidth();
+    kit::Button(buttons, "TTDescriptionClose", "Look around", BIND(scene.display, ButHideTTDescription), Tone::Soft)
+        .FillWidth();
     kit::Button(buttons, "TTStart", "Start", Icon::PlayArrow, BIND(scene.hub, ButTTPlay), Tone::Success).FillWidth();
 }
 
@@ -99,7 +100,8 @@ void BuildTrialControls(const SailingContext& scene) {
     BuildClock(scene);
     BuildReplayControls(scene);
     scene.Get<TimeTrial>().goWaiting = WaitingSign(scene.screen[Region::Notices], "TTWaiting", "Laying the course");
-    scene.Get<TTSelection>().goWaiting = WaitingSign(scene.screen[Region::Notices], "TTListWaiting", "Fetching the trials");
+    scene.Get<TTSelection>().goWaiting =
+        WaitingSign(scene.screen[Region::Notices], "TTListWaiting", "Fetching the trials");
     BuildInstructions(scene);
     BuildResults(scene);
 }

@@ -28,30 +28,70 @@ struct FormSection {
 
 std::vector<FormSection> FormSections() {
     return {
-        {"The trial", 5, {{"Date_now", "Last written"}, {"ID_display", "Author"}, {"ID_uniq", "Author's id"},
-                          {"TTButtonText", "Name in the list"}, {"TTBoatType", "Boat"}}},
+        {"The trial",
+         5,
+         {{"Date_now", "Last written"},
+          {"ID_display", "Author"},
+          {"ID_uniq", "Author's id"},
+          {"TTButtonText", "Name in the list"},
+          {"TTBoatType", "Boat"}}},
         {"Boats are Dinghy, Yacht, SuperYacht or RIB", 1, {{"TTInstructions", "Instructions"}}},
-        {"Place and weather", 4, {{"flTTOffsetX", "Start x"}, {"flTTOffsetY", "Start height"}, {"flTTOffsetZ", "Start z"},
-                                  {"TTWindBaseDir", "Wind from, degrees"}, {"TTWindBaseKn", "Wind, knots"},
-                                  {"TTTideDir", "Tide from, degrees"}, {"TTTideKn", "Tide, knots"},
-                                  {"boatStartingAngle", "Start angle off the wind"}}},
-        {"Rivals", 5, {{"TTPathsInUse", "How many, 0 to 3"}, {"TTPath1", "Path 1"}, {"TTPath2", "Path 2"},
-                       {"TTPath3", "Path 3"}, {"colideOnTTOther", "Solid, 1 or 0"}}},
-        {"Controls: 1 is on", 5, {{"showJoyRudder", "Rudder"}, {"showJoyMainsheet", "Mainsheet"},
-                                  {"showJoyMainsheetAuto", "Auto sheet button"}, {"showJoySailor", "Sailor"},
-                                  {"showJoySailorAuto", "Auto sailor button"}, {"showJoyMainHalyard", "Halyard"},
-                                  {"showJoyVangOut", "Vang and outhaul"}, {"showJoyCentreboard", "Centreboard"},
-                                  {"showJoyJibAuto", "Auto jib button"}, {"showJoyJibPort", "Port jib sheet"},
-                                  {"showJoyJibStarboard", "Starboard jib sheet"}, {"useMainsheetAuto", "Auto sheet at start"},
-                                  {"showTTPlayControls", "Play and pause"}, {"showTTOtherControls", "Rewind and restart"}}},
-        {"Hint hands: 1 is on", 5, {{"showPointerEyeHide", "Eye button"}, {"showPointerRudder", "Rudder"},
-                                    {"showPointerMainsheet", "Mainsheet"}, {"showPointerSailor", "Sailor"},
-                                    {"showPointerTTPlay", "Play button"}}},
-        {"Objects: one entry each, separated by commas", 2,
-         {{"stFlPXOb", "Position x"}, {"stFlPYOb", "Height"}, {"stFlPZOb", "Position z"}, {"stFlRYOb", "Heading"},
-          {"stFlSXOb", "Scale x"}, {"stFlSZOb", "Scale z"}, {"stFlSYOb", "Scale y"}, {"stFlOpt1", "Patch direction"},
-          {"stFlOpt2", "Patch knots"}, {"stFlOpt3", "Spare option"}, {"stInOpt4", "Patch priority"},
-          {"stInIOb", "Entry number"}, {"stInTOb", "Type number"}, {"stStrNameOb", "Template"}}},
+        {"Place and weather",
+         4,
+         {{"flTTOffsetX", "Start x"},
+          {"flTTOffsetY", "Start height"},
+          {"flTTOffsetZ", "Start z"},
+          {"TTWindBaseDir", "Wind from, degrees"},
+          {"TTWindBaseKn", "Wind, knots"},
+          {"TTTideDir", "Tide from, degrees"},
+          {"TTTideKn", "Tide, knots"},
+          {"boatStartingAngle", "Start angle off the wind"}}},
+        {"Rivals",
+         5,
+         {{"TTPathsInUse", "How many, 0 to 3"},
+          {"TTPath1", "Path 1"},
+          {"TTPath2", "Path 2"},
+          {"TTPath3", "Path 3"},
+          {"colideOnTTOther", "Solid, 1 or 0"}}},
+        {"Controls: 1 is on",
+         5,
+         {{"showJoyRudder", "Rudder"},
+          {"showJoyMainsheet", "Mainsheet"},
+          {"showJoyMainsheetAuto", "Auto sheet button"},
+          {"showJoySailor", "Sailor"},
+          {"showJoySailorAuto", "Auto sailor button"},
+          {"showJoyMainHalyard", "Halyard"},
+          {"showJoyVangOut", "Vang and outhaul"},
+          {"showJoyCentreboard", "Centreboard"},
+          {"showJoyJibAuto", "Auto jib button"},
+          {"showJoyJibPort", "Port jib sheet"},
+          {"showJoyJibStarboard", "Starboard jib sheet"},
+          {"useMainsheetAuto", "Auto sheet at start"},
+          {"showTTPlayControls", "Play and pause"},
+          {"showTTOtherControls", "Rewind and restart"}}},
+        {"Hint hands: 1 is on",
+         5,
+         {{"showPointerEyeHide", "Eye button"},
+          {"showPointerRudder", "Rudder"},
+          {"showPointerMainsheet", "Mainsheet"},
+          {"showPointerSailor", "Sailor"},
+          {"showPointerTTPlay", "Play button"}}},
+        {"Objects: one entry each, separated by commas",
+         2,
+         {{"stFlPXOb", "Position x"},
+          {"stFlPYOb", "Height"},
+          {"stFlPZOb", "Position z"},
+          {"stFlRYOb", "Heading"},
+          {"stFlSXOb", "Scale x"},
+          {"stFlSZOb", "Scale z"},
+          {"stFlSYOb", "Scale y"},
+          {"stFlOpt1", "Patch direction"},
+          {"stFlOpt2", "Patch knots"},
+          {"stFlOpt3", "Spare option"},
+          {"stInOpt4", "Patch priority"},
+          {"stInIOb", "Entry number"},
+          {"stInTOb", "Type number"},
+          {"stStrNameOb", "Template"}}},
     };
 }
 
@@ -85,7 +125,8 @@ void BuildForm(const SailingContext& scene) {
     editor.togCopyExistingPaths = kit::Toggle(create, "TogCopyExistingPaths", "Copy rivals", {}, true);
     editor.inTTToCreate = kit::Input(create, "InTTToCreate", "New id").Width(110);
     kit::Button(create, "TTCheck", "Check", BIND(hub, ButTTCheckEmpty));
-    editor.goButCreate = kit::Button(create, "TTCreate", "Create", Icon::Add, BIND(hub, ButTTCreateNewTT), Tone::Success);
+    editor.goButCreate =
+        kit::Button(create, "TTCreate", "Create", Icon::Add, BIND(hub, ButTTCreateNewTT), Tone::Success);
 }
 
 void BuildChoices(const SailingContext& scene, kit::Parent construction) {
@@ -138,7 +179,9 @@ void BuildSavingPanels(const SailingContext& scene, kit::Parent construction) {
 
     auto objects = ConstructionPanel(construction, "TTPanSaveObs");
     hub.goTTPanSaveObs = objects;
-    kit::Text(objects, "Text", "Stores the objects as this trial's course, for every player. Load the trial again to sail it.", Type::Small);
+    kit::Text(objects, "Text",
+              "Stores the objects as this trial's course, for every player. Load the trial again to sail it.",
+              Type::Small);
     kit::Button(objects, "TTUpload", "Upload the course", Icon::Upload, BIND(hub, ButTTUploadObjects));
 
     auto path = ConstructionPanel(construction, "TTPanSavePath");

@@ -87,7 +87,7 @@ MeshPtr SandBar() {
 
 MeshPtr Island() {
     return SharedMesh("TrialIsland", [](MeshBuilder& b) {
-        constexpr Contour contours[] = {{1.08f, -0.6f, wetSand}, {0.96f, 0.2f, sand},  {0.84f, 0.7f, rock},
+        constexpr Contour contours[] = {{1.08f, -0.6f, wetSand}, {0.96f, 0.2f, sand}, {0.84f, 0.7f, rock},
                                         {0.74f, 3.2f, grass},    {0.5f, 5.6f, grass}, {0.2f, 7, grass}};
         AddLand(b, islandSize, contours);
         for (const Vec3 foot : {Vec3{0, 6.8f, 1}, {2, 5.8f, -8}, {-2.5f, 5.6f, 8}, {1, 4.8f, 14}, {-1.5f, 4.8f, -14}}) {
@@ -163,7 +163,8 @@ MeshPtr LollipopHead() {
                 // Each ring is turned a little, which twists the stripes into a swirl.
                 const float angle = 2 * engine::pi * (static_cast<float>(i) + 0.4f * static_cast<float>(band)) / sides;
                 const float radius = std::sin(latitude);
-                rings[band].push_back(0.85f * Vec3{radius * std::sin(angle), -std::cos(latitude), radius * std::cos(angle)});
+                rings[band].push_back(0.85f *
+                                      Vec3{radius * std::sin(angle), -std::cos(latitude), radius * std::cos(angle)});
             }
         }
         b.Smooth().Loft(rings, {.caps = false, .paint = [](int, int point) { return point % 2 == 0 ? candy : white; }});
@@ -221,7 +222,9 @@ MeshPtr TideStreaks() {
 }
 
 MeshPtr FlowArrow() {
-    return SharedMesh("TrialFlowArrow", [](MeshBuilder& b) { b.Arrow({0, 0, 0.5f}, {0, 0, -0.5f}, 0.25f, 0.7f, 0.3f); });
+    return SharedMesh("TrialFlowArrow", [](MeshBuilder& b) {
+        b.Arrow({0, 0, 0.5f}, {0, 0, -0.5f}, 0.25f, 0.7f, 0.3f);
+    });
 }
 
 MeshPtr LocationPin() {

@@ -41,7 +41,8 @@ void BuildSearch(kit::Parent footer, GameManager& hub, TTSelection& selection) {
     hub.goTTSearch = search;
     hub.inSearchTTId = kit::Input(search, "InSearchTTId", "Trial id").Width(120);
     hub.inSearchTTId->onValueChanged.Add(BIND(selection, SearchInputChanged));
-    selection.butWinnersSearch = kit::IconButton(search, "TTSearchGo", Icon::Search, BIND(hub, ButTTSearchID), Tone::Soft);
+    selection.butWinnersSearch =
+        kit::IconButton(search, "TTSearchGo", Icon::Search, BIND(hub, ButTTSearchID), Tone::Soft);
     hub.TTSearchResponse = kit::Text(search, "TTSearchResponse", "", Type::Small).OneLine().FillWidth();
 }
 
@@ -86,10 +87,10 @@ void BuildTrialSelection(const SailingContext& scene) {
     BuildRanking(dialog.body, selection);
 
     BuildSearch(dialog.footer, hub, selection);
-    selection.butWinnersBack =
-        kit::Button(dialog.footer, "TTWinnersBack", "All trials", Icon::ArrowBack, BIND(selection, ButGoBackToList), Tone::Soft);
-    selection.butWinnersPlay =
-        kit::Button(dialog.footer, "TTWinnersPlay", "Sail it", Icon::PlayArrow, BIND(selection, ButPlayThisID), Tone::Success);
+    selection.butWinnersBack = kit::Button(dialog.footer, "TTWinnersBack", "All trials", Icon::ArrowBack,
+                                           BIND(selection, ButGoBackToList), Tone::Soft);
+    selection.butWinnersPlay = kit::Button(dialog.footer, "TTWinnersPlay", "Sail it", Icon::PlayArrow,
+                                           BIND(selection, ButPlayThisID), Tone::Success);
 }
 
 }  // namespace content

@@ -21,8 +21,8 @@
 
 namespace content {
 
-using engine::colors::white;
 using engine::AddMesh, engine::Material, engine::MeshPtr, engine::Shape;
+using engine::colors::white;
 
 namespace {
 
@@ -79,7 +79,8 @@ void BuildGate(GameObject& root) {
     constexpr float side = trialmesh::gateWidth / 2;
     AddMesh(root, trialmesh::GateBuoys(), Material::Lit(white, 0.4f));
     AddVolume(root, unnumberedGate, tag::gate, Shape::Box, {trialmesh::gateWidth, 1});
-    AddDecal(root, "Line", engine::UnitSquare(), Material::Decal(gateLight.WithAlpha(0.35f)), {trialmesh::gateWidth, 0.5f});
+    AddDecal(root, "Line", engine::UnitSquare(), Material::Decal(gateLight.WithAlpha(0.35f)),
+             {trialmesh::gateWidth, 0.5f});
 
     auto& flash = root.AddComponent<FlashGate>();
     for (const float x : {-side, side}) {
@@ -138,7 +139,8 @@ void BuildWind(GameObject& root) {
     look.wind = master.patchWind->AddComponent<Wind>();
     const Vec2 visible{patchSize * 1.15f};
     look.gust = AddDecal(root, "Gust", engine::UnitSquare(), Material::Gust(), visible);
-    look.lull = AddDecal(root, "Lull", trialmesh::SoftDisc(), Material::Decal(Color::Hex(0xD9F1FA, 0.42f), -1), visible);
+    look.lull =
+        AddDecal(root, "Lull", trialmesh::SoftDisc(), Material::Decal(Color::Hex(0xD9F1FA, 0.42f), -1), visible);
 }
 
 // Streaks that show the tide where they lie, as long as it is strong.
@@ -167,12 +169,21 @@ void AddMarkers(GameObject& root) {
 constexpr std::pair<const char*, void (*)(GameObject&)> recipes[] = {
     {"TTIslandLongSand", [](GameObject& root) { BuildLand(root, trialmesh::SandBar(), trialmesh::sandBarSize); }},
     {"TTIslandLong", [](GameObject& root) { BuildLand(root, trialmesh::Island(), trialmesh::islandSize); }},
-    {"TTMarkYellow", [](GameObject& root) { BuildObstacle(root, trialmesh::YellowMark(), tag::mark, Shape::Cylinder, Vec2{1.8f}); }},
+    {"TTMarkYellow",
+     [](GameObject& root) { BuildObstacle(root, trialmesh::YellowMark(), tag::mark, Shape::Cylinder, Vec2{1.8f}); }},
     {"TTFlashingGate", BuildGate},
-    {"TTBoatDinghyHullMastLow", [](GameObject& root) { BuildMooredBoat(root, BoatType::Dinghy, Color::Hex(0xE8654F)); }},
-    {"TTBoatSuperYachtHullMast", [](GameObject& root) { BuildMooredBoat(root, BoatType::SuperYacht, Color::Hex(0x1B3A66)); }},
-    {"TTPontoonBox", [](GameObject& root) { BuildObstacle(root, trialmesh::Pontoon(), tag::hardObject, Shape::Box, trialmesh::pontoonSize); }},
-    {"TTPontoonRamp", [](GameObject& root) { BuildObstacle(root, trialmesh::Ramp(), tag::hardObject, Shape::Box, trialmesh::rampSize); }},
+    {"TTBoatDinghyHullMastLow",
+     [](GameObject& root) { BuildMooredBoat(root, BoatType::Dinghy, Color::Hex(0xE8654F)); }},
+    {"TTBoatSuperYachtHullMast",
+     [](GameObject& root) { BuildMooredBoat(root, BoatType::SuperYacht, Color::Hex(0x1B3A66)); }},
+    {"TTPontoonBox",
+     [](GameObject& root) {
+         BuildObstacle(root, trialmesh::Pontoon(), tag::hardObject, Shape::Box, trialmesh::pontoonSize);
+     }},
+    {"TTPontoonRamp",
+     [](GameObject& root) {
+         BuildObstacle(root, trialmesh::Ramp(), tag::hardObject, Shape::Box, trialmesh::rampSize);
+     }},
     {"TTLollypop", BuildLollipop},
     {"TTTide", BuildTide},
     {"TTWind", BuildWind},

@@ -23,6 +23,7 @@ void GameManager::ButTTChoices() {
 void GameManager::ShowTTConstructPanels(bool show) {
     TTInEditMode = false;
     for (const auto& panel : {goTTPanNew, goTTPanEdit, goTTPanSaveObs, goTTPanSavePath}) SetActive(panel, show);
+    SetActive(Partner<DisplayController>().goTTPanEditControls, show);
     if (!show) return;
     AllowCameraSlew(false);
     Partner<EnviromentWindEtc>().frozenLocal = true;
@@ -36,6 +37,7 @@ void GameManager::ButTTShowConstructNew() {
 void GameManager::ButTTShowConstructEdit() {
     ShowTTConstructPanels(false);
     SetActive(goTTPanEdit, true);
+    SetActive(Partner<DisplayController>().goTTPanEditControls, true);
     AllowCameraSlew(false);
     Partner<DisplayController>().ShowTTControls(false, false);
     TTInEditMode = true;
