@@ -9,7 +9,9 @@
 #include "content/sounds/SceneSounds.h"
 #include "content/training/Training.h"
 #include "content/trials/Trials.h"
+#include "content/ui/CameraRig.h"
 #include "content/ui/Palette.h"
+#include "content/ui/Sticks.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
@@ -93,6 +95,8 @@ void BuildSailingScene() {
     BuildCourse(scene);
 
     // The screen. Within a region, things lie in the order they are built.
+    BuildSticks(scene);
+    BuildCameraRig(scene);
     BuildMenus(scene);
     BuildReadouts(scene);
     BuildChatPanels(scene);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/Prelude.h"
 
 namespace Kestrane::sail {
@@ -119,6 +117,7 @@ private:
     /// +1 with the wind on the port side, -1 on the starboard side, else 0.
     float WindwardSign() const;
     float Sensitivity() const { return sensitivityMaster_ * sensitivityCamera_; }
+    void PutTargetAtStart();
     void EaseAngles(float seconds);
     void Swipe(float moveX);
     void TellTrainingOfDrag();

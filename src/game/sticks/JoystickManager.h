@@ -53,8 +53,6 @@ public:
 private:
     void AddGestures();
     void JoystickExecuted(Stick stick, Vec2 amount);
-    void MoveBoatControl(Stick stick, Vec2 amount);
-    void MoveTrialObject(Stick stick, Vec2 amount);
     void DoubleTapGesture_StateUpdated();
     void Scale_Updated();
     Handle<SailJoystickScript>& Script(Stick stick) { return sticks_[static_cast<std::size_t>(stick)]; }
@@ -65,7 +63,6 @@ private:
     Handle<CameraControl> cameraControl_;
     Handle<TimeTrial> timeTrial_;
 
-    bool gesturesAdded_ = false;
     engine::TapGesture doubleTap_;
     engine::PinchGesture pinch_;
 };
