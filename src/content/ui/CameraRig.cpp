@@ -56,10 +56,8 @@ void FollowFrame(CameraControl& rig, ui::Rect& frame) {
 
 void BuildInsetView(kit::Parent parent, CameraControl& rig) {
     const auto view = kit::Row(parent, "InsetView").Gap(theme::space / 2).AlignItems(ui::Align::Start);
-    const auto frame = kit::Block(view, "ViewportBorder", theme::clear, frameRadius)
-                           .Size(frameSize.x, frameSize.y)
-                           .Layer(1)
-                           .Hidden();
+    const auto frame =
+        kit::Block(view, "ViewportBorder", theme::clear, frameRadius).Size(frameSize.x, frameSize.y).Layer(1).Hidden();
     frame->borderWidth = frameWidth;
     frame->borderColor = theme::white;
     FollowFrame(rig, frame.Rect());

@@ -21,8 +21,8 @@ struct ToneLook {
 };
 /// By `Tone`.
 constexpr ToneLook toneLooks[] = {
-    {theme::accent, theme::accent},     {theme::tintOnDark, theme::tintOnLight}, {theme::glass, theme::glass},
-    {theme::clear, theme::clear},       {theme::greenMid, theme::greenMid},      {theme::orangeMid, theme::orangeMid},
+    {theme::accent, theme::accent}, {theme::tintOnDark, theme::tintOnLight}, {theme::glass, theme::glass},
+    {theme::clear, theme::clear},   {theme::greenMid, theme::greenMid},      {theme::orangeMid, theme::orangeMid},
     {theme::red, theme::red},
 };
 
@@ -81,7 +81,8 @@ void ApplyRange(ui::Slider& slider, const Range& range) {
     slider.SetValueWithoutNotify(range.value);
 }
 
-Widget<ui::Slider> DraggedBar(Parent parent, Name name, const Range& range, ui::Handler<float> onChanged, bool vertical) {
+Widget<ui::Slider> DraggedBar(Parent parent, Name name, const Range& range, ui::Handler<float> onChanged,
+                              bool vertical) {
     const auto slider = Bar(parent, name, theme::accent, vertical);
     const Widget<> track(slider->track->Object());
     if (vertical) {
@@ -91,7 +92,8 @@ Widget<ui::Slider> DraggedBar(Parent parent, Name name, const Range& range, ui::
         slider.Height(theme::controlSize).FillWidth().MinWidth(narrowestField).Pad(knobSize / 2, 0);
         track.Height(trackThickness);
     }
-    const auto knob = Block(track, "Knob", theme::white, theme::roundRadius).Size(knobSize, knobSize).Float(Anchor::Centre);
+    const auto knob =
+        Block(track, "Knob", theme::white, theme::roundRadius).Size(knobSize, knobSize).Float(Anchor::Centre);
     knob->shadow = half;
     knob->borderWidth = 2;
     knob->borderColor = theme::accent;
@@ -125,7 +127,8 @@ Widget<ui::TextInput> TextField(Parent parent, Name name, std::string_view place
     input->placeholder = addText("Placeholder", placeholder);
     input->placeholder->SetAdaptiveColor(theme::mutedOnDark, theme::grey);
 
-    const auto ring = Block(input, "FocusRing", theme::clear, theme::controlRadius).Fill().Float(Anchor::Centre).Hidden();
+    const auto ring =
+        Block(input, "FocusRing", theme::clear, theme::controlRadius).Fill().Float(Anchor::Centre).Hidden();
     ring->borderWidth = 2;
     ring->borderColor = theme::accent;
     input->shownWhileTyping = ring;
@@ -146,8 +149,10 @@ Widget<ui::Button> Button(Parent parent, Name name, std::string_view text, ui::H
     return Button(parent, name, text, Icon::None, std::move(onClick), tone);
 }
 
-Widget<ui::Button> Button(Parent parent, Name name, std::string_view text, Icon icon, ui::Handler<> onClick, Tone tone) {
-    const auto button = BlankButton(parent, name, std::move(onClick), tone).Justify(Align::Centre).MinWidth(theme::controlSize);
+Widget<ui::Button> Button(Parent parent, Name name, std::string_view text, Icon icon, ui::Handler<> onClick,
+                          Tone tone) {
+    const auto button =
+        BlankButton(parent, name, std::move(onClick), tone).Justify(Align::Centre).MinWidth(theme::controlSize);
     Legend(button, text);
     LeadingIcon(button, icon, theme::iconSize - 2);
     return button;
@@ -159,11 +164,16 @@ Widget<ui::Button> IconButton(Parent parent, Name name, Icon icon, ui::Handler<>
     return button.Size(theme::controlSize, theme::controlSize).Pad(0).Justify(Align::Centre).Radius(theme::roundRadius);
 }
 
-Widget<ui::Button> TileButton(Parent parent, Name name, std::string_view text, Icon icon, ui::Handler<> onClick, Tone tone) {
+Widget<ui::Button> TileButton(Parent parent, Name name, std::string_view text, Icon icon, ui::Handler<> onClick,
+                              Tone tone) {
     const auto button = BlankButton(parent, name, std::move(onClick), tone);
     Legend(button, text).TextSize(theme::captionSize);
     LeadingIcon(button, icon, theme::iconSize);
-    return button.Flow(ui::Flow::Column).Justify(Align::Centre).Gap(0).Pad(half).MinWidth(theme::controlSize + theme::space);
+    return button.Flow(ui::Flow::Column)
+        .Justify(Align::Centre)
+        .Gap(0)
+        .Pad(half)
+        .MinWidth(theme::controlSize + theme::space);
 }
 
 Widget<ui::Toggle> Toggle(Parent parent, Name name, std::string_view text, ui::Handler<bool> onChanged, bool on) {

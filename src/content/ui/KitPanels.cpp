@@ -141,7 +141,8 @@ DialogParts Dialog(Parent parent, Name name, std::string_view title, ui::Handler
     const auto root = Block(parent, name, theme::scrim).Fill();
     root->blocksTouches = true;
     root.With<DialogRoot>();
-    const auto card = Card(root, prefix + "Card", Surface::Paper).Width(width).Margin(theme::space).Pad(0, half).Gap(half);
+    const auto card =
+        Card(root, prefix + "Card", Surface::Paper).Width(width).Margin(theme::space).Pad(0, half).Gap(half);
 
     const auto header = Row(card, prefix + "Header").Margin(side, half, theme::space, 0).MinHeight(theme::controlSize);
     const auto heading = Text(header, prefix + "Title", title, Type::Title).FillWidth();
@@ -167,7 +168,10 @@ Widget<ui::Label> Text(Parent parent, Name name, std::string_view text, Type typ
 }
 
 Widget<ui::Label> Section(Parent parent, std::string_view text) {
-    return Text(parent, "Section", text, Type::Caption).TextSize(theme::smallSize).Bold().Margin(0, theme::space / 2, 0, 0);
+    return Text(parent, "Section", text, Type::Caption)
+        .TextSize(theme::smallSize)
+        .Bold()
+        .Margin(0, theme::space / 2, 0, 0);
 }
 
 Widget<ui::Image> Picture(Parent parent, Name name, ui::PictureRef picture) {
@@ -194,7 +198,8 @@ ui::PictureRef IconPicture(Icon icon) {
     static std::map<Icon, ui::PictureRef> pictures;
     ui::PictureRef& picture = pictures[icon];
     if (!picture) {
-        picture = ui::Picture(Vec2(theme::iconSize)).Text({0, 0}, IconText(icon), theme::iconSize, theme::white).Share();
+        picture =
+            ui::Picture(Vec2(theme::iconSize)).Text({0, 0}, IconText(icon), theme::iconSize, theme::white).Share();
     }
     return picture;
 }

@@ -16,13 +16,15 @@ constexpr float thick = 4.4f;
 
 /// From above, the bow up, 50 long.
 Picture Deck() {
-    const auto outline = Picture::Join(Picture::Curve({-9, -24}, {-19, 6}, {0, 26}), Picture::Curve({0, 26}, {19, 6}, {9, -24}));
+    const auto outline =
+        Picture::Join(Picture::Curve({-9, -24}, {-19, 6}, {0, 26}), Picture::Curve({0, 26}, {19, 6}, {9, -24}));
     return Picture(canvas).Polygon(outline, faint).Outline(outline, thin, solid);
 }
 
 /// From the side, the bow to the right, 54 long, its deck at y = 0.
 Picture HullSide() {
-    return Picture(canvas).Polygon(Picture::Join({{-26, -7}, {-27, 0}}, Picture::Curve({28, 2}, {22, -8}, {6, -8})), solid);
+    return Picture(canvas).Polygon(Picture::Join({{-26, -7}, {-27, 0}}, Picture::Curve({28, 2}, {22, -8}, {6, -8})),
+                                   solid);
 }
 
 /// The mast with the mainsail abaft it, the boom at y = -10.
@@ -87,7 +89,10 @@ Picture Centreboard() {
 }
 
 Picture Vang() {
-    return Picture(canvas).Add(Rig(faint), {2, 4}, 0, 0.92f).Line({13, -17}, {-4, -7}, thick, moved).Circle({-18, -6}, 4, moved);
+    return Picture(canvas)
+        .Add(Rig(faint), {2, 4}, 0, 0.92f)
+        .Line({13, -17}, {-4, -7}, thick, moved)
+        .Circle({-18, -6}, 4, moved);
 }
 
 Picture Halyard() {
@@ -146,7 +151,8 @@ ui::PictureRef StickDisc(bool held) {
 }
 
 ui::PictureRef StickArrows(StickAxes axes) {
-    const Picture chevron = Picture(canvas).Polyline({{-4.5f, 38}, {0, 42.5f}, {4.5f, 38}}, thin, solid.WithAlpha(0.85f));
+    const Picture chevron =
+        Picture(canvas).Polyline({{-4.5f, 38}, {0, 42.5f}, {4.5f, 38}}, thin, solid.WithAlpha(0.85f));
     Picture arrows(canvas);
     if (axes != StickAxes::UpDown) arrows.Add(chevron, {}, 90).Add(chevron, {}, 270);
     if (axes != StickAxes::Sideways) arrows.Add(chevron, {}, 0).Add(chevron, {}, 180);
@@ -154,7 +160,8 @@ ui::PictureRef StickArrows(StickAxes axes) {
 }
 
 ui::PictureRef StickRing() {
-    static const ui::PictureRef ring = Picture(canvas).Ring({0, 0}, 48.4f, 1.6f, theme::greenBright.WithAlpha(0.8f)).Share();
+    static const ui::PictureRef ring =
+        Picture(canvas).Ring({0, 0}, 48.4f, 1.6f, theme::greenBright.WithAlpha(0.8f)).Share();
     return ring;
 }
 

@@ -136,7 +136,8 @@ void BuildCameraStick(const SailingContext& scene) {
         BuildStick(kit::Overlay(scene.screen[Region::CameraPad], "StickSlot"), Stick::Camera, cameraSize, zoneScale);
     stick->JoystickImage->SetEnabled(false);
     stick->JoystickBackgroundSpriteIdle = ui::Picture({1, 1}).Share();
-    stick->JoystickBackgroundSpriteActive = ui::Picture({100, 100}).Ring({0, 0}, 49, 0.7f, theme::white.WithAlpha(0.4f)).Share();
+    stick->JoystickBackgroundSpriteActive =
+        ui::Picture({100, 100}).Ring({0, 0}, 49, 0.7f, theme::white.WithAlpha(0.4f)).Share();
     stick.Get<ThumbDot>().dot->SetColor(theme::white.WithAlpha(0.35f));
 }
 
@@ -176,8 +177,10 @@ void BuildControlStick(const SailingContext& scene, const ControlStick& row) {
 
     const auto icons = kit::Overlay(parts.stick, "IconGroup");
     if (ObjectHandle* manual = ManualIconGroup(scene.hub, row.stick)) *manual = icons;
-    scene.display.Control(*row.control) = {
-        .goIco = parts.caption, .goGreen = Layer(icons, "Green", StickRing()), .goIcoSmall = parts.arrows, .group = group};
+    scene.display.Control(*row.control) = {.goIco = parts.caption,
+                                           .goGreen = Layer(icons, "Green", StickRing()),
+                                           .goIcoSmall = parts.arrows,
+                                           .group = group};
 }
 
 /// A button of two short lines among the sticks. It starts hidden.
@@ -233,14 +236,18 @@ void BuildButtons(const SailingContext& scene) {
     };
     for (const Aid& aid : aids) BuildAid(scene, aid);
 
-    hub.noRudderBut = PlaceInThumb(ThumbButton(scene.screen[Region::LeftThumb], "ButNoRudder", "Rudder\non/off", BIND(hub, ButNoRudder)),
-                                   Region::LeftThumb, outerButton);
-    hub.butResetEyes = PlaceInThumb(ThumbButton(scene.screen[Region::RightThumb], "ButResetEyes", "Reset\nview", BIND(hub, ButResetEyes)),
-                                    Region::RightThumb, besideFarHigh);
+    hub.noRudderBut = PlaceInThumb(
+        ThumbButton(scene.screen[Region::LeftThumb], "ButNoRudder", "Rudder\non/off", BIND(hub, ButNoRudder)),
+        Region::LeftThumb, outerButton);
+    hub.butResetEyes = PlaceInThumb(
+        ThumbButton(scene.screen[Region::RightThumb], "ButResetEyes", "Reset\nview", BIND(hub, ButResetEyes)),
+        Region::RightThumb, besideFarHigh);
 }
 
 void BuildEditorSticks(const SailingContext& scene) {
-    const auto group = [&](kit::Name name) { return kit::Row(scene.screen[Region::EditorSticks], name).Gap(4).Hidden(); };
+    const auto group = [&](kit::Name name) {
+        return kit::Row(scene.screen[Region::EditorSticks], name).Gap(4).Hidden();
+    };
     const auto add = [](kit::Parent parent, Stick stick, std::string_view caption) {
         BuildDiscStick(parent, stick, editorSize, caption, StickAxes::Both);
     };

@@ -47,7 +47,8 @@ bool Gesture::MovedPastThreshold() const {
 }
 
 std::vector<Gesture::Touch>::iterator Gesture::FindTouch(int finger) {
-    return std::find_if(touches_.begin(), touches_.end(), [finger](const Touch& touch) { return touch.finger == finger; });
+    return std::find_if(touches_.begin(), touches_.end(),
+                        [finger](const Touch& touch) { return touch.finger == finger; });
 }
 
 void Gesture::UpdateFocus() {

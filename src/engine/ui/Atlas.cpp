@@ -32,8 +32,8 @@ Atlas::Region Atlas::Glyph(char32_t code, FontWeight weight, float pixelSize, in
     const std::uint64_t key = quarterSize << 40 | static_cast<std::uint64_t>(weight) << 36 |
                               static_cast<std::uint64_t>(quarterShift) << 32 | code;
     return Remembered(glyphs_, key, [&] {
-        return Add(font::RenderGlyph(code, weight, static_cast<float>(quarterSize) / 4,
-                                     static_cast<float>(quarterShift) / 4));
+        return Add(
+            font::RenderGlyph(code, weight, static_cast<float>(quarterSize) / 4, static_cast<float>(quarterShift) / 4));
     });
 }
 
@@ -43,8 +43,9 @@ Atlas::Region Atlas::Panel(const PanelShape& shape) {
 }
 
 Atlas::Region Atlas::Drawing(const PictureRef& picture, glm::ivec2 size) {
-    return Remembered(pictures_, {picture, size.x, size.y},
-                      [&] { return Add(RasterizePicture(*picture, size.x, size.y), {0, 0}); });
+    return Remembered(pictures_, {picture, size.x, size.y}, [&] {
+        return Add(RasterizePicture(*picture, size.x, size.y), {0, 0});
+    });
 }
 
 void Atlas::Clear() {

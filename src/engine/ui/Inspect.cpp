@@ -82,7 +82,8 @@ std::string WidgetName(const Control& widget) {
 }
 
 bool IsShown(const Control& widget) {
-    for (const GameObject* object = &widget.Object(); object && object->ActiveInHierarchy(); object = object->Parent()) {
+    for (const GameObject* object = &widget.Object(); object && object->ActiveInHierarchy();
+         object = object->Parent()) {
         const auto* group = object->GetComponent<CanvasGroup>();
         if (group && group->alpha <= 0) return false;
         if (object->GetComponent<Canvas>()) return true;

@@ -60,7 +60,8 @@ Box Label::CaretBox(const Box& inner) const {
 }
 
 void Label::KeepCaretInView(const Box& inner) {
-    const Vec2 overflow = glm::max(Vec2(style.wraps ? 0 : layout_->NaturalWidth() + caretWidth, layout_->Height()) - inner.Size(), 0.0f);
+    const Vec2 overflow =
+        glm::max(Vec2(style.wraps ? 0 : layout_->NaturalWidth() + caretWidth, layout_->Height()) - inner.Size(), 0.0f);
     if (caret) {
         const Box box = CaretBox(inner);
         scroll_ += glm::max(inner.min - box.min, 0.0f) - glm::max(box.max - inner.max, 0.0f);
@@ -81,11 +82,13 @@ void Label::Paint(Painter& painter, const Box& /*box*/, const Box& inner) {
     const Color color = ColorOn(painter.OnLightBackdrop());
     for (const TextLayout::Line& line : layout.Lines()) {
         const Vec2 origin = LineOrigin(inner, line);
-        if (!painter.IsVisible({origin - Vec2(0, line.top + line.height), origin + Vec2(line.width, -line.top)})) continue;
+        if (!painter.IsVisible({origin - Vec2(0, line.top + line.height), origin + Vec2(line.width, -line.top)}))
+            continue;
         const bool cut = !style.wraps && !caret && line.width > inner.Size().x + 1;
         const Vec2 pen = origin - Vec2(0, line.Baseline());
         const float room = cut ? inner.Size().x : Rect::unbounded;
-        if (shadow) PaintLine(painter, line, pen + shadowOffset, room, shadowColor.WithAlpha(shadowColor.a * color.a), false);
+        if (shadow)
+            PaintLine(painter, line, pen + shadowOffset, room, shadowColor.WithAlpha(shadowColor.a * color.a), false);
         PaintLine(painter, line, pen, room, color, true);
     }
     if (caret) painter.Panel(CaretBox(inner), 0, color);
@@ -99,7 +102,8 @@ void Label::PaintLine(Painter& painter, const TextLayout::Line& line, Vec2 pen, 
         const bool tagged = taggedColors && character.color;
         const Color ink = tagged ? character.color->WithAlpha(character.color->a * color.a) : color;
         if (pen.x + advance > end) return painter.Glyph(pen, ellipsis, style.weight, style.size, ink);
-        const float inset = style.evenDigits ? (advance - font::Advance(character.code, weight) * character.size) / 2 : 0;
+        const float inset =
+            style.evenDigits ? (advance - font::Advance(character.code, weight) * character.size) / 2 : 0;
         painter.Glyph(pen + Vec2(inset, 0), character.code, weight, character.size, ink);
         pen.x += advance;
     }

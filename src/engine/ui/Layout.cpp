@@ -211,7 +211,8 @@ void PlaceInCell(Rect& child, int axis, float start, float cell, Align align) {
 void PlaceAtAnchor(Rect& child, int axis, float start, float cell, bool mayOverflow) {
     const float room = cell - child.margin.Along(axis);
     const Kind kind = LengthOf(child, axis).kind;
-    const float size = mayOverflow && kind == Kind::Fit ? child.computed.natural[axis] : SizeIn(child, axis, room, false);
+    const float size =
+        mayOverflow && kind == Kind::Fit ? child.computed.natural[axis] : SizeIn(child, axis, room, false);
     const float fromStart = axis == across ? child.anchor.x * room - child.pivot.x * size + child.offset.x
                                            : (1 - child.anchor.y) * room - (1 - child.pivot.y) * size - child.offset.y;
     child.computed.size[axis] = size;
@@ -251,7 +252,8 @@ void ShareOut(const Rect& rect, int axis) {
     for (Rect* child : children) {
         Rect::Computed& computed = child->computed;
         const Kind kind = LengthOf(*child, axis).kind;
-        if (kind == Kind::Fraction) computed.natural[axis] = computed.least[axis] = SizeIn(*child, axis, InnerSize(rect, axis), false);
+        if (kind == Kind::Fraction)
+            computed.natural[axis] = computed.least[axis] = SizeIn(*child, axis, InnerSize(rect, axis), false);
         computed.size[axis] = kind == Kind::Fill ? computed.least[axis] : computed.natural[axis];
         give += computed.size[axis] - computed.least[axis];
         spare -= OuterSize(*child, axis);
@@ -309,7 +311,8 @@ void Arrange(Rect& rect, int axis) {
     } else if (HasLines(rect)) {
         ArrangeLines(rect, axis);
     } else if (rect.flow == Flow::Free) {
-        for (Rect* child : rect.computed.flowing) PlaceAtAnchor(*child, axis, start, inner, rect.scrolls && axis == down);
+        for (Rect* child : rect.computed.flowing)
+            PlaceAtAnchor(*child, axis, start, inner, rect.scrolls && axis == down);
     } else {
         for (Rect* child : rect.computed.flowing) PlaceInCell(*child, axis, start, inner, rect.align);
     }

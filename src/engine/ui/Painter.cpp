@@ -132,7 +132,8 @@ Affine Painter::PixelFrame(const Box& box, glm::ivec2 pixels) const {
 void Painter::Panel(const Box& box, float radius, Color color, PanelShape::Kind kind, float extent) {
     if (color.a <= 0 || box.Empty() || !IsVisible({box.min - extent, box.max + extent})) return;
     const float scale = PixelScale();
-    const glm::ivec2 pixels(std::max(RoundToInt(box.Size().x * scale), 1), std::max(RoundToInt(box.Size().y * scale), 1));
+    const glm::ivec2 pixels(std::max(RoundToInt(box.Size().x * scale), 1),
+                            std::max(RoundToInt(box.Size().y * scale), 1));
     const float halfSide = static_cast<float>(std::min(pixels.x, pixels.y)) / 2;
     PanelShape shape{.kind = kind,
                      .radius = Clamp(std::round(radius * scale), 0, std::min(halfSide, largestCorner)),
@@ -205,7 +206,8 @@ void Painter::AddQuad(const Affine& frame, const Box& area, const Box& texels, C
 
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-    for (std::uint32_t i = 2; i < polygon.count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < polygon.count; ++i)
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace engine::ui

@@ -72,8 +72,8 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end) {
 }
 
 const TextLayout::Line& TextLayout::LineOf(std::size_t index) const {
-    return *std::prev(
-        std::partition_point(lines_.begin() + 1, lines_.end(), [index](const Line& line) { return line.begin <= index; }));
+    return *std::prev(std::partition_point(lines_.begin() + 1, lines_.end(),
+                                           [index](const Line& line) { return line.begin <= index; }));
 }
 
 float TextLayout::OffsetOf(std::size_t index) const {

@@ -85,7 +85,8 @@ Box OwnBox(const Rect& rect) {
 
 Box InnerBox(const Rect& rect) {
     const Box box = OwnBox(rect);
-    return {box.min + Vec2(rect.padding.left, rect.padding.bottom), box.max - Vec2(rect.padding.right, rect.padding.top)};
+    return {box.min + Vec2(rect.padding.left, rect.padding.bottom),
+            box.max - Vec2(rect.padding.right, rect.padding.top)};
 }
 
 std::vector<Rect*> ShownCanvases() {

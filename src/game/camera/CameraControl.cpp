@@ -195,7 +195,8 @@ void CameraControl::ResetPositions() {
 }
 
 void CameraControl::MoveCameraWithSailor(float mySailorAcross, float mySailorHeight, float mySailorForeAft) {
-    if (GameObject* target = OwnBoatTarget()) target->SetLocalPosition({mySailorAcross, mySailorHeight, mySailorForeAft});
+    if (GameObject* target = OwnBoatTarget())
+        target->SetLocalPosition({mySailorAcross, mySailorHeight, mySailorForeAft});
 }
 
 void CameraControl::StartPathCamera() {

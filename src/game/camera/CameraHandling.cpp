@@ -61,8 +61,9 @@ struct StartSpot {
     int preset;
 };
 constexpr StartSpot startSpots[] = {
-    {BoatType::Person, 0}, {BoatType::Dinghy, 2}, {BoatType::Rib, 2}, {BoatType::YachtWheel, 6},  {BoatType::YachtTiller, 6},
-    {BoatType::SuperYacht, 8}, {BoatType::Catamaran, 9}, {BoatType::Ship, 10}, {BoatType::YachtForces, 7},
+    {BoatType::Person, 0},     {BoatType::Dinghy, 2},      {BoatType::Rib, 2},
+    {BoatType::YachtWheel, 6}, {BoatType::YachtTiller, 6}, {BoatType::SuperYacht, 8},
+    {BoatType::Catamaran, 9},  {BoatType::Ship, 10},       {BoatType::YachtForces, 7},
 };
 
 /// A stored sensitivity that is out of all reason would stop the camera or throw it away.
