@@ -108,6 +108,7 @@ void WelcomeScreen::ButPrivacyAccept() {
     Prefs::SetFlag(prefkey::privacyAccepted, true);
     privacyIsAccepted = true;
     SetActive(privacyGroup, false);
+    if (IsActive(goUpgradeButton)) return;
     SetActive(waitingPanel, !unreachable_);
     SetActive(userNamePanel, true);
 }
