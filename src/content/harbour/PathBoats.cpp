@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-constexpr Color tailYellow = Color::Hex(0xFFD21F);
+constexpr Color tailYellow = Color::Hex(0xFFDE2A);
 
 // Slower than a dinghy that is sailed well, so that a pupil can catch up.
 constexpr float yellowTailSpeed = 2.7f;
@@ -63,9 +63,10 @@ GameObject& AddPathBoat(GameObject& parent, const std::string& name, const std::
 
 // A fan that fades astern, as large as the zone that counts.
 void AddTail(engine::MeshBuilder& builder) {
-    builder.Sheet(2, 3, [](float u, float v, engine::Vertex& vertex) {
-        vertex.position = {(u - 0.5f) * Lerp(tailSize.x, 1.6f, v * v), 0, -tailSize.y * (1 - v)};
-        vertex.color = tailYellow.WithAlpha(std::sqrt(v) * (u == 0.5f ? 0.9f : 0.55f));
+    builder.Sheet(4, 4, [](float u, float v, engine::Vertex& vertex) {
+        const float side = 2 * u - 1;
+        vertex.position = {0.5f * side * Lerp(tailSize.x, 2.2f, v), 0, -tailSize.y * (1 - v)};
+        vertex.color = tailYellow.WithAlpha(std::min(1.6f * v, 0.95f) * (1 - std::pow(side, 4.0f)));
     });
 }
 
@@ -105,11 +106,8 @@ void CrewBoat(GameObject& root, BoatType type, Color topsides, Detail detail) {
     root.AddComponent<Crew>(boat, trim);
 }
 
-void BuildYellowTail(GameObject& parent, Vec3 start, Vec3 turn) {
-    const float halfLength = 0.5f * glm::distance(start, turn);
-    const Vec3 firstPoint = FigureOfEight({}, halfLength).front();
-    GameObject& boat =
-        AddPathBoat(parent, "YellowTail", FigureOfEight(start - firstPoint, halfLength), yellowTailSpeed, tailYellow);
+void BuildYellowTail(GameObject& parent, const std::vector<Vec3>& course) {
+    GameObject& boat = AddPathBoat(parent, "YellowTail", course, yellowTailSpeed, tailYellow);
     boat.AddComponent<RestartsWhenShown>();
     AddScenery(boat, "Tail", {0, 0, -1.5f}, engine::SharedMesh("YellowTail", AddTail), engine::Material::Decal());
     AddZone(boat, "YellowTailArea", {0, 0, -0.5f * tailSize.y + 1.5f}, tailSize + Vec2{0, 3});

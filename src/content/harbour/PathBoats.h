@@ -7,8 +7,8 @@
 
 namespace content {
 
-/// The boat to chase. It sails west from `start`, comes back from `turn`, and starts over each time `parent` is shown.
-void BuildYellowTail(GameObject& parent, Vec3 start, Vec3 turn);
+/// The boat to chase. It sails round the closed course, and starts over each time `parent` is shown.
+void BuildYellowTail(GameObject& parent, const std::vector<Vec3>& course);
 
 /// Dinghies that follow each other round two marks on either side of `centre`. Gives the places of the marks.
 std::vector<Vec3> BuildPathBoats(GameObject& parent, Vec3 centre);

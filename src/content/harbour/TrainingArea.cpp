@@ -31,6 +31,7 @@ constexpr float jettyLength = 30;
 constexpr float arrivalMargin = 4.5f;
 
 // The yellow-tail boat leads off on a beam reach from just ahead of the pupil.
+constexpr float yellowTailLead = 20;
 constexpr float reachLength = 230;
 
 // White, to be tinted.
@@ -91,11 +92,13 @@ void AddFinish(GameObject& parent, Vec3 position, float heading) {
 }
 
 void BuildLearning(Harbour& harbour, GameObject& group) {
-    const Vec3 start = chart::reachPathStart;
-    const Vec3 reachEnd = start - Vec3{reachLength, 0, 0};
-    GameObject& reach = AddTrack(group, "PathBeginnerReach", {start, reachEnd}, engine::colors::white.WithAlpha(0.5f));
-    AddFinish(reach, reachEnd + Vec3{30, 0, 0}, 270);
-    BuildYellowTail(reach, start - Vec3{12, 0, 0}, reachEnd);
+    const Vec3 start = chart::reachPathStart - Vec3{yellowTailLead, 0, 0};
+    const std::vector<Vec3> course =
+        FigureOfEight(start - FigureOfEight({}, 0.5f * reachLength).front(), 0.5f * reachLength);
+    const std::vector<Vec3> firstLeg{course.begin(), course.begin() + 4};
+    GameObject& reach = AddTrack(group, "PathBeginnerReach", firstLeg, Color::Hex(0xD5F3FF));
+    AddFinish(reach, firstLeg.back(), 270);
+    BuildYellowTail(reach, course);
     harbour.goPathBeginnerReach = reach;
 
     const Vec3 foot = chart::lessons;

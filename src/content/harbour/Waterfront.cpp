@@ -85,10 +85,10 @@ void BuildFlagIsland(GameObject& parent, HarbourWeather& weather) {
 }
 
 void BuildSailingClub(GameObject& parent, HarbourWeather& weather) {
-    GameObject& club = parent.AddChild("SailingClub", {chart::pontoon.x + 30, 2.4f, chart::beach.z + 36});
+    GameObject& club = parent.AddChild("SailingClub", {chart::pontoon.x + 30, 2, chart::beach.z + 28});
     AddMesh(club, engine::SharedMesh("Clubhouse", AddClubhouse));
-    AddFlagpole(club, {-19, -1, -15}, 13, bunting[0], weather);
-    AddFlagpole(club, {19, -1, -15}, 13, bunting[1], weather);
+    AddFlagpole(club, {-19, -1, -10}, 13, bunting[0], weather);
+    AddFlagpole(club, {19, -1, -10}, 13, bunting[1], weather);
     AddScenery(parent, "BeachLife", chart::beach, engine::SharedMesh("BeachLife", AddBeachLife)).drawDistance = 450;
 }
 

@@ -97,6 +97,8 @@ void main() {
     uv = abs(facing.y) < 0.3 ? vec2(dot(world.xz, vec2(facing.z, -facing.x)), world.y) / vec2(3.2, 3.7) : vec2(0.0);
     extra = mix(mix(vec3(0.17, 0.30, 0.45), vec3(0.42, 0.62, 0.80), saturate(0.25 + 0.6 * dot(facing, sun) + world.y * 0.004)),
                 hazeColor, haze(range));
+#elif defined(LIT)
+    extra.x = settings.x < 0.4 ? 0.0 : 0.8 * saturate(1.0 - range / 150.0);
 #elif defined(SAIL)
     extra = toWorld(normal);
     uv.y *= max(settings.y, 1.0);
@@ -117,6 +119,8 @@ out vec4 pixel;
 uniform sampler2D glyphs;
 
 float squared(float x) { return x * x; }
+
+float triangleWave(float x) { return 4.0 * abs(fract(x) - 0.5) - 1.0; }
 
 // Coverage of a pixel from a signed distance that is negative inside.
 float inside(float edge) { return saturate(0.5 - edge / max(fwidth(edge), 1e-5)); }
@@ -147,6 +151,11 @@ void main() {
     vec4 result = color;
 #if defined(LIT) || defined(UNLIT) || defined(FLAG)
     result.rgb = mix(result.rgb, deepWater, sunk());
+#ifdef LIT
+    // Water laps white along hulls and buoys.
+    float lap = 0.035 + 0.018 * (triangleWave(dot(world.xz, vec2(1.1, 0.7)) + 0.6 * time) + triangleWave(dot(world.xz, vec2(-1.2, 1.9))));
+    result.rgb = mix(result.rgb, vec3(0.93, 0.98, 1.0), extra.x * saturate((lap - abs(world.y - 0.02)) * 60.0));
+#endif
 
 #elif defined(FACADE)
     vec2 pane = abs(fract(uv) - 0.5);
@@ -160,7 +169,7 @@ void main() {
     vec3 toEye = normalize(eye - world);
     float sunlit = dot(facing, sun);
     // Cloth glows where the sun is behind it, and darkens as it turns from the eye, which shows its curve.
-    vec3 lighting = vec3(0.70, 0.745, 0.83) + sunlight * (0.66 * max(sunlit, 0.0) + 0.50 * max(-sunlit, 0.0));
+    vec3 lighting = vec3(0.79, 0.825, 0.89) + sunlight * (0.52 * max(sunlit, 0.0) + 0.40 * max(-sunlit, 0.0));
     lighting *= 0.86 + 0.16 * abs(dot(facing, toEye));
     float seams = lines(uv.y + 0.3 * uv.x, 0.014);
     float tapes = max(inside(uv.x - 0.022), inside(0.982 - uv.x));
@@ -170,9 +179,12 @@ void main() {
 
 #elif defined(SHALLOWS)
     vec4 ripples = texture(waves, waveCoordinates(1, world.xz));
+    float wavelets = texture(waves, waveCoordinates(0, world.xz)).a;
     float shoal = color.a;
-    result.rgb = mix(vec3(0.08, 0.66, 0.70), vec3(0.50, 0.90, 0.80), shoal * shoal) * (0.86 + 0.28 * ripples.a);
-    result.a = 0.82 * smoothstep(0.0, 1.0, shoal) * bodyOfWater();
+    // The waves gather the sunlight into a bright net on the bottom.
+    float net = saturate(1.0 - 14.0 * abs(wavelets + ripples.a - 1.12));
+    result.rgb = mix(vec3(0.05, 0.66, 0.72), vec3(0.46, 0.90, 0.82), shoal * shoal) * (0.74 + 0.26 * (ripples.g + wavelets)) + 0.09 * net * shoal;
+    result.a = 0.78 * smoothstep(0.0, 1.0, shoal) * bodyOfWater();
     float surf = extra.x * smoothstep(0.955, 0.985, shoal + 0.06 * (ripples.b - 0.5) + 0.012 * sin(time * 1.1 + ripples.b * 9.0));
     result = mix(result, vec4(1.0, 1.0, 1.0, 0.85), surf);
 
@@ -198,13 +210,14 @@ void main() {
 #elif defined(WAKE)
     float side = abs(uv.x);
     float fresh = 1.0 - uv.y;
-    float froth = texture(waves, world.xz * 0.19).b;
-    float lace = 1.0 - abs(2.0 * froth - 1.0) * 2.6;
-    // Foam is thickest just astern and along the two arms of the wake, and breaks into lace as it ages.
-    float amount = (0.55 * fresh * fresh * fresh + 0.62 * fresh * smoothstep(0.45, 0.85, side) + 0.12) * smoothstep(1.0, 0.8, side);
-    float foam = smoothstep(0.92, 1.22, lace + amount * (0.3 + 0.7 * color.a)) * saturate(5.0 * amount) * saturate(2.5 * fresh);
-    result.rgb = mix(vec3(0.35, 0.78, 0.84), color.rgb, saturate(1.5 * foam));
-    result.a *= max(foam, 0.3 * fresh * (1.0 - side * side));
+    float froth = 0.65 * texture(waves, world.xz * 0.31).b + 0.35 * texture(waves, world.zx * 0.83).b;
+    // Foam is thickest just astern and along the two arms of the wake, and thins to flecks as it ages.
+    float churn = fresh * fresh * fresh * (1.0 - side * side);
+    float arms = fresh * smoothstep(0.5, 0.82, side) * smoothstep(1.0, 0.86, side);
+    float amount = (0.8 * churn + 0.75 * arms) * sqrt(color.a);
+    float foam = smoothstep(0.0, 0.07, froth - 0.68 + 0.38 * amount) * saturate(6.0 * amount);
+    result.rgb = mix(vec3(0.42, 0.84, 0.90), color.rgb, foam);
+    result.a = saturate(2.4 * color.a) * max(foam * (0.4 + 0.5 * fresh), 0.42 * amount + 0.14 * fresh * (1.0 - side * side));
 
 #elif defined(SPRITE)
     result.a *= saturate(COVERAGE(uv)) * saturate(1.0 + 4.0 * world.y);

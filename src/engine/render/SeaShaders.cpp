@@ -110,7 +110,8 @@ void main() {
     // Seen from steeply above, the waves show by their relief, and their lee faces catch the sky along the crests.
     float lee = (0.62 * ripples.g + 0.38 * chop.g - 0.5) * (0.5 + roughness);
     float back = -dot(slope, view.xz);
-    body += vec3(0.07, 0.21, 0.21) * (lee + back) + vec3(0.17, 0.14, 0.14) * smoothstep(0.10, 0.36, lee + 0.45 * back + 0.2 * lift);
+    float glint = lee + 0.6 * back + 0.2 * lift;
+    body += vec3(0.06, 0.20, 0.20) * (lee + back) + vec3(0.11, 0.09, 0.09) * (smoothstep(0.06, 0.40, glint) + 0.45 * smoothstep(0.19, 0.215, glint));
     vec3 color = mix(body, skyColor(abs(mirrored.y) + 0.09), mirror);
 
     float towardsSun = dot(mirrored, sun);
