@@ -46,10 +46,10 @@ constexpr Drill drills[] = {
      {IconOf<Icon::Swipe>, "Look around", "<b>Drag</b> the water.", "Sideways swings the camera round the boat; up and down changes its height."}},
     {&P::goStepPractise, "", HandMove::Tap,
      {PointsOfSail, "Have a sail", "", "Steer wherever you like. If the sail flaps, you are pointing too close to the wind: turn away from it."}},
-    {&P::goStepCentreboard, "JoystickCB", HandMove::DragUp,
+    {&P::goStepCentreboard, "JoystickCentreboard", HandMove::DragUp,
      {Leeway, "Centreboard", "Drag the <b>centreboard</b> stick up to raise the board.",
       "Down, it stops the boat sliding sideways. Raise it downwind and in the shallows."}},
-    {&P::goStepHalyard, "JoystickMainHal", HandMove::DragDown,
+    {&P::goStepHalyard, "JoystickMainHalyard", HandMove::DragDown,
      {Halyard, "Halyard", "Drag the <b>halyard</b> stick down to lower the sail.",
       "It only runs while the sail flaps, as it does now with the bow in the wind."}},
 };

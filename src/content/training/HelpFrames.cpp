@@ -76,8 +76,8 @@ void BuildHelpIcons(const SailingContext& scene) {
     };
     // In the order of HelpIcons::iconNames.
     constexpr Label labels[] = {
-        {"Sailor", "JoystickSailor"},           {"Centreboard", "JoystickCB"},
-        {"Rudder", "JoystickRudder"},           {"Halyard", "JoystickMainHal"},
+        {"Sailor", "JoystickSailor"},           {"Centreboard", "JoystickCentreboard"},
+        {"Rudder", "JoystickRudder"},           {"Halyard", "JoystickMainHalyard"},
         {"Vang and outhaul", "JoystickVangOut"}, {"Mainsheet", "JoystickMainsheet"},
         {"Balance", "JoystickSailorBal"},       {"Crane", "JoystickTTCrane"},
         {"Camera", "Instruments"},              {"Camera: lift and turn", "JoystickCameraLeft"},
