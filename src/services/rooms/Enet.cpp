@@ -14,6 +14,12 @@ Host OpenHost(const ENetAddress* listenOn, std::size_t maxPeers) {
     return host;
 }
 
+void HurryHandshake(ENetPeer& peer) {
+    // The first retry waits this guess at the round trip, which the first answer replaces.
+    constexpr enet_uint32 guessMillis = 100;
+    peer.roundTripTime = guessMillis;
+}
+
 void Tune(ENetPeer& peer) {
     constexpr enet_uint32 beyondSilenceMillis = 30'000;
     enet_peer_timeout(&peer, 0, beyondSilenceMillis, beyondSilenceMillis);

@@ -18,7 +18,11 @@ using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 /// Null when the socket cannot be opened. Without `listenOn` it only makes connections.
 Host OpenHost(const ENetAddress* listenOn, std::size_t maxPeers);
 
-/// Call it on every new connection.
+/// For a peer whose handshake is yet to come. ENet's own pace of retries fits only four into the time allowed, too few
+/// on a poor network.
+void HurryHandshake(ENetPeer& peer);
+
+/// Call it on every connection once it is made; the handshake insists on the defaults.
 void Tune(ENetPeer& peer);
 
 void Send(ENetPeer& peer, wire::ByteView message, protocol::Delivery delivery);

@@ -34,8 +34,7 @@ std::future<std::optional<ENetAddress>> Resolve(const ServerAddress& server) {
 
 class EnetLink final : public Link {
 public:
-    explicit EnetLink(const ServerAddress& server)
-        : host_(enet::OpenHost(nullptr, 1)), address_(Resolve(server)) {
+    explicit EnetLink(const ServerAddress& server) : host_(enet::OpenHost(nullptr, 1)), address_(Resolve(server)) {
         if (!host_) state_ = State::Closed;
     }
 
@@ -77,6 +76,13 @@ public:
         enet_peer_disconnect_later(peer_, 0);
     }
 
+    std::uint64_t NetworkBytes() const override {
+        constexpr std::uint64_t ipAndUdpHeaderBytes = 28;
+        if (!host_) return 0;
+        return ipAndUdpHeaderBytes * (host_->totalSentPackets + host_->totalReceivedPackets) + host_->totalSentData +
+               host_->totalReceivedData;
+    }
+
 private:
     enum class State : std::uint8_t { Resolving, Connecting, Open, Closing, Closed };
 
@@ -87,7 +93,7 @@ private:
         }
         const std::optional<ENetAddress> address = address_.get();
         if (address) peer_ = enet_host_connect(host_.get(), &*address, enet::channelCount, 0);
-        if (peer_) enet::Tune(*peer_);
+        if (peer_) enet::HurryHandshake(*peer_);
         state_ = peer_ ? State::Connecting : State::Closed;
     }
 
@@ -95,7 +101,9 @@ private:
         silence_.Heard(now);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             state_ = State::Open;
-            for (wire::Bytes& message : std::exchange(heldBack_, {})) Send(std::move(message), protocol::Delivery::Reliable);
+            enet::Tune(*peer_);
+            for (wire::Bytes& message : std::exchange(heldBack_, {}))
+                Send(std::move(message), protocol::Delivery::Reliable);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             received.emplace_back(event.packet->data, event.packet->data + event.packet->dataLength);
             enet_packet_destroy(event.packet);
@@ -168,7 +176,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Link> ConnectToServer(const ServerAddress& address) { return std::make_unique<EnetLink>(address); }
+std::unique_ptr<Link> ConnectToServer(const ServerAddress& address) {
+    return std::make_unique<EnetLink>(address);
+}
 
 std::unique_ptr<Link> KeptAlive(std::unique_ptr<Link> link, double seconds) {
     return std::make_unique<KeptAliveLink>(std::move(link), seconds);

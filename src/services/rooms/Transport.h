@@ -32,6 +32,8 @@ public:
     virtual bool Poll(std::vector<wire::Bytes>& received) = 0;
     /// Ends the connection after what has been sent; keep polling to see that through.
     virtual void Close() = 0;
+    /// Sent and received over the network so far, with all headers.
+    virtual std::uint64_t NetworkBytes() const { return 0; }
 };
 
 }  // namespace services

@@ -1,0 +1,71 @@
+#include "server/DocumentApi.h"
+
+#include "services/documents/DocumentJson.h"
+
+namespace server {
+namespace {
+
+using namespace services;
+
+unsigned HttpStatus(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Ok: return 200;
+        case Outcome::Invalid: return 400;
+        case Outcome::Denied: return 403;
+        case Outcome::NotFound: return 404;
+        case Outcome::AlreadyExists: return 409;
+        case Outcome::Unavailable: break;
+    }
+    return 503;
+}
+
+template <class Result>
+Response Answer(const Result& result) {
+    if (result.outcome == Outcome::Unavailable) return Response::Of(ReportDatabaseFailure(result));
+    return {HttpStatus(result.outcome), json::Encode(result)};
+}
+
+Response Denied() {
+    return Response::Of({Outcome::Denied, "that needs the administrator's key"});
+}
+
+}  // namespace
+
+Response Response::Of(const Status& status) {
+    return {HttpStatus(status.outcome), json::Encode(status)};
+}
+
+Response DocumentApi::Handle(const Request& request, double now) {
+    if (request.method != "POST") return Response::Of({Outcome::Invalid, "every request is a POST"});
+    const auto [admission, caller] = gatekeeper_.Admit(request, now);
+    if (!admission.Ok()) return Response::Of(admission);
+
+    if (request.target == api::ready) return Answer(store_.CheckReady());
+    if (request.target == api::get) return Get(caller, request.body);
+    if (request.target == api::find) return Find(caller, request.body);
+    if (request.target == api::write) return Write(caller, request.body);
+    return Response::Of({Outcome::Invalid, "there is no such request"});
+}
+
+Response DocumentApi::Get(const Caller& caller, const std::string& body) {
+    Path document;
+    if (const Status status = json::Decode(body, document); !status.Ok()) return Response::Of(status);
+    return MayRead(caller, document) ? Answer(store_.Get(document)) : Denied();
+}
+
+Response DocumentApi::Find(const Caller& caller, const std::string& body) {
+    Query query;
+    if (const Status status = json::Decode(body, query); !status.Ok()) return Response::Of(status);
+    return MayQuery(caller, query.collection) ? Answer(store_.Find(query)) : Denied();
+}
+
+Response DocumentApi::Write(const Caller& caller, const std::string& body) {
+    WriteRequest request;
+    if (const Status status = json::Decode(body, request); !status.Ok()) return Response::Of(status);
+    const std::optional<WriteGuard> terms = WriteTerms(caller, request.document);
+    if (!terms) return Denied();
+    request.guard = *terms;
+    return Answer(store_.Write(request));
+}
+
+}  // namespace server

@@ -1,0 +1,114 @@
+#include "server/Gatekeeper.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "services/Identity.h"
+#include "services/documents/DocumentJson.h"
+
+namespace server {
+namespace {
+
+using services::Outcome;
+using services::Status;
+
+constexpr std::string_view installsCollection = "Installs";
+constexpr std::string_view hashField = "secretHash";
+
+/// Room for a whole school behind one router to sign in at once.
+constexpr services::RateLimit strangerRate{2, 500};
+/// Both tables are only caches, and start afresh at this size.
+constexpr std::size_t mostRemembered = 100'000;
+
+Status TooOften() {
+    return {Outcome::Unavailable, "too many requests"};
+}
+
+/// Secrets are long and random, so a fast hash protects them as well as a slow one would.
+std::string Hash(const std::string& secret) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                       nullptr, 0);
+    std::array<char, 2 * crypto_generichash_BYTES + 1> hex{};
+    return sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+}
+
+bool SameHash(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+services::Identity ClaimedIdentity(std::string_view authorization) {
+    if (!authorization.starts_with(services::api::authorizationScheme)) return {};
+    authorization.remove_prefix(services::api::authorizationScheme.size());
+    const std::size_t colon = authorization.find(':');
+    if (colon == std::string_view::npos) return {};
+    return {std::string(authorization.substr(0, colon)), std::string(authorization.substr(colon + 1))};
+}
+
+}  // namespace
+
+Status ReportDatabaseFailure(const Status& failure) {
+    engine::Log::Error("The database failed: {}", failure.reason);
+    return {Outcome::Unavailable, "the database is unavailable"};
+}
+
+Gatekeeper::Gatekeeper(services::DocumentStore& store, const std::string& adminKey) : store_(store) {
+    if (sodium_init() < 0) throw std::runtime_error("the cryptography library cannot start");
+    if (!adminKey.empty()) adminKeyHash_ = Hash(adminKey);
+}
+
+Gatekeeper::Verdict Gatekeeper::Admit(const Request& request, double now) {
+    const services::Identity identity = ClaimedIdentity(request.authorization);
+    if (!identity.IsWellFormed()) return {{Outcome::Denied, "an install id and its secret are needed"}};
+    const Caller caller{identity.installId, !request.adminKey.empty()};
+    if (Status status = caller.administrator ? CheckAdminKey(request, now) : Status{}; !status.Ok()) return {status};
+
+    const std::string secretHash = Hash(identity.secret);
+    std::unique_lock lock(mutex_);
+    if (!installs_.contains(identity.installId)) {
+        if (!StrangerAllowance(request.address).Take(now)) return {TooOften()};
+        lock.unlock();
+        const services::Snapshot binding = Bind(identity.installId, secretHash);
+        if (!binding.exists) return {ReportDatabaseFailure(binding)};
+        lock.lock();
+        if (installs_.size() >= mostRemembered) installs_.clear();
+        installs_.try_emplace(identity.installId, Install{binding.fields.Text(hashField)});
+    }
+
+    Install& install = installs_.at(identity.installId);
+    if (!SameHash(install.secretHash, secretHash)) return {{Outcome::Denied, "that is not this install's secret"}};
+    const auto size = static_cast<double>(request.body.size());
+    if (!caller.administrator && !(install.requests.Take(now) && install.bytes.Take(now, size))) return {TooOften()};
+    return {{}, caller};
+}
+
+Status Gatekeeper::CheckAdminKey(const Request& request, double now) {
+    const bool right = SameHash(adminKeyHash_, Hash(request.adminKey));
+    const std::scoped_lock lock(mutex_);
+    // Once its guesses are used up, an address is not even told when it has guessed right.
+    services::RateLimit& guesses = StrangerAllowance(request.address);
+    if (!guesses.Allows(now)) return TooOften();
+    if (right) return {};
+    guesses.Take(now);
+    return {Outcome::Denied, "that is not the administrator's key"};
+}
+
+services::Snapshot Gatekeeper::Bind(const std::string& installId, const std::string& secretHash) {
+    const services::Path binding{installsCollection, installId};
+    services::Snapshot stored = store_.Get(binding);
+    if (!stored.Missing()) return stored;
+    // Create-only, so of two who claim one id at once, on any two servers, the first keeps it.
+    const Status created = store_.Write({services::WriteMode::Create, binding, {{std::string(hashField), secretHash}}});
+    return created.Ok() || created.outcome == Outcome::AlreadyExists ? store_.Get(binding)
+                                                                     : services::Snapshot{created};
+}
+
+services::RateLimit& Gatekeeper::StrangerAllowance(const std::string& address) {
+    if (strangers_.size() >= mostRemembered) strangers_.clear();
+    return strangers_.try_emplace(address, strangerRate).first->second;
+}
+
+}  // namespace server

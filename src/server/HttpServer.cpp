@@ -1,0 +1,251 @@
+#include "server/HttpServer.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <utility>  // before Asio, which uses it without including it
+
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include "services/SteadyClock.h"
+#include "services/documents/DocumentJson.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using services::Outcome;
+using namespace std::chrono_literals;
+
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// Also the most writes that can share one commit.
+constexpr std::size_t workerCount = 24;
+constexpr std::size_t maxConnections = 8192;
+constexpr int maxConnectionsPerAddress = 512;
+constexpr std::size_t readBufferBytes = 32 * 1024;
+/// For a whole request to arrive, counted from the last answer, or for an answer to be taken.
+constexpr auto transferTimeout = 30s;
+/// Clients wait eight seconds. A request that has queued this long is turned away, rather than carried out unheard.
+constexpr double longestQueueSeconds = 3;
+
+/// What the connections of one server share.
+struct Shared {
+    HttpServer::Handler handler;
+    std::atomic<bool> stopping = false;
+    std::size_t connections = 0;
+    std::unordered_map<std::string, int> connectionsByAddress = {};
+};
+
+/// One client's connection. It lives for as long as an operation on it is under way.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    template <class... StreamArguments>
+    Connection(Shared& shared, asio::thread_pool& workers, std::string address, StreamArguments&&... arguments)
+        : shared_(shared),
+          workers_(workers),
+          address_(std::move(address)),
+          stream_(std::forward<StreamArguments>(arguments)...) {
+        ++shared_.connections;
+        ++shared_.connectionsByAddress[address_];
+    }
+
+    ~Connection() {
+        --shared_.connections;
+        if (--shared_.connectionsByAddress[address_] == 0) shared_.connectionsByAddress.erase(address_);
+    }
+
+    void Start() {
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            RestartTimeout();
+            stream_.async_handshake(asio::ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code error) {
+                                        if (!error) self->Read();
+                                    });
+        } else {
+            Read();
+        }
+    }
+
+private:
+    void RestartTimeout() { beast::get_lowest_layer(stream_).expires_after(transferTimeout); }
+
+    void Read() {
+        parser_.emplace();
+        parser_->body_limit(services::api::maxRequestBytes);
+        RestartTimeout();
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+    }
+
+    void OnRead(beast::error_code error) {
+        if (error == http::error::end_of_stream) return;
+        if (error.category() == make_error_code(http::error::body_limit).category()) {
+            return Write(Response::Of({Outcome::Invalid, error.message()}), false);
+        }
+        if (error) return;
+        if (shared_.stopping) return Write(Response::Of({Outcome::Unavailable, "the server is stopping"}), false);
+
+        asio::post(workers_, [self = this->shared_from_this(), queuedAt = services::SteadySeconds()]() mutable {
+            Response response = self->Serve(queuedAt);
+            // The connection goes back to its own thread, the only one on which it may end.
+            const auto executor = self->stream_.get_executor();
+            asio::post(executor, [self = std::move(self), response = std::move(response)]() mutable {
+                self->Write(std::move(response), self->parser_->keep_alive());
+            });
+        });
+    }
+
+    /// On a worker's thread.
+    Response Serve(double queuedAt) {
+        if (services::SteadySeconds() - queuedAt > longestQueueSeconds) {
+            return Response::Of({Outcome::Unavailable, "the server is too busy"});
+        }
+        auto& message = parser_->get();
+        return shared_.handler({
+            .method = std::string(message.method_string()),
+            .target = std::string(message.target()),
+            .authorization = std::string(message[http::field::authorization]),
+            .adminKey = std::string(message[std::string(services::api::adminKeyHeader)]),
+            .body = std::move(message.body()),
+            .address = address_,
+        });
+    }
+
+    void Write(Response response, bool keepAlive) {
+        response_ = {};
+        response_.result(response.status);
+        response_.set(http::field::content_type, "application/json");
+        response_.keep_alive(keepAlive);
+        response_.body() = std::move(response.body);
+        response_.prepare_payload();
+        RestartTimeout();
+        http::async_write(stream_, response_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return;
+            self->response_.keep_alive() ? self->Read() : self->Linger();
+        });
+    }
+
+    /// Closing with input unread would reset the connection, and the client might never see why it was refused.
+    void Linger() {
+        buffer_.clear();
+        beast::tcp_stream& socket = beast::get_lowest_layer(stream_);
+        beast::error_code ignored;
+        socket.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        socket.async_read_some(buffer_.prepare(readBufferBytes),
+                               [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                                   if (!error) self->Linger();
+                               });
+    }
+
+    Shared& shared_;
+    asio::thread_pool& workers_;
+    std::string address_;
+    Stream stream_;
+    beast::flat_buffer buffer_{readBufferBytes};
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+};
+
+std::optional<asio::ssl::context> TlsFor(const HttpServer::Options& options) {
+    if (options.certificateFile.empty()) return std::nullopt;
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    SSL_CTX* native = tls.native_handle();
+    SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION);
+    if (SSL_CTX_use_certificate_chain_file(native, options.certificateFile.c_str()) != 1) {
+        throw std::runtime_error(options.certificateFile + " is not a readable certificate");
+    }
+    if (SSL_CTX_use_PrivateKey_file(native, options.keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(native) != 1) {
+        throw std::runtime_error(options.keyFile + " is not the certificate's key");
+    }
+    return tls;
+}
+
+}  // namespace
+
+class HttpServer::Listener {
+public:
+    Listener(const Options& options, Handler handler) : shared_{std::move(handler)}, tls_(TlsFor(options)) {
+        try {
+            acceptor_ = tcp::acceptor(io_, {asio::ip::make_address_v4(options.address), options.port});
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error(
+                fmt::format("TCP {}:{}: {}", options.address, options.port, error.code().message()));
+        }
+        port_ = acceptor_.local_endpoint().port();
+        Accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+
+    ~Listener() {
+        shared_.stopping = true;
+        workers_.join();
+        // Behind the answers that the workers have just queued.
+        asio::post(io_, [this] { io_.stop(); });
+        thread_.join();
+    }
+
+    std::uint16_t Port() const { return port_; }
+
+private:
+    void Accept() {
+        acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+            if (!error) {
+                Admit(std::move(socket));
+                return Accept();
+            }
+            // Most likely out of file descriptors, which trying again at once would not cure.
+            pause_.expires_after(100ms);
+            pause_.async_wait([this](beast::error_code) { Accept(); });
+        });
+    }
+
+    void Admit(tcp::socket socket) {
+        beast::error_code error;
+        const std::string address = socket.remote_endpoint(error).address().to_string();
+        if (!error) socket.set_option(tcp::no_delay(true), error);
+        const auto known = shared_.connectionsByAddress.find(address);
+        const bool greedy = known != shared_.connectionsByAddress.end() && known->second >= maxConnectionsPerAddress;
+        if (error || greedy || shared_.connections >= maxConnections) return;
+
+        if (tls_) {
+            std::make_shared<Connection<TlsStream>>(shared_, workers_, address, std::move(socket), *tls_)->Start();
+        } else {
+            std::make_shared<Connection<beast::tcp_stream>>(shared_, workers_, address, std::move(socket))->Start();
+        }
+    }
+
+    // Connections end with `io_` and `workers_`, so what they use is declared before those.
+    Shared shared_;
+    std::optional<asio::ssl::context> tls_;
+    asio::io_context io_;
+    asio::thread_pool workers_{workerCount};
+    tcp::acceptor acceptor_{io_};
+    asio::steady_timer pause_{io_};
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+HttpServer::HttpServer(const Options& options, Handler handler)
+    : listener_(std::make_unique<Listener>(options, std::move(handler))) {}
+
+HttpServer::~HttpServer() = default;
+
+std::uint16_t HttpServer::Port() const {
+    return listener_->Port();
+}
+
+}  // namespace server

@@ -1,0 +1,208 @@
+// One contract for every document store: SQLite, PostgreSQL, and a real server reached over HTTP.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <future>
+#include <limits>
+
+#include "engine/core/Files.h"
+#include "harness/ServerProcess.h"
+#include "server/Postgres.h"
+#include "server/support/PostgresCluster.h"
+#include "services/documents/HttpStore.h"
+#include "services/documents/Sqlite.h"
+
+namespace {
+
+using namespace services;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum class BackEnd { Sqlite, Postgres, Http };
+
+void PrintTo(BackEnd kind, std::ostream* out) {
+    *out << std::array{"Sqlite", "Postgres", "Http"}[static_cast<int>(kind)];
+}
+
+class Documents : public testing::TestWithParam<BackEnd> {
+protected:
+    Documents() {
+        if (GetParam() == BackEnd::Postgres) postgres.emplace();
+        if (GetParam() == BackEnd::Http) {
+            const auto settings = folder.Path() / "settings.json";
+            engine::WriteFileDurably(settings, R"({"adminKey": "key"})");
+            server.emplace(folder.Path(), std::vector<std::string>{"--settings", settings});
+        }
+        store = Open();
+    }
+
+    /// Another connection to the same documents, as another process would have.
+    std::unique_ptr<DocumentStore> Open() {
+        if (server) return std::make_unique<HttpStore>(server->Address(), identity, "key");
+        return std::make_unique<SqlStore>(postgres ? server::PostgresDatabase(postgres->Url()) : SqliteFile(File()));
+    }
+
+    std::filesystem::path File() const { return folder.Path() / "local.sqlite"; }
+    Outcome Write(WriteMode mode, const Path& path, const Table& fields) {
+        return store->Write({mode, path, fields}).outcome;
+    }
+
+    std::vector<std::string> Ids(const Query& query) {
+        const QueryResult result = store->Find(query);
+        EXPECT_TRUE(result.Ok()) << result.reason;
+        std::vector<std::string> ids;
+        for (const Document& document : result.documents) ids.push_back(document.id);
+        return ids;
+    }
+
+    support::TempFolder folder;
+    Identity identity{Identity::RandomSecret(), Identity::RandomSecret()};
+    std::optional<support::PostgresCluster> postgres;
+    std::optional<harness::ServerProcess> server;
+    std::unique_ptr<DocumentStore> store;
+};
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, Documents, testing::Values(BackEnd::Sqlite, BackEnd::Postgres, BackEnd::Http));
+
+TEST_P(Documents, SetReplacesUpdateMergesAndCreateNeverOverwrites) {
+    ASSERT_TRUE(store->CheckReady().Ok());
+    const Path boat{"Boats", "1"};
+    EXPECT_EQ(Write(WriteMode::Update, boat, {{"a", 1}}), Outcome::NotFound);
+    EXPECT_TRUE(store->Get(boat).Missing());
+
+    EXPECT_EQ(Write(WriteMode::Create, boat, {{"a", 1}, {"b", 2}}), Outcome::Ok);
+    EXPECT_EQ(Write(WriteMode::Create, boat, {{"a", 9}}), Outcome::AlreadyExists);
+    EXPECT_EQ(Write(WriteMode::Update, boat, {{"b", "two"}, {"c", 3}}), Outcome::Ok);
+    EXPECT_EQ(Open()->Get(boat).fields, (Table{{"a", 1}, {"b", "two"}, {"c", 3}}));
+
+    EXPECT_EQ(Write(WriteMode::Set, boat.Child("Sails").Child("1"), {{"jib", true}}), Outcome::Ok);
+    EXPECT_EQ(Write(WriteMode::Set, boat, {}), Outcome::Ok);
+    const Snapshot emptied = store->Get(boat);
+    EXPECT_TRUE(emptied.exists);
+    EXPECT_TRUE(emptied.fields.empty());
+    EXPECT_TRUE(store->Get({"Boats", "1", "Sails", "1"}).exists);
+}
+
+TEST_P(Documents, ValuesKeepTheirTypesAndIdsAreOnlyEverText) {
+    const Table fields{{"whole", 5},
+                       {"float", 5.0f},
+                       {"secs", 61.2f},
+                       {"tiny", 1e-30f},
+                       {"long", std::numeric_limits<std::int64_t>::min()},
+                       {"text", std::string("5\0'\"\\\n⛵", 9)},
+                       {"flag", false},
+                       {"null", Value()},
+                       {"when", Timestamp{1'800'000'000'123}},
+                       {"where", engine::Vec3(1, 2, 3)},
+                       {"turn", engine::Quat(4, 1, 2, 3)},
+                       {"table", Table{{"x'); DROP TABLE numbers; --", 1}}}};
+    for (const char* id : {"a/b/c", "'; DROP TABLE documents; --", "..", "Bøye ?#%20", "case", "CASE"}) {
+        EXPECT_EQ(Write(WriteMode::Create, {"Odd", id}, fields), Outcome::Ok) << id;
+        EXPECT_EQ(store->Get({"Odd", id}).fields, fields) << id;
+    }
+    EXPECT_THAT(Ids({{"Odd"}, "whole"}),
+                ElementsAre("'; DROP TABLE documents; --", "..", "Bøye ?#%20", "CASE", "a%2Fb%2Fc", "case"));
+}
+
+TEST_P(Documents, QueriesFilterOrderAndLimitByANumberField) {
+    const Path trial{"Results", "All", "7"};
+    for (const auto& [id, secs] :
+         Table{{"a", 95.37f}, {"b", 100}, {"c", 9.5f}, {"d", 95.38f}, {"e", -1}, {"text", "1"}}) {
+        Write(WriteMode::Set, trial.Child(id), {{"secs", secs}});
+    }
+    Write(WriteMode::Set, trial.Child("none"), {{"other", 1}});
+    Write(WriteMode::Set, {"Results", "All", "8", "elsewhere"}, {{"secs", 1}});
+
+    EXPECT_THAT(Ids({trial, "secs"}), ElementsAre("e", "c", "a", "d", "b"));
+    EXPECT_THAT(Ids({trial, "secs", false, std::nullopt, 2}), ElementsAre("e", "c"));
+    EXPECT_THAT(Ids({trial, "secs", true, 95.37f, 1}), ElementsAre("a"));
+    EXPECT_THAT(Ids({trial, "secs", true, 95.3701f, 2}), ElementsAre("a", "c"));
+    EXPECT_THAT(Ids({trial, "secs", true, -2.0f, 1}), IsEmpty());
+    EXPECT_EQ(store->Find({trial, "secs"}).documents.at(1).fields, (Table{{"secs", 9.5f}}));
+
+    Write(WriteMode::Update, trial.Child("b"), {{"secs", 0}});
+    Write(WriteMode::Update, trial.Child("c"), {{"other", 2}});
+    Write(WriteMode::Set, trial.Child("e"), {});
+    EXPECT_THAT(Ids({trial, "secs"}), ElementsAre("b", "c", "a", "d")) << "the index follows every change";
+}
+
+TEST_P(Documents, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
+    const Path boat{"Boats", "1"};
+    const Table stored{{"log", std::string(maxDocumentBytes / 2, 'x')}};
+    Write(WriteMode::Set, boat, stored);
+    Table deep;
+    for (int i = 0; i < maxTableDepth; ++i) deep = Table{{"in", deep}};
+
+    const WriteRequest cases[] = {
+        {WriteMode::Set, {"Boats", ""}, {}},
+        {WriteMode::Set, {"Boats"}, {}},
+        {WriteMode::Set, {"Boats", std::string("1\0x", 3)}, {}},
+        {WriteMode::Set, {"Boats", std::string(2000, 'x')}, {}},
+        {WriteMode::Set, boat, {{"n", std::numeric_limits<float>::infinity()}}},
+        {WriteMode::Set, boat, {{"t", "\xC3"}}},
+        {WriteMode::Set, boat, {{"t", Table{{"$time", 1}}}}},
+        {WriteMode::Set, boat, deep},
+        {WriteMode::Set, boat, {{"t", std::string(2 * maxDocumentBytes, 'x')}}},
+        {WriteMode::Update, boat, {{"more", stored.At("log")}}},
+    };
+    for (const WriteRequest& request : cases) {
+        const Status status = store->Write(request);
+        EXPECT_EQ(status.outcome, Outcome::Invalid) << "case " << &request - cases;
+        EXPECT_FALSE(status.reason.empty());
+    }
+    EXPECT_EQ(store->Get({"Boats", ""}).outcome, Outcome::Invalid);
+    EXPECT_EQ(store->Find({boat, "n"}).outcome, Outcome::Invalid);
+    EXPECT_EQ(store->Get(boat).fields, stored);
+}
+
+TEST_P(Documents, WritersThatRaceLoseNoFieldAndOnlyOneCreates) {
+    const Path shared{"Boats", "shared"};
+    Write(WriteMode::Set, shared, {});
+    constexpr int writerCount = 4;
+    constexpr int rounds = 10;
+    std::vector<std::future<int>> writers;
+    for (int writer = 0; writer < writerCount; ++writer) {
+        writers.push_back(std::async(std::launch::async, [&, writer, own = Open()] {
+            int created = 0;
+            for (int round = 0; round < rounds; ++round) {
+                EXPECT_TRUE(own->Write({WriteMode::Update, shared, {{fmt::format("{}.{}", writer, round), 1}}}).Ok());
+                created += own->Write({WriteMode::Create, {"Names", std::to_string(round)}, {}}).Ok() ? 1 : 0;
+            }
+            return created;
+        }));
+    }
+    int created = 0;
+    for (auto& writer : writers) created += writer.get();
+    EXPECT_EQ(created, rounds);
+    EXPECT_EQ(store->Get(shared).fields.size(), std::size_t{writerCount * rounds});
+}
+
+TEST_P(Documents, AFailedReadIsNeverAMissingDocument) {
+    const Path boat{"Boats", "1"};
+    Write(WriteMode::Set, boat, {{"n", 1}});
+    if (postgres) {
+        postgres->Stop();
+    } else if (server) {
+        server->Signal(SIGKILL);
+        server->Wait();
+    } else {
+        store.reset();
+        engine::WriteFileDurably(File(), std::string(4096, 'x'));
+        store = Open();
+    }
+    EXPECT_EQ(store->CheckReady().outcome, Outcome::Unavailable);
+    EXPECT_EQ(store->Get(boat).outcome, Outcome::Unavailable);
+    EXPECT_FALSE(store->Get(boat).Missing());
+    EXPECT_EQ(store->Find({{"Boats"}, "n"}).outcome, Outcome::Unavailable);
+    EXPECT_EQ(Write(WriteMode::Update, boat, {}), Outcome::Unavailable);
+
+    if (!postgres) return;
+    postgres->Start();
+    EXPECT_TRUE(store->Get(boat).exists);
+    postgres->Stop();
+    postgres->Start();
+    EXPECT_TRUE(store->Get(boat).exists) << "a restart between two requests costs neither";
+}
+
+}  // namespace

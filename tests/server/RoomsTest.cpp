@@ -1,0 +1,397 @@
+// One suite for the room service wherever it runs: in this process, in a real server, and behind a bad network.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <limits>
+#include <list>
+
+#include "harness/ServerProcess.h"
+#include "server/support/LossyRelay.h"
+#include "services/SteadyClock.h"
+#include "services/rooms/LocalRooms.h"
+#include "services/rooms/RemoteLink.h"
+#include "services/rooms/RoomClient.h"
+#include "support/basics/TempFolder.h"
+
+namespace {
+
+using namespace services;
+using namespace services::protocol;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum class Bed { InProcess, Server, BadNetwork };
+
+void PrintTo(Bed kind, std::ostream* out) {
+    *out << std::array{"InProcess", "Server", "BadNetwork"}[static_cast<int>(kind)];
+}
+
+constexpr ViewId sceneView{0, 1};
+
+struct Sailor : RoomClient {
+    using RoomClient::RoomClient;
+
+    template <class Event>
+    std::vector<Event> Heard() const {
+        std::vector<Event> found;
+        for (const Message& event : events) {
+            if (const auto* match = std::get_if<Event>(&event)) found.push_back(*match);
+        }
+        return found;
+    }
+
+    std::vector<std::string> Refusals() const {
+        std::vector<std::string> reasons;
+        for (const Refused& refused : Heard<Refused>()) reasons.push_back(refused.reason);
+        return reasons;
+    }
+
+    std::vector<Message> events;
+    /// For sending what no client would.
+    Link* link = nullptr;
+    support::LossyRelay* relay = nullptr;
+};
+
+class RoomBed : public testing::Test {
+protected:
+    explicit RoomBed(Bed bed) : bed_(bed) {
+        if (bed != Bed::InProcess) server.emplace(folder_.Path());
+    }
+
+    Sailor& StartConnecting(const ConnectSettings& settings = {"app", "12", "us"}) {
+        Sailor& sailor = sailors_.emplace_back([this] { return Now(); });
+        if (server) {
+            const bool bad = bed_ == Bed::BadNetwork;
+            sailor.relay = &relays_.emplace_back(server->Address(), bad ? 0.1 : 0, bad ? 150ms : 0ms);
+        }
+        std::unique_ptr<Link> link = server ? ConnectToServer(sailor.relay->Address()) : localRooms_.Connect();
+        sailor.link = link.get();
+        sailor.Connect(std::move(link), settings);
+        return sailor;
+    }
+
+    Sailor& Connect(const ConnectSettings& settings = {"app", "12", "us"}) {
+        Sailor& sailor = StartConnecting(settings);
+        Until([&] { return sailor.IsConnected(); });
+        return sailor;
+    }
+
+    /// Why the join failed; empty when it did not.
+    std::string Ask(Sailor& sailor, const Join& request) {
+        sailor.events.clear();
+        sailor.Join(request);
+        Until([&] { return sailor.InRoom() || !sailor.Heard<JoinFailed>().empty(); });
+        return sailor.InRoom() ? "" : sailor.Heard<JoinFailed>()[0].reason;
+    }
+
+    Sailor& Enter(const std::string& nickName) {
+        Sailor& sailor = Connect();
+        Ask(sailor, {JoinMode::JoinOrCreate, "HARBOUR", {}, nickName});
+        return sailor;
+    }
+
+    /// Returns once everything that `sender` has sent reliably has had its effect on each of `others`.
+    void Settle(Sailor& sender, std::initializer_list<Sailor*> others = {}) {
+        const std::string marker = "marker" + std::to_string(++markers_);
+        sender.Send(SetProperties{{{marker, true}}});
+        const auto hasHeard = [&](const Sailor* sailor) { return sailor->CurrentRoom().properties.Has(marker); };
+        Until([&] { return hasHeard(&sender) && std::all_of(others.begin(), others.end(), hasHeard); });
+    }
+
+    /// The limit is far above what a busy machine needs, and below ENet's own time-out.
+    void Until(const std::function<bool()>& holds) {
+        for (const double deadline = Now() + 25; !holds(); Step()) {
+            if (Now() > deadline) throw std::runtime_error("it never happened");
+        }
+    }
+
+    /// For streams, which may be lost.
+    void RepeatUntil(Sailor& sender, const Message& message, const std::function<bool()>& holds) {
+        double next = 0;
+        Until([&] {
+            if (Now() >= next) sender.Send(message);
+            if (Now() >= next) next = Now() + 0.1;
+            return holds();
+        });
+    }
+
+    double Now() const { return bed_ == Bed::InProcess ? virtualTime_ : SteadySeconds(); }
+
+private:
+    void Step() {
+        if (bed_ == Bed::InProcess) {
+            virtualTime_ += 0.02;
+        } else {
+            std::this_thread::sleep_for(2ms);
+        }
+        for (Sailor& sailor : sailors_) {
+            sailor.Service();
+            while (auto event = sailor.Next()) sailor.events.push_back(std::move(*event));
+        }
+    }
+
+    Bed bed_;
+    support::TempFolder folder_;
+
+protected:
+    std::optional<harness::ServerProcess> server;
+
+private:
+    double virtualTime_ = 1000;
+    int markers_ = 0;
+    LocalRooms localRooms_{[this] { return Now(); }};
+    std::list<support::LossyRelay> relays_;
+    std::list<Sailor> sailors_;
+};
+
+struct Rooms : RoomBed, testing::WithParamInterface<Bed> {
+    Rooms() : RoomBed(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, Rooms, testing::Values(Bed::InProcess, Bed::Server, Bed::BadNetwork));
+
+TEST_P(Rooms, RandomJoinFindsOnlyAVisibleRoomWithSpaceInItsLobby) {
+    Sailor& ann = Connect();
+    Sailor& bob = Connect();
+    Sailor& cat = Connect();
+    EXPECT_EQ(cat.PlayersOnline(), 3);
+
+    Ask(ann, {JoinMode::JoinOrCreate, "CLUB", {.visible = false}, "Ann"});
+    Ask(bob, {JoinMode::Create, "", {.lobby = "myLobby"}, "Bob"});
+    EXPECT_EQ(Ask(cat, {JoinMode::Random}), "no room is open");
+    EXPECT_EQ(Ask(cat, {JoinMode::Create, "CLUB"}), "the room exists");
+
+    bob.Leave();
+    Until([&] { return !bob.Heard<Left>().empty(); });
+    EXPECT_EQ(Ask(cat, {JoinMode::Random, "", {.lobby = "myLobby"}}), "no room is open") << "an empty room is gone";
+    Ask(bob, {JoinMode::Create, "", {.maxPlayers = 2}, "Bob"});
+    EXPECT_EQ(Ask(cat, {JoinMode::Random, "", {}, "Cat"}), "");
+    EXPECT_THAT(cat.CurrentRoom().players, ElementsAre(Player{1, "Bob"}, Player{2, "Cat"}));
+
+    Sailor& dan = Connect();
+    EXPECT_EQ(Ask(dan, {JoinMode::Random}), "no room is open");
+    EXPECT_EQ(Ask(dan, {JoinMode::JoinOrCreate, bob.CurrentRoom().name}), "the room is full");
+    EXPECT_EQ(Ask(dan, {JoinMode::JoinOrCreate, "CLUB"}), "");
+    EXPECT_EQ(dan.LocalNumber(), 2);
+}
+
+TEST_P(Rooms, PlayersMeetOnlyWithTheSameApplicationVersionAndRegion) {
+    Enter("Ann");
+    for (const ConnectSettings& settings :
+         {ConnectSettings{"other", "12", "us"}, {"app", "11", "us"}, {"app", "12", "au"}}) {
+        Sailor& stranger = Connect(settings);
+        Ask(stranger, {JoinMode::JoinOrCreate, "HARBOUR"});
+        EXPECT_EQ(stranger.PlayersOnline(), 1);
+        EXPECT_EQ(stranger.CurrentRoom().players.size(), 1U);
+    }
+}
+
+TEST_P(Rooms, CallsArriveOnceAndInOneOrderForEverybody) {
+    const std::array sailors{&Enter("Ann"), &Enter("Bob"), &Enter("Cat")};
+    constexpr std::size_t callsEach = 25;
+    for (std::size_t i = 0; i < callsEach; ++i) {
+        for (Sailor* sailor : sailors) sailor->Send(Call{sceneView, "Count", Target::All, {i}, 0, /*sender=*/99});
+        const double sentAt = Now();
+        Until([&] { return Now() > sentAt + 0.01; });
+    }
+    const auto log = [](const Sailor* sailor) {
+        std::vector<std::pair<int, int>> entries;
+        for (const Call& call : sailor->Heard<Call>())
+            entries.emplace_back(call.sender, *call.arguments.at(0).As<int>());
+        return entries;
+    };
+    for (const Sailor* sailor : sailors) Until([&] { return log(sailor).size() == 3 * callsEach; });
+    EXPECT_EQ(log(sailors[0]), log(sailors[1]));
+    EXPECT_EQ(log(sailors[0]), log(sailors[2]));
+    std::map<int, int> nextOf{{1, 0}, {2, 0}, {3, 0}};
+    for (const auto& [sender, count] : log(sailors[0])) EXPECT_EQ(count, nextOf.at(sender)++);
+
+    const std::vector<Value> everyType{true,
+                                       -7,
+                                       61.2f,
+                                       "Bøye",
+                                       engine::Vec3(1, 0, -3),
+                                       engine::Quat(0.5f, 0, 2, 0),
+                                       Timestamp{5},
+                                       Table{{"inner", Table{{"x", 1}}}},
+                                       Value()};
+    sailors[0]->Send(Call{sceneView, "Others", Target::Others, everyType});
+    Settle(*sailors[0], {sailors[1]});
+    EXPECT_EQ(sailors[0]->Heard<Call>().back().name, "Count");
+    EXPECT_EQ(sailors[1]->Heard<Call>().back().arguments, everyType);
+}
+
+TEST_P(Rooms, ALateJoinerGetsTheScenePropertiesObjectsAndTime) {
+    Sailor& ann = Enter("Ann");
+    ann.LoadScene(3);
+    ann.Send(SetProperties{{{"race", 1}, {"wind", 8.5f}, {"old", 1}}});
+    ann.Send(SetProperties{{{"race", 2}, {"old", Value()}}});
+    ann.Send(Spawn{{1, 1}, "Buoy"});
+    ann.Send(Spawn{{1, 2}, "Boat", {4, 0, 2}});
+    ann.Send(Despawn{{1, 1}});
+    Settle(ann);
+    Until([&] { return ann.Time() > 1.5; });
+
+    Sailor& bob = Enter("Bob");
+    Settle(ann, {&bob});
+    EXPECT_EQ(bob.CurrentRoom().scene, 3);
+    EXPECT_EQ(bob.CurrentRoom().properties, ann.CurrentRoom().properties);
+    EXPECT_EQ(bob.CurrentRoom().properties.Int("race"), 2);
+    EXPECT_FALSE(bob.CurrentRoom().properties.Has("old"));
+    ASSERT_EQ(bob.Heard<Spawn>().size(), 1U);
+    EXPECT_EQ(bob.Heard<Spawn>()[0].position, engine::Vec3(4, 0, 2));
+    EXPECT_EQ(ann.Heard<PlayerEntered>().at(0).player, (Player{2, "Bob"}));
+
+    // Closer than the delay of the bad network, so it must have been allowed for.
+    Until([&] { return std::abs(ann.Time() - bob.Time()) < 0.05; });
+    EXPECT_LT(ann.Time(), 200) << "time counts from the room's creation";
+    if (GetParam() == Bed::BadNetwork) Until([&] { return bob.RoundTrip() > 0.29; });
+}
+
+TEST_P(Rooms, LeavingTakesThePlayersObjectsAlongAndMovesTheMasterRole) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+    Sailor& cat = Enter("Cat");
+    ann.Send(SetMaster{3});
+    Until([&] { return cat.IsMaster(); });
+
+    cat.Send(Spawn{{3, 1}, "Boat"});
+    cat.Send(Call{sceneView, "Bye"});
+    cat.Disconnect();
+    Until([&] { return !bob.Heard<PlayerLeft>().empty() && !ann.Heard<PlayerLeft>().empty(); });
+    EXPECT_EQ(bob.Heard<Call>().size(), 1U) << "last words are delivered";
+    EXPECT_EQ(bob.Heard<Despawn>().at(0).view, (ViewId{3, 1}));
+    EXPECT_TRUE(ann.IsMaster());
+    EXPECT_EQ(bob.CurrentRoom().masterNumber, 1);
+    EXPECT_EQ(cat.Heard<Left>().size(), 1U);
+    EXPECT_EQ(cat.Heard<Disconnected>().at(0).cause, DisconnectCause::Requested);
+    EXPECT_EQ(Enter("Dan").LocalNumber(), 4) << "a number is never used twice";
+}
+
+TEST_P(Rooms, OnlyOwnersAndTheMasterHaveTheirRights) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+    ann.Send(Spawn{{1, 1}, "Boat"});
+    Settle(ann, {&bob});
+
+    for (const Message& trespass : std::initializer_list<Message>{Despawn{{1, 1}}, Spawn{{1, 2}, "Boat"}, LoadScene{7},
+                                                                  SetMaster{2}, PlayerLeft{{1, "Ann"}}}) {
+        bob.Send(trespass);
+    }
+    Settle(bob, {&ann});
+    EXPECT_THAT(bob.Refusals(),
+                ElementsAre("only its owner destroys an object", "an object belongs to its creator",
+                            "only the master client loads a scene", "only the master client hands the role on",
+                            "only the host sends that message"));
+    for (const ViewId notBobs : {ViewId{1, 1}, sceneView}) {
+        bob.events.clear();
+        RepeatUntil(bob, Streams{{{notBobs, 0, 0, {1}}}}, [&] { return !bob.Refusals().empty(); });
+    }
+
+    RepeatUntil(ann, Streams{{{{1, 1}, 2, 77, {4.5f}}}}, [&] { return !bob.Heard<Streams>().empty(); });
+    EXPECT_THAT(bob.Heard<Streams>()[0].updates.at(0).items, ElementsAre(Value(4.5f)));
+    EXPECT_THAT(ann.Heard<Streams>(), IsEmpty());
+    EXPECT_THAT(ann.Heard<Despawn>(), IsEmpty());
+    EXPECT_TRUE(ann.IsMaster());
+    EXPECT_EQ(ann.CurrentRoom().scene, -1);
+}
+
+TEST_P(Rooms, BadInputIsRefusedWithAReasonAndDisturbsNobody) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+
+    const auto call = [](Value argument) { return Encode(Call{sceneView, "Bad", Target::All, {std::move(argument)}}); };
+    const auto resized = [](wire::Bytes bytes, int change) {
+        bytes.resize(bytes.size() + change);
+        return bytes;
+    };
+    Table deep;
+    for (int i = 0; i < 100; ++i) deep = Table{{"in", deep}};
+    Table many;
+    for (std::size_t i = 0; i <= limits::propertiesPerPlayer; ++i) many[std::to_string(i)] = 1;
+
+    const std::vector<std::pair<wire::Bytes, std::string>> cases{
+        {{0x7E}, "unknown kind of message"},
+        {wire::Bytes(11, 0xFF), "number is too long"},
+        {resized(call("text"), -4), "message is cut short"},
+        {resized(call(1), 1), "message is too long"},
+        {call(std::numeric_limits<float>::quiet_NaN()), "number is not finite"},
+        {call(engine::Vec3(0, std::numeric_limits<float>::infinity(), 0)), "number is not finite"},
+        {call("\xFF"), "text is not UTF-8"},
+        {call(deep), "tables are nested too deeply"},
+        {call(std::string(maxRequestBytes, 'x')), "the message is too large"},
+        {Encode(SetProperties{many}), "the player holds too many properties"},
+        {Encode(Hello{}), "already connected"},
+    };
+    std::vector<std::string> reasons;
+    for (const auto& [bytes, reason] : cases) {
+        bob.link->Send(bytes, Delivery::Reliable);
+        reasons.push_back(reason);
+    }
+    for (int serial = 0; serial <= static_cast<int>(limits::objectsPerPlayer); ++serial)
+        bob.Send(Spawn{{2, serial}, "Boat"});
+    reasons.emplace_back("the player holds too many objects");
+
+    Settle(bob, {&ann});
+    EXPECT_EQ(bob.Refusals(), reasons);
+    EXPECT_THAT(ann.Heard<Call>(), IsEmpty());
+    EXPECT_EQ(ann.Heard<Spawn>().size(), limits::objectsPerPlayer);
+    EXPECT_FALSE(ann.CurrentRoom().properties.Has("0"));
+}
+
+struct ServerRooms : RoomBed {
+    ServerRooms() : RoomBed(Bed::Server) {}
+};
+
+TEST_F(ServerRooms, AFloodEndsOnlyItsSendersConnection) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+    Until([&] {
+        for (int i = 0; i < 50; ++i) bob.Send(Call{sceneView, "Spam", Target::Others});
+        return bob.IsIdle();
+    });
+    EXPECT_EQ(bob.Heard<Disconnected>().at(0).cause, DisconnectCause::Refused);
+    Settle(ann);
+    EXPECT_EQ(ann.CurrentRoom().players.size(), 1U);
+}
+
+TEST_F(ServerRooms, BothEndsNoticeWhenTheOtherVanishes) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+    Sailor& neverHeard = StartConnecting();
+    neverHeard.relay->Cut();
+    ann.relay->Cut();
+
+    Until([&] { return ann.IsIdle() && neverHeard.IsIdle() && !bob.Heard<PlayerLeft>().empty(); });
+    EXPECT_TRUE(bob.IsMaster());
+    EXPECT_EQ(ann.Heard<Left>().size(), 1U);
+    EXPECT_EQ(ann.Heard<Disconnected>().at(0).cause, DisconnectCause::ConnectionLost);
+    EXPECT_EQ(neverHeard.Heard<Disconnected>().at(0).cause, DisconnectCause::Unreachable);
+}
+
+TEST_F(ServerRooms, APlayerWhoseFramesStallIsKeptInTheRoomForAWhile) {
+    Sailor& ann = Enter("Ann");
+    constexpr double keepAliveSeconds = 3;
+    const std::unique_ptr<Link> stalled = KeptAlive(ConnectToServer(server->Address()), keepAliveSeconds);
+    stalled->Send(Encode(Hello{.settings = {"app", "12", "us"}}), Delivery::Reliable);
+    stalled->Send(Encode(Join{JoinMode::JoinOrCreate, "HARBOUR"}), Delivery::Reliable);
+
+    // Nobody polls the link, so all this is the work of its own thread.
+    Until([&] { return !ann.Heard<PlayerEntered>().empty(); });
+    Until([&] { return !ann.Heard<PlayerLeft>().empty(); });
+    std::vector<wire::Bytes> backlog;
+    stalled->Poll(backlog);
+    EXPECT_EQ(backlog.size(), 2U) << "the welcome and the room";
+}
+
+TEST_F(ServerRooms, AServerThatIsStoppedSaysSoAndExitsCleanly) {
+    Sailor& ann = Enter("Ann");
+    server->Signal(SIGTERM);
+    EXPECT_EQ(server->Wait(), 0);
+    Until([&] { return ann.IsIdle(); });
+    EXPECT_EQ(ann.Heard<Disconnected>().at(0).cause, DisconnectCause::ConnectionLost);
+}
+
+}  // namespace

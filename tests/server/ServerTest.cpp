@@ -1,0 +1,123 @@
+// The real orvela-server, as whoever runs it sees it.
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "harness/ServerProcess.h"
+#include "server/support/PostgresCluster.h"
+#include "services/Install.h"
+#include "services/Web.h"
+#include "services/documents/DocumentJson.h"
+#include "services/documents/Documents.h"
+#include "services/documents/HttpStore.h"
+#include "support/basics/EngineTest.h"
+
+namespace {
+
+using namespace services;
+using harness::ServerProcess;
+
+const Path news{"NewsVer", "NewsVerCurr"};
+
+class Server : public support::EngineTest {
+protected:
+    support::TempFolder folder;
+    Identity identity{Identity::RandomSecret(), Identity::RandomSecret()};
+};
+
+TEST_F(Server, AcknowledgedWritesSurviveAKillInMidFlow) {
+    const auto name = [](int index) { return Path{"UserNames", std::to_string(index)}; };
+    std::atomic<int> acknowledged = 0;
+    {
+        ServerProcess server(folder.Path());
+        std::atomic<bool> ended = false;
+        const std::jthread writer([&] {
+            HttpStore store(server.Address(), identity);
+            while (acknowledged < 200 && store.Write({WriteMode::Set, name(acknowledged), {{"n", 1}}}).Ok())
+                ++acknowledged;
+            ended = true;
+        });
+        while (acknowledged < 30 && !ended) std::this_thread::yield();
+        server.Signal(SIGKILL);
+    }
+    ASSERT_GE(acknowledged, 30);
+    const ServerProcess server(folder.Path());
+    HttpStore store(server.Address(), identity);
+    for (int index = 0; index < acknowledged; ++index) EXPECT_TRUE(store.Get(name(index)).exists) << index;
+}
+
+TEST_F(Server, ServersOnOnePostgresShareDocumentsAndInstallsAndNeverSeedOverAnEdit) {
+    const support::PostgresCluster postgres;
+    const auto settings = folder.Path() / "settings.json";
+    engine::WriteFileDurably(settings, R"({"adminKey": "key"})");
+    const std::vector<std::string> arguments{"--database", postgres.Url(), "--settings", settings};
+
+    const ServerProcess first(folder.Path(), arguments);
+    ASSERT_TRUE(
+        HttpStore(first.Address(), identity, "key").Write({WriteMode::Update, news, {{"newsAnd", "Regatta"}}}).Ok());
+
+    const ServerProcess second(folder.Path(), arguments);
+    EXPECT_EQ(HttpStore(second.Address(), identity).Get(news).fields.Text("newsAnd"), "Regatta");
+    const Identity impostor{identity.installId, Identity::RandomSecret()};
+    EXPECT_EQ(HttpStore(second.Address(), impostor).CheckReady().outcome, Outcome::Denied);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "documents.sqlite"));
+}
+
+TEST_F(Server, ClientsVerifyItsCertificate) {
+    const std::string certificate = folder.Path() / "cert.pem";
+    const std::string key = folder.Path() / "key.pem";
+    harness::Process openssl({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=club", "-addext",
+                              "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    ASSERT_EQ(openssl.Wait(), 0);
+    const ServerProcess server(folder.Path(), {"--cert", certificate, "--key", key});
+
+    ServerAddress address = server.Address();
+    ASSERT_TRUE(address.https);
+    EXPECT_TRUE(HttpStore(address, identity, "", certificate).Get(news).exists);
+    EXPECT_EQ(HttpStore(address, identity).CheckReady().outcome, Outcome::Unavailable) << "an unknown signer";
+    address.host = "localhost";
+    EXPECT_EQ(HttpStore(address, identity, "", certificate).CheckReady().outcome, Outcome::Unavailable)
+        << "another name";
+}
+
+TEST_F(Server, RefusesAnOversizedRequestWithAReason) {
+    const ServerProcess server(folder.Path());
+    const WebResponse response = HttpClient().Send(
+        {.url = server.Address().Url() + "/v1/write", .body = std::string(4'000'000, ' '), .direct = true});
+    EXPECT_EQ(response.status, 400);
+    EXPECT_THAT(response.body, testing::HasSubstr("body limit"));
+    EXPECT_TRUE(HttpStore(server.Address(), identity).CheckReady().Ok());
+}
+
+TEST_F(Server, DoesNotStartWithoutItsDatabaseOrCertificate) {
+    EXPECT_THROW(ServerProcess(folder.Path(), {"--database", "postgres:///none?host=/nowhere"}), std::runtime_error);
+    EXPECT_THROW(ServerProcess(folder.Path(), {"--cert", "/nowhere", "--key", "/nowhere"}), std::runtime_error);
+}
+
+TEST_F(Server, TheGameReachesItWithASecretThatOnlyItsUserCanRead) {
+    const ServerProcess server(folder.Path() / "server");
+    Install(engine, {.dataDir = folder.Path(), .server = fmt::format("localhost:{}", server.Address().port)});
+
+    Snapshot read;
+    Status written;
+    WebResponse page;
+    Documents::Get(nullptr, news, [&](const Snapshot& snapshot) { read = snapshot; });
+    Documents::Set(nullptr, news, {}, [&](const Status& status) { written = status; });
+    Web::Get(nullptr, server.Address().Url(), "application/json",
+             [&](const WebResponse& response) { page = response; });
+    Wait(0.1);
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(written.outcome, Outcome::Denied);
+    EXPECT_EQ(page.status, 400);
+    EXPECT_THAT(page.body, testing::HasSubstr("POST"));
+
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder.Path() / "install-secret").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "services/Value.h"
+
+/// Each case does its work and returns its figures by name. It throws `std::exception` when the work itself fails.
+namespace bench {
+
+/// 1,000 players in rooms of 20, all streaming through a real server for ten seconds.
+services::Table Rooms();
+/// 100,000 results of one trial written through a real server, and then ranked.
+services::Table Documents();
+
+/// The sample that `fraction` of all samples do not exceed.
+double Percentile(std::vector<double> samples, double fraction);
+
+}  // namespace bench

@@ -1,0 +1,70 @@
+#include "harness/Process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <ctime>
+#include <system_error>
+
+namespace harness {
+
+Process::Process(const std::vector<std::string>& command, std::optional<uid_t> user) {
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+
+    std::array<int, 2> pipeEnds{};
+    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    id_ = fork();
+    if (id_ == 0) {
+        constexpr int cannotRun = 127;
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        if (user && (chdir("/") != 0 || setuid(*user) != 0)) _exit(cannotRun);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execvp(arguments[0], arguments.data());
+        _exit(cannotRun);
+    }
+    if (id_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    close(pipeEnds[1]);
+    output_ = pipeEnds[0];
+}
+
+Process::~Process() {
+    Signal(SIGKILL);
+    Wait();
+    close(output_);
+}
+
+std::string Process::ReadLine() {
+    std::string line;
+    for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) line += c;
+    return line;
+}
+
+void Process::Signal(int signal) const {
+    if (!result_) kill(id_, signal);
+}
+
+int Process::Wait() {
+    if (!result_) {
+        int status = 0;
+        waitpid(id_, &status, 0);
+        result_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    return *result_;
+}
+
+double Process::CpuSeconds() const {
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        throw std::runtime_error("the process has ended");
+    }
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+}  // namespace harness

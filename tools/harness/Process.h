@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+/// A child process. It is killed when this goes, and when this process dies.
+class Process {
+public:
+    /// `command` is a program, found on the path, and its arguments. With `user`, which takes root, it runs as that
+    /// user.
+    explicit Process(const std::vector<std::string>& command, std::optional<uid_t> user = std::nullopt);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    /// The next line of its standard output; empty at the end.
+    std::string ReadLine();
+    void Signal(int signal) const;
+    /// Waits for its end. Returns the exit code, or minus the signal that killed it.
+    int Wait();
+    /// Processor time used so far, by all its threads.
+    double CpuSeconds() const;
+
+private:
+    pid_t id_ = 0;
+    int output_ = -1;
+    std::optional<int> result_;
+};
+
+}  // namespace harness

@@ -1,0 +1,29 @@
+#include "harness/ServerProcess.h"
+
+#include <stdexcept>
+
+#include "engine/core/Files.h"
+
+namespace harness {
+namespace {
+
+std::vector<std::string> Command(const std::filesystem::path& dataDir, const std::vector<std::string>& more) {
+    // The benchmark lies beside the server, and the tests one folder below it.
+    std::filesystem::path program = engine::ProgramFolder() / "orvela-server";
+    if (!std::filesystem::exists(program)) program = engine::ProgramFolder().parent_path() / "orvela-server";
+    std::vector<std::string> command{program, "--port", "0", "--data-dir", dataDir};
+    command.insert(command.end(), more.begin(), more.end());
+    return command;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& moreArguments)
+    : Process(Command(dataDir, moreArguments)) {
+    const std::string announcement = ReadLine();
+    const auto address = services::ServerAddress::Parse(announcement.substr(announcement.rfind(' ') + 1));
+    if (!address) throw std::runtime_error("orvela-server did not start");
+    address_ = *address;
+}
+
+}  // namespace harness
