@@ -42,6 +42,7 @@ bool DocumentService::IsWorthTrying(bool writes, double askedAt, const std::stop
 void DocumentService::Note(const Status& status) {
     const bool unavailable = status.outcome == Outcome::Unavailable;
     if (unavailable && !unavailable_) engine::Log::Warning("The documents cannot be reached: {}", status.reason);
+    if (status.outcome == Outcome::Denied) engine::Log::Info("The server refused a request: {}", status.reason);
     if (!status.Ok()) engine::Log::Debug("A document request failed: {}", status.reason);
     unavailable_ = unavailable;
 }
