@@ -52,13 +52,11 @@ void ScrollView::ScrollToEnd() {
 }
 
 void ScrollView::Reveal(Rect& descendant) {
-    EnsureLaidOut(descendant);
-    float top = 0;
-    for (GameObject* object = &descendant.Object(); object && object != &content->Object(); object = object->Parent()) {
-        top += Rect::Of(*object).computed.topLeft.y - object->LocalPosition().y;
-    }
-    const float viewHeight = InnerBox(Rect::Of(Object())).Size().y;
-    const float showingBottom = top + descendant.computed.size.y - viewHeight;
+    // By way of the screen, so that scaled panels in between are allowed for.
+    const Box box = descendant.ScreenBox();
+    const auto depthOf = [&](Vec2 point) { return content->LocalBox().max.y - content->ScreenToLocal(point).y; };
+    const float top = depthOf(box.max);
+    const float showingBottom = depthOf(box.min) - InnerBox(Rect::Of(Object())).Size().y;
     SetOffset(Clamp(std::min(std::max(Offset(), showingBottom), top), 0, Range()));
 }
 
