@@ -143,12 +143,12 @@ float Autopilot::RudderFor(float heading) {
 
     // A heavy boat must start to check its swing in good time.
     const float braking = boat.allowOversteer ? boat.yawAngleRate / Time::fixedDelta : 1000;
-    const float gain = std::min(3.0f, std::sqrt(braking) / 2);
-    const float rate = std::min({gain * std::abs(error), std::sqrt(braking * std::abs(error)), maxTurnRate});
+    const float gain = std::min(3.0f, std::sqrt(braking) * 0.7f);
+    const float rate = std::min({gain * std::abs(error), std::sqrt(1.5f * braking * std::abs(error)), maxTurnRate});
 
-    const bool pushedOffCourse = Manager().doYawCalcs || Manager().boatType == BoatType::Ship;
-    if (!pushedOffCourse) {
-        turnBias_ = 0;
+    if (!Manager().doYawCalcs) {
+        const bool propellerWalks = Manager().boatType == BoatType::Ship && boat.propInGear != 0;
+        turnBias_ = propellerWalks ? -boat.boatSpeedThrottle / 10 * boat.yawForceEngineEffectWalkFudge : 0;
     } else if (std::abs(error) < 20 && boat.FreeToMove()) {
         turnBias_ = Clamp(turnBias_ + gain * gain / 4 * error * Driver::frameSeconds, -maxTurnRate, maxTurnRate);
     }

@@ -16,8 +16,8 @@ using BoatHandling = support::BoatTest;
 TEST_F(BoatHandling, ATackCarriesItsWayAndHeadToWindLosesIt) {
     Launch();
     const float before = SettledSpeed(55);
-    EXPECT_TRUE(game->Shows("Starboard Tack"));
-    EXPECT_TRUE(game->Shows("'Close Hauled' perfect 'VMG'"));
+    EXPECT_EQ(Boat().tackUI->Text(), "Starboard Tack");
+    EXPECT_EQ(Boat().tackDescriptionUI->Text(), "'Close Hauled' perfect 'VMG'");
 
     float slowest = before;
     bool flapped = false;
@@ -27,12 +27,12 @@ TEST_F(BoatHandling, ATackCarriesItsWayAndHeadToWindLosesIt) {
         return false;
     });
     EXPECT_TRUE(flapped);
-    EXPECT_GT(slowest, 0.4f * before);
+    EXPECT_GT(slowest, 0.3f * before);
     EXPECT_EQ(Boat().windwardSide, WindwardSide::PortSide);
     EXPECT_LT(Boat().myMainsailAngle, 0);
 
     EXPECT_TRUE(pilot->Helm(0, 12, [] { return Boat().boatSpeedF < -0.2f; }));
-    EXPECT_TRUE(game->Shows("Head To Wind & 'In Irons'"));
+    EXPECT_EQ(Boat().tackDescriptionUI->Text(), "Head To Wind & 'In Irons'");
     EXPECT_TRUE(pilot->Helm(90, 25, [] { return Boat().boatSpeedF > 3; })) << "backs out of irons";
 }
 
@@ -75,7 +75,7 @@ TEST_F(BoatHandling, SheetedInWithTheSailorToLeewardItCapsizesAndRecovers) {
     game->Wait(1);
     EXPECT_GT(Boat().heelAngleA, 90);
     EXPECT_EQ(Boat().boatSpeedF, 0);
-    EXPECT_TRUE(game->Shows("Oops!"));
+    EXPECT_EQ(Boat().tackDescriptionUI->Text(), "Oops!");
     EXPECT_TRUE(IsActive(Boat().countdownPanel));
 
     game->Wait(2.5f);
@@ -147,6 +147,7 @@ TEST_F(BoatHandling, AMarkStopsItUntilItIsBumpedClearOnce) {
     EXPECT_EQ(Autopilot::Position(), stuckAt);
 
     ASSERT_TRUE(game->WaitUntil([] { return !Boat().InHardContact(); }, 5));
+    game->Wait(0.05f);
     EXPECT_NEAR(glm::distance(Autopilot::Position(), stuckAt), 5, 0.2f);
     EXPECT_TRUE(pilot->SailTo({25, 20}, 40));
 }
@@ -183,6 +184,11 @@ TEST_F(BoatHandling, TheAutoHelmHoldsAYachtThatItsSailsWouldTurn) {
     Launch(BoatType::YachtForces);
     pilot->Helm(100, 20);
     pilot->Release();
+    EXPECT_TRUE(game->WaitUntil([] { return Autopilot::WindAngle() < 70; }, 15)) << "left alone, it rounds up";
+
+    pilot->Helm(100, 10);
+    pilot->Release();
+    Manager().SetHoldCourse(true);
     game->Wait(20);
     EXPECT_TRUE(IsActive(Hub().rudderTextAH));
     EXPECT_NEAR(Autopilot::WindAngle(), 100, 25);

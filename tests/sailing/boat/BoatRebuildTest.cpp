@@ -13,10 +13,10 @@ TEST_F(BoatRebuild, OnlyTheLastRequestIsBuiltAndTheBoatRestsMeanwhile) {
     Manager().SetBoatType(BoatType::Dinghy);
     EXPECT_FALSE(Manager().loadingNewBoatType);
 
-    const Vec2 position = pilot->Position();
     Manager().SetBoatType(BoatType::Ship);
     EXPECT_FALSE(dinghy->GetComponentInChildren<ColBoatMaster>()->boatTypeValid);
     game->Wait(0.06f);
+    const Vec2 position = pilot->Position();
     Manager().SetBoatType(BoatType::YachtWheel);
     game->Wait(0.06f);
     EXPECT_TRUE(dinghy);

@@ -48,7 +48,7 @@ TEST_F(BoatSpeed, OfTheYachtIsNearThatOfRatedBoats) {
 TEST_F(BoatSpeed, TheInflatablePlanesAndTheShipLumbers) {
     Launch(BoatType::Rib);
     EXPECT_LT(SecondsToReach(20), 5);
-    game->Slide("ThrottleSlider", 0.55f);
+    game->Slide("ThrottleSlider", 0.4f);
     pilot->HoldHeading(90, 8);
     EXPECT_LT(Boat().pitchAngleAb, upright - 0.5f) << "the bow rides up below planing speed";
     game->Slide("ThrottleSlider", 0);

@@ -48,9 +48,11 @@ void BoatTest::Place(float windAngle) {
 }
 
 float BoatTest::SettledSpeed(float windAngle) {
-    constexpr int samples = 20;
-    Boat().Object().SetPosition(Vec3{0});
-    pilot->Helm(windAngle, 25);
+    constexpr int samples = 60;
+    // By way of a reach, so that a run has its boom on the right side.
+    Place(std::copysign(90.0f, windAngle));
+    pilot->Helm(std::copysign(90.0f, windAngle), 20);
+    pilot->Helm(windAngle, 30);
     float sum = 0;
     for (int i = 0; i < samples; ++i) {
         pilot->Helm(windAngle, 0.25f);
