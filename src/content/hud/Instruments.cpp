@@ -12,7 +12,7 @@ namespace {
 using kit::Anchor, kit::Type;
 using ui::Picture;
 
-constexpr float radius = 30.5f;
+constexpr float radius = 30;
 constexpr Vec2 dialSize{2 * radius, 2 * radius};
 constexpr Color faint = theme::white.WithAlpha(0.55f);
 constexpr Color windColour = Color::Hex(0x6FD3FF);
@@ -22,7 +22,7 @@ Picture Ticks(int fromDegrees, int toDegrees, int step) {
     for (int degrees = fromDegrees; degrees <= toDegrees; degrees += step) {
         const bool major = degrees % 90 == 0;
         const auto angle = static_cast<float>(degrees);
-        picture.Line(Picture::Polar(major ? 24.0f : 26.5f, angle), Picture::Polar(28.5f, angle), major ? 1.4f : 0.8f,
+        picture.Line(Picture::Polar(major ? 24.0f : 26.5f, angle), Picture::Polar(28, angle), major ? 1.4f : 0.8f,
                      major ? theme::white : faint);
     }
     return picture;
@@ -31,7 +31,7 @@ Picture Ticks(int fromDegrees, int toDegrees, int step) {
 /// A compass card with north in red.
 Picture Rose() {
     Picture picture = Ticks(15, 345, 15);
-    picture.Polygon({{0, 29.5f}, {3.2f, 22}, {-3.2f, 22}}, theme::port);
+    picture.Polygon({{0, 29}, {3.2f, 22}, {-3.2f, 22}}, theme::port);
     return picture;
 }
 
@@ -171,7 +171,8 @@ void BuildInstruments(const SailingContext& scene) {
     kit::Text(course, "TackUI", "", Type::Small).Bold().OneLine().Tint(theme::yellowBright);
     kit::Text(course, "TackDescriptionUI", "", Type::Small).OneLine();
 
-    auto panel = kit::Row(scene.screen[Region::Side], "InstrumentPanel").Gap(2);
+    auto panel = kit::Card(scene.screen[Region::Side], "InstrumentPanel").Flow(ui::Flow::Row).Pad(3, 3).Gap(1);
+    panel.Radius(theme::controlRadius)->blocksTouches = false;
     panel.Object().SetSiblingIndex(0);
     scene.display.goInstrumentPanel = panel;
     BuildWindDials(panel, scene.hub);

@@ -20,10 +20,10 @@ kit::Widget<> Setting(kit::Parent column, std::string_view caption) {
 ObjectHandle Option(kit::Parent row, std::string_view text, ui::Handler<> onClick) {
     const std::string name = "Setting" + std::string(onClick.Name());
     auto button =
-        kit::Button(row, name, text, std::move(onClick), Tone::Soft).FillWidth().Pad(2, 0).TextSize(theme::smallSize);
+        kit::Button(row, name, text, std::move(onClick), Tone::Plain).FillWidth().Pad(2, 0).TextSize(theme::smallSize);
     auto plate =
         kit::Block(button, "Plate", theme::white, theme::controlRadius).Fill().Float(kit::Anchor::Centre).Layer(-1);
-    plate.Object().AddComponent<ui::CanvasGroup>().alpha = 0.55f;
+    plate.Object().AddComponent<ui::CanvasGroup>().alpha = 0.65f;
     return plate;
 }
 
