@@ -71,8 +71,15 @@ public:
     Dial(kit::Parent parent, kit::Name name, std::string_view caption)
         : root(kit::Column(parent, name).Gap(0).AlignItems(kit::Align::Centre)),
           face(kit::Block(root, "Face", theme::navy.WithAlpha(0.8f), theme::roundRadius).Size(dialSize.x, dialSize.y)),
-          bezel(Layer("Bezel", Bezel())) {
-        kit::Text(root, "Caption", caption, Type::Small).TextSize(theme::captionSize).Bold().Shadowed().OneLine();
+          bezel(Layer("Bezel", Bezel())),
+          legend(kit::Block(root, "Caption", theme::clear, theme::roundRadius)) {
+        kit::Text(legend, "Text", caption, Type::Small).TextSize(theme::captionSize).OneLine().Tint(theme::white);
+    }
+
+    /// For a dial on no panel: its caption gets a plate like those of the sticks.
+    kit::Widget<> StandingAlone() const {
+        legend.Tint(theme::navy.WithAlpha(0.9f)).Pad(7, 1);
+        return root;
     }
 
     kit::Widget<ui::Image> Layer(kit::Name name, const Picture& picture) const { return Layer(face, name, picture); }
@@ -95,6 +102,7 @@ public:
     kit::Widget<> root;
     kit::Widget<ui::Image> face;
     kit::Widget<ui::Image> bezel;
+    kit::Widget<ui::Image> legend;
 };
 
 void BuildWindDials(kit::Parent row, HubInstruments& hub) {
@@ -130,7 +138,8 @@ void BuildSpeedDials(kit::Parent row, HubInstruments& hub) {
 void BuildHelmDial(const SailingContext& scene) {
     GameManager& hub = scene.hub;
     const Dial helm(scene.screen[Region::Foot], "RudderMin", "Helm");
-    scene.display.goRudderMin = helm.root.Float(Anchor::BottomLeft);
+    scene.display.goRudderMin = helm.StandingAlone().Float(Anchor::BottomLeft);
+    helm.Layer("RudderScale", Ticks(90, 270, 90));
     auto compass = kit::Overlay(helm.face, "RudderMax");
     scene.display.goRudderMax = compass;
     hub.rudRose = Dial::Layer(compass, "Rose", Rose());
@@ -144,7 +153,7 @@ void BuildHelmDial(const SailingContext& scene) {
 void BuildMotorDial(kit::Parent parent, GameManager& hub) {
     constexpr int zero = 240;  // The needle rests here, and swings clockwise through up to 240 degrees.
     const Dial motor(parent, "PropDial", "Revs");
-    hub.goPropDial = motor.root.At(Anchor::BottomRight, -80, 0).Hidden();
+    hub.goPropDial = motor.StandingAlone().At(Anchor::BottomRight, -80, 0).Hidden();
     motor.Layer("Marks", Ticks(zero, zero + 240, 15).Arc({0, 0}, 27, 80, 120, 3.5f, theme::port));
     Picture needle(dialSize);
     needle.Line(Picture::Polar(12, zero), Picture::Polar(27, zero), 2.6f, theme::orangeMid);

@@ -20,7 +20,7 @@ constexpr int shipGrade = 17;
 
 S& Runabout(S& s) {
     s.hub.Partner<EnviromentWindEtc>().frozenLocal = false;
-    return s.Throttle().On({rudder, camera}).Halyard(0.01f).MinSpeed(3).Camera(3);
+    return s.On({rudder, camera}).Halyard(0.01f).MinSpeed(3).Camera(3);
 }
 
 void SailingDinghy(S& s) {
@@ -57,11 +57,12 @@ struct TypeRow {
     S::Row apply;
 };
 
+// A person on foot walks with the sailor stick.
 // clang-format off
 constexpr TypeRow overrides[] = {
-    {Person,       [](S& s) { Runabout(s).Ident("per"); }},
+    {Person,       [](S& s) { Runabout(s).On({sailor}).SailorRange(3).Ident("per"); }},
     {Dinghy,       SailingDinghy},
-    {Rib,          [](S& s) { Runabout(s).SailorRange(0).Ident("RIB"); }},
+    {Rib,          [](S& s) { Runabout(s).Throttle().SailorRange(0).Ident("RIB"); }},
     {YachtWheel,   FleetYacht},
     {YachtTiller,  FleetYacht},
     {YachtForces,  [](S& s) { FleetYacht(s); TurnedBySails(s); }},

@@ -47,7 +47,6 @@ constexpr BoatChoice boatChoices[] = {
 const Curve* ThrottleCurve(const HubBoatChoice& hub) {
     switch (hub.boatType) {
         case BoatType::Ship: return &hub.throttleCurveShip;
-        case BoatType::Person:
         case BoatType::Rib:
         case BoatType::SpeedMachine:
         case BoatType::PowerCruiser:

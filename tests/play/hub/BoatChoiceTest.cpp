@@ -1,3 +1,4 @@
+#include "drive/Autopilot.h"
 #include "engine/ui/Widgets.h"
 #include "play/hub/HubTest.h"
 
@@ -11,18 +12,12 @@ struct Choice {
 };
 
 constexpr Choice choices[] = {
-    {"TogBoatPerson", BoatType::Person, true},
-    {"TogBoatOrigReef", BoatType::Dinghy, false},
-    {"TogBoatOrigFull", BoatType::Dinghy, false},
-    {"TogBoatRIB", BoatType::Rib, true},
-    {"TogBoatYachtJib", BoatType::YachtWheel, false},
-    {"TogBoatLargeYacht", BoatType::SuperYacht, false},
-    {"TogBoatCatamaran", BoatType::Catamaran, false},
-    {"TogBoatShip", BoatType::Ship, true},
-    {"TogBoatRC", BoatType::SpeedMachine, true},
-    {"TogBoatPowerCruiser", BoatType::PowerCruiser, true},
-    {"TogBoatHelicopter", BoatType::Helicopter, true},
-    {"TogBoatYachtJibTiller", BoatType::YachtTiller, false},
+    {"TogBoatPerson", BoatType::Person, false},           {"TogBoatOrigReef", BoatType::Dinghy, false},
+    {"TogBoatOrigFull", BoatType::Dinghy, false},         {"TogBoatRIB", BoatType::Rib, true},
+    {"TogBoatYachtJib", BoatType::YachtWheel, false},     {"TogBoatLargeYacht", BoatType::SuperYacht, false},
+    {"TogBoatCatamaran", BoatType::Catamaran, false},     {"TogBoatShip", BoatType::Ship, true},
+    {"TogBoatRC", BoatType::SpeedMachine, true},          {"TogBoatPowerCruiser", BoatType::PowerCruiser, true},
+    {"TogBoatHelicopter", BoatType::Helicopter, true},    {"TogBoatYachtJibTiller", BoatType::YachtTiller, false},
     {"TogBoatYachtForces", BoatType::YachtForces, false},
 };
 
@@ -34,14 +29,17 @@ TEST_P(FirstBoatChosen, MovesAndSteers) {
     EXPECT_EQ(game->CanTap("SliderThrottlesAdj"), GetParam().throttle);
 
     const Vec3 start = Hub().myBoatInstance->Position();
-    game->Wait(8);
+    if (GetParam().type == BoatType::Person) game->Hold("JoystickSailor", {0, 1}, 1);
+    // A newly built sailing boat lies close to the wind.
+    drive::Autopilot(*game).Helm(80, 12);
     EXPECT_GT(glm::distance(Hub().myBoatInstance->Position(), start), 5);
     EXPECT_GT(Boat().boatSpeedF, 1);
 
     const float heading = Boat().boatHeadingWorld;
     drive::Thumb rudder(*game, "JoystickRudder");
     rudder.Push({1, 0});
-    EXPECT_TRUE(game->WaitUntil([&] { return std::abs(engine::DeltaAngle(heading, Boat().boatHeadingWorld)) > 10; }, 20));
+    EXPECT_TRUE(
+        game->WaitUntil([&] { return std::abs(engine::DeltaAngle(heading, Boat().boatHeadingWorld)) > 10; }, 20));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToggle, FirstBoatChosen, testing::ValuesIn(choices),
@@ -87,5 +85,5 @@ TEST_F(BoatChoiceTest, TheNextSetUpEndsSteeringBySails) {
     EXPECT_TRUE(Hub().autoCameraSlew);
 }
 
-} // namespace
-} // namespace Kestrane::sail
+}  // namespace
+}  // namespace Kestrane::sail
