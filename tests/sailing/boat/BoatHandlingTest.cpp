@@ -1,6 +1,7 @@
 // Manoeuvres and mishaps, sailed by the sticks.
 
 #include "drive/Script.h"
+#include "engine/ui/Label.h"
 #include "sailing/contact/ContactTags.h"
 #include "sailing/wind/Tide.h"
 #include "sailing/wind/Wind.h"
