@@ -106,7 +106,7 @@ TEST_F(TimeTrials, AResultSurvivesARestartIsRankedAndCanBeRaced) {
     StartOnWater();
     Pilot().Open("1");
     drive::TrialPilot slower = Pilot();
-    slower.power = 0.7f;
+    slower.SetPower(0.4f);
     ASSERT_TRUE(slower.Sail());
     EXPECT_TRUE(Sees("Prev Best: " + best + " Try again"));
 

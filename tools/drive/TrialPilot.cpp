@@ -12,9 +12,13 @@ using namespace Kestrane::sail;
 
 namespace {
 
+constexpr float slowThrottle = 0.25f;
 constexpr float cruisingThrottle = 0.7f;
 // The turn for the next object starts this many seconds before a lollipop.
-constexpr float lookAhead = 0.6f;
+constexpr float lookAhead = 0.3f;
+constexpr float lollipopBerth = 4;
+// Aiming a little past an object keeps the course steady as the boat comes up to it.
+constexpr float aimBeyond = 3;
 
 GameManager& Hub() {
     if (!GameManager::Instance) throw Failure("time trials are sailed in the sailing scene");
@@ -42,33 +46,44 @@ void TrialPilot::AwaitStart() {
     nextObject_ = 0;
 }
 
+void TrialPilot::SetPower(float power) {
+    Hub().SetMyMainsailHalyard(power);
+    autopilot_.throttle = Lerp(slowThrottle, cruisingThrottle, power);
+}
+
 bool TrialPilot::Sail(float seconds) {
     const TimeTrial& trial = Hub().Partner<TimeTrial>();
-    const MyBoatCalcs& boat = Autopilot::Boat();
-    Hub().SetMyMainsailHalyard(power);
-    autopilot_.throttle = cruisingThrottle * power;
     if (!trial.runClock) driver_.Tap("ButTTPlay");
+
+    if (nextObject_ == 0) legStart_ = Flat(trial.spawnTTOffset);
 
     const double end = Time::Now() + seconds;
     while (trial.runClock && Time::Now() < end && nextObject_ < trial.objects.size()) {
-        const TrialObject& object = trial.objects[nextObject_];
-        const Vec2 centre = Flat(trial.spawnTTOffset + object.position);
-        const Quat turned = engine::FromYaw(object.yaw);
-        const Vec2 through = Flat(turned * engine::axisForward);
-        const Vec2 side =
-            Flat(turned * engine::axisRight) * (lane * object.scale.x * content::trialmesh::gateWidth / 2);
-        const Vec2 away = Autopilot::Position() - centre;
-
-        if (object.name == "TTLollypop" && glm::length(away) > std::max(2.5f, lookAhead * boat.boatSpeedF)) {
-            autopilot_.StepTowards(centre);
-        } else if (object.name == "TTFinishCube" || (object.name == "TTFlashingGate" && glm::dot(away, through) < 0)) {
-            autopilot_.StepTowards(centre + side + 3.0f * through);
+        if (const std::optional<Vec2> aim = AimFor(trial.objects[nextObject_], trial.spawnTTOffset)) {
+            autopilot_.StepTowards(*aim);
         } else {
             ++nextObject_;
         }
     }
     autopilot_.Release();
     return IsActive(Hub().goResultsPanel);
+}
+
+// Nothing once the object is passed, or when it is no part of the route.
+std::optional<Vec2> TrialPilot::AimFor(const TrialObject& object, Vec3 spawn) {
+    const Vec2 centre = Flat(spawn + object.position);
+    const bool isFinish = object.name == "TTFinishCube";
+    const bool isLollipop = object.name == "TTLollypop";
+    if (!isFinish && !isLollipop && object.name != "TTFlashingGate") return std::nullopt;
+
+    const Vec2 through = isLollipop ? glm::normalize(centre - legStart_) : Flat(engine::FromYaw(object.yaw) * engine::axisForward);
+    const float halfWidth = isLollipop ? lollipopBerth : object.scale.x * content::trialmesh::gateWidth / 2;
+    const float toGo = glm::dot(centre - Autopilot::Position(), through);
+    if (!isFinish && toGo < (isLollipop ? lookAhead * Autopilot::Boat().boatSpeedF : 0)) {
+        legStart_ = centre;
+        return std::nullopt;
+    }
+    return centre + Vec2{through.y, -through.x} * (lane * halfWidth) + through * aimBeyond;
 }
 
 }  // namespace drive

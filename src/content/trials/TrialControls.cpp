@@ -49,7 +49,7 @@ void BuildReplayControls(const SailingContext& scene) {
     auto row = kit::Row(scene.screen[Region::Foot], "PanTTOtherControls").Gap(barGap).Hidden();
     scene.display.panTTOtherControls = row;
 
-    BuildCameraTargetChooser(row, scene.scripts).Size(88, barButton.y);
+    BuildCameraTargetChooser(row, scene.scripts).Size(96, barButton.y).MinWidth(0).Pad(theme::space, 0).Gap(0).TextSize(theme::smallSize);
     BarButton(row, "TTRewind", "-10 s", Icon::FastRewind, BIND(hub, ButTTRewind));
     BarButton(row, "TTForward", "+10 s", Icon::FastForward, BIND(hub, ButTTForward));
     auto repeat = BarButton(row, "TTRepeat", "Restart", Icon::Replay, BIND(hub, ButTTRepeat));
