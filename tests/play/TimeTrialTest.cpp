@@ -54,6 +54,7 @@ TEST_P(ShippedTrial, CanBeSailedToItsFinishByTheSticksAmongThreeRivals) {
     drive::TrialPilot pilot = Pilot();
     pilot.Open(std::to_string(GetParam()));
     EXPECT_TRUE(game->Shows(Trial().TrialDocumentDictionary.Text("TTButtonText"))) << "the instructions show";
+    EXPECT_NEAR(drive::Autopilot::WindAngle(), -Trial().boatStartingAngle, 1);
     ASSERT_TRUE(pilot.Sail());
     for (const char* mishap : {"Oops", "That was hard", "Hitting boats"}) EXPECT_THAT(Feed(), Not(HasSubstr(mishap)));
 

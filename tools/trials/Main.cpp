@@ -24,7 +24,7 @@ struct Rival {
 };
 
 // Boats 1 to 3: one to aim for, one for a fair sailor, and one that a beginner can beat.
-constexpr Rival rivals[] = {{"Skipper", -1, -0.55f, 1}, {"Mate", 1, 0.55f, 0.6f}, {"Cadet", 2, 0.1f, 0.4f}};
+constexpr Rival rivals[] = {{"Skipper", -1, -0.55f, 1}, {"Mate", 1, 0.55f, 0.68f}, {"Cadet", 2, 0.1f, 0.46f}};
 
 // A boat that is held at the start gathers speed all the same, as it does while a player reads the instructions.
 constexpr float gatherWay = 5;
@@ -55,7 +55,7 @@ void WritePath(const TimeTrial& trial, const Rival& rival, const std::filesystem
 
 void Record(drive::Driver& driver, const std::string& trialId, const std::filesystem::path& folder) {
     GameManager& hub = *GameManager::Instance;
-    const TimeTrial& trial = hub.Partner<TimeTrial>();
+    TimeTrial& trial = hub.Partner<TimeTrial>();
     int slot = 0;
     for (const Rival& rival : rivals) {
         drive::TrialPilot pilot(driver);
@@ -65,10 +65,9 @@ void Record(drive::Driver& driver, const std::string& trialId, const std::filesy
 
         const float width = hub.boatType == BoatType::SuperYacht ? 13 : 5.5f;
         hub.myBoatInstance->Translate({rival.startBeside * width, 0, 0});
+        trial.myPath.front().position = hub.myBoatInstance->Position();
         driver.Wait(gatherWay);
-        const bool finished = pilot.Sail(90);
-        if (!finished) fmt::print("DNF\n"), hub.Partner<TimeTrial>().BuildPathStrings(), driver.Tap("ButTTPause");
-        if (false) throw drive::Failure(fmt::format("{} did not finish trial {}", rival.name, trialId));
+        if (!pilot.Sail()) throw drive::Failure(fmt::format("{} did not finish trial {}", rival.name, trialId));
 
         WritePath(trial, rival, folder / (trialdocs::PathId(trialId, ++slot) + ".json"));
         fmt::print("trial {:>2}  {:<8} {:5.1f} s\n", trialId, rival.name, trial.tTClock);

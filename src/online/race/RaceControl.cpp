@@ -14,6 +14,7 @@
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/environment/TableReader.h"
+#include "timetrial/TimeTrial.h"
 
 namespace Kestrane::sail {
 
@@ -81,8 +82,12 @@ void RaceControl::NewJoinedRaceSetup() {
 
 void RaceControl::NewJoinedRaceSetupBoat() {
     const auto& environment = *GetComponent<EnviromentWindEtc>();
-    if (const ObjectHandle boat = GetComponent<GameManager>()->myBoatInstance) {
-        boat->GetComponent<BoatManager>()->PrepareForNewRace(environment.baseWindDir);
+    const auto& hub = *GetComponent<GameManager>();
+    if (hub.myBoatInstance) {
+        // A trial starts at an angle to its own wind, not to that of the room's race.
+        const bool inTrial = hub.mode == Activity::TimeTrial;
+        const float wind = inTrial ? GetComponent<TimeTrial>()->GetTrialFloatFor("TTWindBaseDir") : environment.baseWindDir;
+        hub.myBoatInstance->GetComponent<BoatManager>()->PrepareForNewRace(wind);
     }
     // The boat is back at the first stage. So is the race, for the next tick to hand it every stage up to the present.
     raceStage = racestage::waiting;
