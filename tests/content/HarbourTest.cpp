@@ -35,7 +35,7 @@ TEST_F(HarbourTest, EverySpawnPointHasSeaRoomForAFullRoomOfPlayers) {
         float room;
         float sideways;
     } spawns[] = {
-        {"SpawnTutarea", 12, 42},       {"SpawnIsland", 15, 42},
+        {"SpawnTutarea", 18, 42},       {"SpawnIsland", 15, 42},
         {"SpawnStepLearn", 150, 42},    {"SpawnEndReachPath", 100, 42},
         {"SpawnStepControls", 150, 42}, {"SpawnShipArea", 100, 42},
         {"SpawnMooringArea", 70, 0},    {"SpawnTimeTrial", chart::openWaterRadius, 0},
@@ -50,7 +50,10 @@ TEST_F(HarbourTest, EverySpawnPointHasSeaRoomForAFullRoomOfPlayers) {
             }
         }
     }
-    EXPECT_FALSE(Blocked(chart::freeSailing, 270, 600)) << "free sailing sets off under the bridge";
+    for (float heading = 268; heading <= 283; heading += 0.5f) {
+        EXPECT_FALSE(Blocked(chart::freeSailing, heading, 600))
+            << "left alone, the boat sails under the bridge: " << heading;
+    }
 }
 
 TEST_F(HarbourTest, TheOnlyWayOutIsBetweenTheHeads) {

@@ -20,12 +20,12 @@ struct Mooring {
 
 constexpr Color paints[] = {Color::Hex(0xFFFFFF), Color::Hex(0x1F4E8C), Color::Hex(0xD9483B), Color::Hex(0x2E9E8F)};
 
-// To starboard of a boat that sets off for the bridge, and near enough for the first lesson to read the wind from.
+// On both sides of a boat that sets off for the bridge, and near enough for the first lesson to read the wind from.
 constexpr Mooring moorings[] = {
-    {{-34, 27}, BoatType::YachtWheel, 2},  {{-58, 48}, BoatType::YachtWheel, 0},
-    {{-72, 29}, BoatType::YachtWheel, 1},  {{-104, 52}, BoatType::PowerCruiser, 0},
-    {{-128, 84}, BoatType::YachtWheel, 3}, {{-16, 62}, BoatType::YachtWheel, 1},
-    {{-66, 92}, BoatType::YachtWheel, 0},  {{-176, 58}, BoatType::YachtWheel, 0},
+    {{-30, 33}, BoatType::YachtWheel, 2},  {{-52, 56}, BoatType::YachtWheel, 0},
+    {{-74, 42}, BoatType::YachtWheel, 1},  {{-108, 60}, BoatType::PowerCruiser, 0},
+    {{-128, 92}, BoatType::YachtWheel, 3}, {{-40, -16}, BoatType::YachtWheel, 1},
+    {{-70, 96}, BoatType::YachtWheel, 0},  {{-176, 68}, BoatType::YachtWheel, 0},
 };
 constexpr float ropeLength = 3.2f;
 constexpr float seenWithin = 330;

@@ -107,7 +107,7 @@ void BuildLearning(Harbour& harbour, GameObject& group) {
         AddTrack(group, "PathBeginnerUpwind", {foot, foot + Vec3{-28, 0, 28}, foot + Vec3{28, 0, 82}, top}, green);
     AddFinish(*harbour.goPathBeginnerUpwind, top, 0);
 
-    const Vec3 fleet = chart::freeSailing + Vec3{-95, 0, -32};
+    const Vec3 fleet = chart::freeSailing + Vec3{-118, 0, -36};
     for (const Vec3 mark : BuildPathBoats(group, fleet)) PlaceBuoy(group, "FleetMark", mark, orange, 1.3f);
 }
 

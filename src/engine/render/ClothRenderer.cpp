@@ -1,5 +1,6 @@
 #include "engine/render/ClothRenderer.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Time.h"
@@ -74,13 +75,15 @@ void ClothRenderer::Collect(DrawList& list) {
 
     const Vec3 x = toWorld[0], y = toWorld[1], z = toWorld[2];
     const glm::mat3 normalToWorld(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    // A flag sways along its normals, so their length carries the scale of the object.
+    const float scale = std::max({glm::length(x), glm::length(y), glm::length(z)});
     const Color tint = material.color;
     Geometry& geometry = list.GeometryFor(material);
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
     for (const Vertex& vertex : Deformed()) {
         const Color& own = vertex.color;
-        geometry.vertices.push_back(GpuVertex::Of(toWorld * Vec4(vertex.position, 1.0f), normalToWorld * vertex.normal,
-                                                  vertex.uv,
+        geometry.vertices.push_back(GpuVertex::Of(toWorld * Vec4(vertex.position, 1.0f),
+                                                  NormalizedOrZero(normalToWorld * vertex.normal) * scale, vertex.uv,
                                                   {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a}));
     }
     for (const std::uint32_t index : mesh->Data().indices) geometry.indices.push_back(first + index);

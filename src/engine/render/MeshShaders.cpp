@@ -16,7 +16,7 @@ constexpr std::array coverages{
     "inside(length(p) - 0.96)",
     "squared(saturate(1.0 - dot(p, p)))",
     "inside(abs(length(p) - 0.86) - 0.1)",
-    "crest(p - vec2(0.0, 0.3)) + 0.7 * crest((p + vec2(0.0, 0.3)) * 1.45)",
+    "crests(p) + 0.75 * crests(p + vec2(0.0, 0.11))",
     "inside(min(max(abs(p.x) - 0.26, abs(p.y + 0.4) - 0.56), max(0.1 - p.y, (abs(p.x) + p.y - 0.96) * 0.7)))",
     "inside(max(abs(p.y + abs(p.x) - 0.5) - 0.4, abs(p.x) - 0.96))",
     "inside(sqrt(abs(p.x)) + sqrt(abs(p.y)) - 1.0)",
@@ -31,6 +31,7 @@ static_assert(coverages.size() == static_cast<std::size_t>(SpriteShape::Foam) + 
 std::string Defines(Shading shading, SpriteShape shape) {
     std::string defines = std::string("#define ") + shadingNames[static_cast<std::size_t>(shading)] + "\n";
     defines += std::string("#define COVERAGE(p) (") + coverages[static_cast<std::size_t>(shape)] + ")\n";
+    if (shape == SpriteShape::Ripple) defines += "#define RIPPLE\n";
     if (shape == SpriteShape::Chequer) defines += "#define CHEQUER\n";
     return defines;
 }
@@ -66,7 +67,7 @@ vec3 light(vec3 albedo, vec3 facing, vec3 toEye) {
 void main() {
     vec3 point = position;
 #ifdef FLAG
-    float wave = vertexUv.x * 7.5 + vertexUv.y * 1.6 + settings.w;
+    float wave = vertexUv.x * 5.5 + vertexUv.y * 1.6 + settings.w;
     float flutter = mix(sin(wave - time * 6.5), sin(wave * 1.3 - time * 13.0), 0.25 + 0.4 * min(breeze, 1.0));
     point += normal * (settings.y * vertexUv.x * flutter);
 #endif
@@ -135,8 +136,10 @@ float lines(float x, float halfWidth) {
 float crest(vec2 p) {
     float along = saturate(1.0 - p.x * p.x / 0.8);
     float off = p.y - 0.42 * p.x * p.x;
-    return saturate(0.5 + (0.075 * along - abs(off)) / (fwidth(off) + 0.035)) * saturate(3.0 * along);
+    return saturate(0.5 + (0.085 * along - abs(off)) / (fwidth(off) + 0.035)) * saturate(3.0 * along);
 }
+
+float crests(vec2 p) { return crest(p - vec2(0.0, 0.36)) + 0.8 * crest((p + vec2(0.0, 0.24)) * 1.35); }
 
 // 0 at the surface, 1 where the water hides everything.
 float sunk() { return saturate(-0.42 * world.y - 0.05); }
@@ -169,8 +172,8 @@ void main() {
     vec3 toEye = normalize(eye - world);
     float sunlit = dot(facing, sun);
     // Cloth glows where the sun is behind it, and darkens as it turns from the eye, which shows its curve.
-    vec3 lighting = vec3(0.79, 0.825, 0.89) + sunlight * (0.52 * max(sunlit, 0.0) + 0.40 * max(-sunlit, 0.0));
-    lighting *= 0.86 + 0.16 * abs(dot(facing, toEye));
+    vec3 lighting = vec3(0.85, 0.88, 0.935) + sunlight * (0.42 * max(sunlit, 0.0) + 0.40 * max(-sunlit, 0.0));
+    lighting *= 0.84 + 0.18 * abs(dot(facing, toEye)) + 0.09 * (facing.x * toEye.z - facing.z * toEye.x);
     float seams = lines(uv.y + 0.3 * uv.x, 0.014);
     float tapes = max(inside(uv.x - 0.022), inside(0.982 - uv.x));
     float doubled = max(seams, tapes);
@@ -190,10 +193,11 @@ void main() {
 
 #elif defined(GUST)
     vec4 ruffle = texture(waves, waveCoordinates(0, world.xz) * 2.0);
+    float ragged = texture(waves, waveCoordinates(1, world.xz) * 0.5).b;
     vec2 fromCentre = uv * 2.0 - 1.0;
     float within = saturate(1.0 - dot(fromCentre, fromCentre));
     result.rgb = mix(vec3(0.01, 0.15, 0.33), vec3(0.22, 0.46, 0.68), smoothstep(0.52, 0.85, ruffle.g));
-    result.a *= 0.6 * smoothstep(0.0, 0.6, within * (0.5 + ruffle.b)) * (1.0 - haze(distance(eye, world)));
+    result.a *= 0.55 * smoothstep(0.0, 0.75, within * (1.8 * ragged + 0.6 * ruffle.b - 0.1)) * (1.0 - haze(distance(eye, world)));
 
 #elif defined(REFLECTION)
     // Only the facets that lie nearly level mirror the object, and ever fewer of them further from its foot.
@@ -210,17 +214,21 @@ void main() {
 #elif defined(WAKE)
     float side = abs(uv.x);
     float fresh = 1.0 - uv.y;
-    float froth = 0.65 * texture(waves, world.xz * 0.31).b + 0.35 * texture(waves, world.zx * 0.83).b;
+    float froth = 0.65 * texture(waves, world.xz * 0.43).b + 0.35 * texture(waves, world.zx * 1.37).b;
     // Foam is thickest just astern and along the two arms of the wake, and thins to flecks as it ages.
     float churn = fresh * fresh * fresh * (1.0 - side * side);
     float arms = fresh * smoothstep(0.5, 0.82, side) * smoothstep(1.0, 0.86, side);
     float amount = (0.8 * churn + 0.75 * arms) * sqrt(color.a);
-    float foam = smoothstep(0.0, 0.07, froth - 0.68 + 0.38 * amount) * saturate(6.0 * amount);
+    float foam = smoothstep(0.0, 0.13, froth - 0.66 + 0.38 * amount) * saturate(6.0 * amount);
     result.rgb = mix(vec3(0.42, 0.84, 0.90), color.rgb, foam);
     result.a = saturate(2.4 * color.a) * max(foam * (0.4 + 0.5 * fresh), 0.42 * amount + 0.14 * fresh * (1.0 - side * side));
 
 #elif defined(SPRITE)
     result.a *= saturate(COVERAGE(uv)) * saturate(1.0 + 4.0 * world.y);
+#ifdef RIPPLE
+    // The lee side of each crest is bright with the sky.
+    result.rgb = mix(vec3(0.80, 0.95, 1.0), 0.7 * result.rgb + 0.3 * deepWater, saturate(crests(uv)));
+#endif
 #ifdef CHEQUER
     result.rgb *= mix(0.08, 1.0, inside(sin(uv.x * 6.2832) * sin(uv.y * 6.2832)));
 #endif
