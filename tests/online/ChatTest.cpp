@@ -3,6 +3,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextInput.h"
 #include "online/chat/ChatLine.h"
+#include "services/Profanity.h"
 #include "services/rooms/Network.h"
 #include "services/rooms/NetworkSession.h"
 #include "support/play/RecordsTest.h"
@@ -128,6 +129,14 @@ TEST_F(ChatTest, AdministrativeCodesWorkWithoutBeingShownOrStored) {
     EXPECT_FALSE(Input().interactable);
     game->Wait(0.1f);
     EXPECT_EQ(database.Read({"ChatRecords", "random_pub_**********..."}).Text("Chat_text"), "********** now");
+}
+
+TEST(ChatPhrases, NoneTripsTheProfanityFilter) {
+    for (int topic = 0; topic <= static_cast<int>(ChatTopic::All); ++topic) {
+        for (const std::string& phrase : ChatPhrases(static_cast<ChatTopic>(topic), true)) {
+            EXPECT_FALSE(services::Profanity::Contains(phrase)) << phrase;
+        }
+    }
 }
 
 TEST(ChatLine, APeersLineKeepsOnlyTheFormatsOwnTagsAndIsBounded) {

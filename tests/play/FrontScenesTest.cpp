@@ -76,6 +76,8 @@ TEST_F(FirstStartTest, TheSailingSceneWithoutAConnectionLeadsIntoDeveloperMode) 
     StartAsDeveloper();
     EXPECT_TRUE(NewsScene::devMode);
     EXPECT_FALSE(LauncherT::privateRoom);
+    game->Press("ButGoToFireUp");
+    EXPECT_TRUE(game->WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::fieldEditor; }));
 }
 
 TEST_F(FirstStartTest, DaysAreCountedAcrossTheNewYearAndNeverBackwards) {
@@ -155,6 +157,17 @@ TEST_F(FrontScenesTest, TheNewsFollowsTheDocuments) {
     OpenNews();
     EXPECT_TRUE(game->Shows("Internet Checks Failed"));
     EXPECT_TRUE(game->CanTap("ButPlay"));
+}
+
+TEST_F(FrontScenesTest, ASearchForSailorsComesBackWhenNobodyIsOut) {
+    Start();
+    OpenNews();
+    game->Tap("ButSearchServers");
+    ASSERT_TRUE(Reaches(SceneIndex::sailing));
+    ASSERT_TRUE(Reaches(SceneIndex::welcome));
+    GoToWater();
+    game->Wait(1);
+    EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::sailing) << "plain play searches no more";
 }
 
 TEST_F(FrontScenesTest, AStatusOtherThanGoodIsNeverConnected) {
