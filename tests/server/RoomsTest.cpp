@@ -341,6 +341,32 @@ TEST_P(Rooms, BadInputIsRefusedWithAReasonAndDisturbsNobody) {
     EXPECT_FALSE(ann.CurrentRoom().properties.Has("0"));
 }
 
+struct InProcessRooms : RoomBed {
+    InProcessRooms() : RoomBed(Bed::InProcess) {}
+};
+
+TEST_F(InProcessRooms, ARequestThatIsNeverAnsweredEndsTheConnection) {
+    Sailor& ann = Connect();
+    ann.Join({.nickName = "\xFF"});
+    Until([&] { return ann.IsIdle(); });
+    EXPECT_THAT(ann.Refusals(), ElementsAre("text is not UTF-8"));
+}
+
+TEST_F(InProcessRooms, PlayersWhoComeAndGoCannotOverfillARoomsProperties) {
+    Sailor& ann = Enter("Ann");
+    const std::string filler(limits::propertyBytesPerPlayer - 100, 'x');
+    std::vector<std::string> refusals;
+    for (int visit = 0; visit < 5; ++visit) {
+        Sailor& visitor = Enter("Bob");
+        visitor.Send(SetProperties{{{std::to_string(visit), filler}}});
+        Settle(visitor, {&ann});
+        refusals = visitor.Refusals();
+        visitor.Disconnect();
+    }
+    EXPECT_THAT(refusals, ElementsAre("the room holds too many properties"));
+    EXPECT_TRUE(ann.CurrentRoom().properties.Has("3"));
+}
+
 struct ServerRooms : RoomBed {
     ServerRooms() : RoomBed(Bed::Server) {}
 };

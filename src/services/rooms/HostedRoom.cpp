@@ -9,7 +9,7 @@ namespace services {
 namespace {
 
 /// Seconds that a stream waits for others to share its datagram. Longer saves packets and costs delay.
-constexpr double gatherSeconds = 0.025;
+constexpr double gatherSeconds = 0.015;
 
 bool Fits(const Table& table, std::size_t maxKeys, std::size_t maxBytes) {
     wire::Writer writer;

@@ -12,11 +12,13 @@ constexpr int quickPings = 8;
 constexpr double quickPingSeconds = 0.1;
 constexpr double pingSeconds = 1;
 
+/// A host that keeps the connection up but takes longer than this over an answer is given up on.
+constexpr double answerSeconds = 15;
+
 }  // namespace
 
 void RoomClient::Connect(std::unique_ptr<Link> link, ConnectSettings settings) {
-    if (state_ != State::Idle) return;
-    state_ = State::Connecting;
+    if (!Advance(State::Idle, State::Connecting)) return;
     lossCause_ = DisconnectCause::Unreachable;
     sharedClock_ = {};
     nextPing_ = 0;
@@ -70,7 +72,7 @@ void RoomClient::Service() {
     }
     const bool open = link_->Poll(received);
     for (const wire::Bytes& bytes : received) Receive(bytes);
-    if (open) return;
+    if (open && !IsAnswerOverdue()) return;
     link_.reset();
     events_.emplace_back(protocol::Disconnected{lossCause_});
 }
@@ -165,7 +167,13 @@ void RoomClient::ApplyToRoom(const protocol::Message& event) {
 bool RoomClient::Advance(State from, State to) {
     if (state_ != from) return false;
     state_ = to;
+    stateSince_ = clock_();
     return true;
+}
+
+bool RoomClient::IsAnswerOverdue() const {
+    const bool waiting = state_ == State::Connecting || state_ == State::Joining || state_ == State::Leaving;
+    return waiting && events_.empty() && clock_() - stateSince_ > answerSeconds;
 }
 
 }  // namespace services

@@ -59,6 +59,7 @@ private:
     bool Apply(const protocol::Message& event);
     void ApplyToRoom(const protocol::Message& event);
     bool Advance(State from, State to);
+    bool IsAnswerOverdue() const;
 
     std::function<double()> clock_;
     std::unique_ptr<Link> link_;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Link> closingLink_;
     std::deque<protocol::Message> events_;
     State state_ = State::Idle;
+    double stateSince_ = 0;
     /// What to report should the link end now.
     DisconnectCause lossCause_ = DisconnectCause::Unreachable;
     SharedClock sharedClock_;
