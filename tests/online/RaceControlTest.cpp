@@ -1,0 +1,202 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/hub/AudioManager.h"
+#include "game/training/ColourMe.h"
+#include "support/play/RaceTest.h"
+
+namespace Kestrane::sail {
+namespace {
+
+using services::Network, services::Table;
+using testing::HasSubstr, testing::Not;
+
+class RaceCommittee : public support::RaceTest {
+protected:
+    void SetUp() override { EnterRoom(); }
+
+    static const engine::AudioSource& Source(std::string_view name) {
+        const auto& sounds = AudioManager::instance->sounds;
+        return *std::find_if(sounds.begin(), sounds.end(), [&](const Sound& sound) { return sound.name == name; })->source;
+    }
+    static void Pass(std::initializer_list<const char*> triggers) {
+        for (const char* trigger : triggers) Progress().CourseItem(trigger);
+    }
+    static const std::string& Feed() { return Hub().strleft; }
+};
+
+TEST_F(RaceCommittee, CountsDownToTheGunInStagesColoursAndSounds) {
+    const auto& palette = Hub().Partner<ColourMe>();
+    const struct {
+        float clock;
+        int stage;
+        Color colour;
+        bool ticking;
+        int hoots;
+    } moments[] = {
+        {-20.3f, 0, palette.yellowBright, false, 0}, {-19.9f, 1, palette.yellowBright, false, 0},
+        {-5.3f, 1, palette.yellowBright, false, 0},  {-4.9f, 1, palette.orangeMid, true, 0},
+        {0.05f, 2, palette.greenBright, false, 1},   {3, 2, palette.greenBright, false, 1},
+    };
+    GoRacing();
+    ASSERT_TRUE(AwaitRace(1));
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.clock);
+        ASSERT_TRUE(AwaitClock(moment.clock));
+        EXPECT_EQ(Progress().raceStage, moment.stage);
+        EXPECT_EQ(Control().stopwatch->GetColor(), moment.colour);
+        EXPECT_EQ(Source("TickTock").IsPlaying(), moment.ticking);
+        EXPECT_EQ(Source("Hoot").PlayCount(), moment.hoots);
+    }
+    EXPECT_EQ(Control().stopwatchText->Text(), "3");
+    EXPECT_TRUE(game->Shows("Race 1 started"));
+}
+
+TEST_F(RaceCommittee, StartsInSilenceWithRaceSoundsOff) {
+    game->Press("ButP1R2B1");
+    RaceFrom(-3);
+    ASSERT_TRUE(AwaitClock(1));
+    EXPECT_EQ(Source("TickTock").PlayCount() + Source("Hoot").PlayCount(), 0);
+    EXPECT_EQ(Progress().raceStage, racestage::racing);
+}
+
+TEST_F(RaceCommittee, APlayerWhoPicksTheRaceLateGetsItsStageEveryTime) {
+    for (const auto& [clock, stage] : {std::pair{-10.0f, 1}, {-8.0f, 1}, {100.0f, 2}, {120.0f, 2}, {-25.0f, 0}}) {
+        RaceFrom(clock);
+        EXPECT_EQ(Progress().raceStage, stage) << clock;
+        EXPECT_EQ(Progress().courseIndex, stage == 0 ? 0 : 1) << clock;
+    }
+}
+
+TEST_F(RaceCommittee, TriggersCountOnlyInOrderAndAfterTheGun) {
+    RaceFrom(-2);
+    Pass({"start", "mark1First"});
+    EXPECT_EQ(Progress().courseIndex, 1);
+    Pass({"finish", "start"});
+    EXPECT_EQ(Progress().courseIndex, 2) << "over the line early";
+
+    ASSERT_TRUE(AwaitClock(0.1f));
+    Pass({"start", "mark1Second", "mark2First", "finish"});
+    EXPECT_EQ(Progress().courseIndex, 3);
+
+    Boat().motorUsedThisRace = true;
+    Pass({"mark1First", "mark1Second", "mark2First", "mark2Second", "mark1First", "mark1Second", "start", "finish"});
+    Pass({"finished", "retired", "finish"});
+    game->Wait(0.2f);
+    EXPECT_EQ(Progress().courseIndex, 11);
+    EXPECT_THAT(Feed(), HasSubstr(" DNF (motor Used) at 9999"));
+    EXPECT_EQ(Report().standings[RaceReport::mark3].myPosition, 1);
+    EXPECT_EQ(Report().standings[RaceReport::finish].myPosition, 0);
+    EXPECT_EQ(Hub().intRacesFinished, 1);
+}
+
+TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnly) {
+    InviteRival();
+    RivalCalls("ReportRaceProgressMark2RPC", {"Ann", 70.0f});
+    EXPECT_EQ(Report().standings[RaceReport::mark2].achieved, 1);
+    EXPECT_THAT(Feed(), Not(HasSubstr("Ann")));
+
+    RaceFrom(100);
+    const struct {
+        const char* call;
+        const char* name;
+        float time;
+        const char* line;
+    } reports[] = {
+        {"ReportRaceProgressStartRPC", "Ann", 1.5f, "<#313BFB>First Starter:  Ann at 1.5</color>"},
+        {"ReportRaceProgressStartRPC", "Bob", 3.2f, "Start: 2 Bob at +3.2<"},
+        {"ReportRaceProgressMark1RPC", "Bob", 40, "Mark1:  1st Bob at 40<"},
+        {"ReportRaceProgressMark1RPC", "Ann", 52.5f, "Mark1: 2 Ann at +12.5<"},
+        {"ReportRaceProgressMark2RPC", "Bob", 60, "Mark2:  1st Bob at 60<"},
+        {"ReportRaceProgressFinRPC", "Bob", 99, "First Boat Finished timer."},
+    };
+    for (const auto& report : reports) {
+        RivalCalls(report.call, {report.name, report.time});
+        EXPECT_THAT(Feed(), HasSubstr(report.line));
+    }
+    RivalCalls("ReportRaceProgressFinRPC", {"<size=90>Eve", 100.0f});
+    EXPECT_TRUE(game->Shows("Finish: 2 <size=90>Eve at +1")) << "a name is not markup";
+}
+
+TEST_F(RaceCommittee, TheRaceTimesOutSoonerOrLaterAsBoatsStartAndFinish) {
+    const struct {
+        std::vector<const char*> reports;
+        float reportedAt;
+        float timeOut;
+    } cases[] = {
+        {{}, 320, 330},
+        {{"ReportRaceProgressStartRPC"}, 329, 360},
+        {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 200, 260},
+        {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 325, 360},
+    };
+    InviteRival();
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.timeOut);
+        const int race = Environment().raceBaseNumber;
+        RaceFrom(item.reportedAt);
+        for (const char* call : item.reports) RivalCalls(call, {"Rival", 1.0f});
+        ASSERT_TRUE(AwaitClock(item.timeOut - 0.3f));
+        if (item.reports.size() == 2) RivalCalls(item.reports.back(), {"Another", 2.0f});
+        game->Wait(1.2f);
+        EXPECT_EQ(Control().raceClock, RaceControl::noRace);
+        EXPECT_EQ(Control().stopwatchText->Text(), "");
+        ASSERT_TRUE(AwaitRace(race + 1));
+        EXPECT_NEAR(Control().raceClock, -28, 0.3);
+    }
+}
+
+TEST_F(RaceCommittee, AFreezeHoldsTheClockUntilItIsLiftedOrARaceIsRead) {
+    InviteRival();
+    RaceFrom(50);
+    RivalCalls("FreezeRoom", {true});
+    const float frozenAt = Control().raceClock;
+    game->Wait(5);
+    EXPECT_EQ(Control().raceClock, frozenAt);
+    EXPECT_TRUE(IsActive(Hub().freezeIndicator));
+    RivalCalls("FreezeRoom", {false});
+    game->Wait(1);
+    EXPECT_NEAR(Control().raceClock, frozenAt + 1, 0.35);
+
+    RivalCalls("FreezeRoom", {true});
+    RivalCalls("NewJoinedRaceSetup");
+    EXPECT_FALSE(Environment().frozenLocal);
+    EXPECT_FALSE(IsActive(Hub().freezeIndicator));
+}
+
+TEST_F(RaceCommittee, ACoachMovesRacersButNotStrangersWhoSailFreely) {
+    Table place{{"locCX", 200.0f}, {"locCZ", 100.0f}, {"rotCY", 90.0f}, {"toWind", 0}, {"toWindAngle", 0.0f}};
+    const auto distance = [] { return glm::distance(Boat().Object().Position(), Vec3(203, 0, 98)); };
+    InviteRival();
+    RivalCalls("RPCRelocateOthers", {place});
+    EXPECT_GT(distance(), 20);
+
+    RaceFrom(10);
+    game->Press("ButCoachRack");
+    place["toWindAngle"] = true;
+    RivalCalls("RPCRelocateOthers", {place});
+    EXPECT_THAT(Feed(), Not(HasSubstr("Coach Boat")));
+
+    place["toWindAngle"] = 0.0f;
+    RivalCalls("RPCRelocateOthers", {place});
+    EXPECT_LT(distance(), 1);
+}
+
+TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
+    InviteRival();
+    Network::SetMasterClient(Network::NextPlayer());
+    RaceFrom(329);
+    EXPECT_FALSE(AwaitRace(2, 5)) << "that is the master client's job";
+    RivalLeaves();
+    EXPECT_TRUE(AwaitRace(2));
+    EXPECT_FALSE(AwaitRace(3));
+}
+
+TEST_F(RaceCommittee, ARaceIsSetUpEvenIfItsCreatorLeavesBeforeCallingForIt) {
+    InviteRival();
+    RaceFrom(20);
+    RivalPublishes(MakeRoomTable({._raceBaseNumber = 2}, static_cast<float>(Network::Time()), false));
+    RivalLeaves();
+    EXPECT_TRUE(AwaitRace(2));
+}
+
+}  // namespace
+}  // namespace Kestrane::sail

@@ -1,0 +1,73 @@
+#include "support/play/RaceTest.h"
+
+#include "services/rooms/NetworkSession.h"
+
+namespace support {
+
+using services::Network;
+namespace protocol = services::protocol;
+
+void RaceTest::EnterRoom() {
+    StartOnWater();
+    ASSERT_TRUE(game->WaitUntil([] { return Environment().raceBaseNumber == 1; }));
+}
+
+void RaceTest::GoRacing() {
+    game->Tap("ButGoMenu");
+    game->Tap("ButGoRacing");
+}
+
+bool RaceTest::AwaitRace(int number, float seconds) {
+    return game->WaitUntil(
+        [number] { return Environment().raceBaseNumber == number && Control().raceClock != sail::RaceControl::noRace; },
+        seconds);
+}
+
+void RaceTest::RaceFrom(float raceClock) {
+    Environment().raceStartTime = static_cast<float>(Network::Time()) - raceClock;
+    game->Press("ButGoRacing");
+    game->Wait(0.3f);
+}
+
+bool RaceTest::AwaitClock(float raceClock) {
+    return game->WaitUntil([raceClock] { return Control().raceClock >= raceClock; },
+                           raceClock - Control().raceClock + 1);
+}
+
+void RaceTest::InviteRival() {
+    rival = services::NetworkSession::Current().ConnectGuest();
+    Exchange();
+    rival->Join({.nickName = "Rival"});
+    Exchange();
+    ASSERT_EQ(Network::PlayerCount(), 2);
+}
+
+void RaceTest::RivalCalls(std::string name, std::vector<services::Value> arguments) {
+    rival->Send(protocol::Call{.view = Control().View()->Id(), .name = std::move(name), .arguments = std::move(arguments)});
+    Exchange();
+}
+
+void RaceTest::RivalPublishes(services::Table properties) {
+    rival->Send(protocol::SetProperties{std::move(properties)});
+    Exchange();
+}
+
+void RaceTest::RivalLeaves() {
+    rival->Leave();
+    Exchange();
+}
+
+void RaceTest::Exchange() {
+    for (int frame = 0; frame < 5; ++frame) {
+        rival->Service();
+        while (rival->Next()) continue;
+        game->Frame();
+    }
+}
+
+void RaceTest::TearDown() {
+    rival.reset();
+    GameTest::TearDown();
+}
+
+}  // namespace support

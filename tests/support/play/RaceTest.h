@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/hub/GameManager.h"
+#include "online/race/RaceControl.h"
+#include "online/race/RaceProgress.h"
+#include "online/race/RaceReport.h"
+#include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/environment/EnviromentWindEtc.h"
+#include "services/rooms/RoomClient.h"
+#include "support/play/GameTest.h"
+
+namespace support {
+
+namespace sail = Kestrane::sail;
+
+/// The real game in a public room, with a rival who has no scene and says whatever the test likes.
+class RaceTest : public GameTest {
+protected:
+    /// Starts the game and waits until it has read the room's first race.
+    void EnterRoom();
+    /// Picks the race from the menu.
+    void GoRacing();
+    /// Runs until the race of that number is in force and its clock has ticked.
+    [[nodiscard]] bool AwaitRace(int number, float seconds = 3);
+    /// Moves the gun of the race in force, as if the race had been on for that long, and picks the race afresh.
+    void RaceFrom(float raceClock);
+    [[nodiscard]] bool AwaitClock(float raceClock);
+
+    void InviteRival();
+    /// Sends a remote call of the scripts object to everybody, and lets it arrive.
+    void RivalCalls(std::string name, std::vector<services::Value> arguments = {});
+    void RivalPublishes(services::Table properties);
+    void RivalLeaves();
+
+    static sail::GameManager& Hub() { return *sail::GameManager::Instance; }
+    static sail::MyBoatCalcs& Boat() { return *Hub().MyBoat(); }
+    static sail::EnviromentWindEtc& Environment() { return Hub().Partner<sail::EnviromentWindEtc>(); }
+    static sail::RaceControl& Control() { return Hub().Partner<sail::RaceControl>(); }
+    static sail::RaceReport& Report() { return Hub().Partner<sail::RaceReport>(); }
+    static sail::RaceProgress& Progress() { return *Hub().OnMyBoat<sail::RaceProgress>(); }
+
+    void TearDown() override;
+
+    std::unique_ptr<services::RoomClient> rival;
+
+private:
+    /// Lets the rival and the game hear from each other.
+    void Exchange();
+};
+
+}  // namespace support
