@@ -13,6 +13,7 @@
 #include "online/race/RaceControl.h"
 #include "online/race/RaceProgress.h"
 #include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/wind/WindMaster.h"
 #include "timetrial/TimeTrial.h"
 
 namespace drive {
@@ -23,7 +24,22 @@ using namespace Kestrane::sail;
 namespace {
 
 json Whereabouts(const GameObject& boat, BoatType type) {
-    return {{"type", static_cast<int>(type)}, {"x", boat.Position().x}, {"z", boat.Position().z}};
+    const GameObject* boom = boat.FindDescendant("MainsailMastBoom");
+    return {{"type", static_cast<int>(type)},
+            {"x", boat.Position().x},
+            {"z", boat.Position().z},
+            {"boom", boom ? engine::DeltaAngle(0, boom->LocalEuler().y) : 0}};
+}
+
+json Gusts() {
+    json gusts = json::array();
+    ForEachComponent<WindMaster>([&](const WindMaster& wind) {
+        if (!wind.initComplete || wind.windTypeRaw == WindType::BaseWind) return;
+        const Vec3 place = wind.Object().Position();
+        gusts.push_back(
+            {{"x", place.x}, {"z", place.z}, {"direction", wind.windDirectionRaw}, {"speed", wind.windSpeedRaw}});
+    });
+    return gusts;
 }
 
 json OwnBoat(const MyBoatCalcs& boat) {
@@ -63,6 +79,7 @@ json SailingState(const GameManager& hub) {
                {"drill", hub.Partner<StepControls>().intHelpControl},
                {"raceClock", hub.Partner<RaceControl>().raceClock},
                {"trialClock", hub.Partner<TimeTrial>().tTClock},
+               {"gusts", Gusts()},
                {"others", OtherBoats(hub)}};
     if (const MyBoatCalcs* boat = hub.MyBoat()) {
         const auto& progress = *boat->GetComponent<RaceProgress>();
