@@ -30,11 +30,11 @@ TEST_F(WholeRace, IsSailedByTheSticksWithNoServerAndTheNextOneFollows) {
     EnterRoom();
     GoRacing();
     ASSERT_TRUE(AwaitRace(1));
-    ASSERT_TRUE(AwaitClock(-6));
+    ASSERT_TRUE(AwaitClock(-4));
     EXPECT_TRUE(game->Shows("Cross the line when the clock reaches 0"));
     pilot.emplace(*game).arrivalRadius = 4;
 
-    ASSERT_TRUE(Sail(Vec3{0}, {{-6, 8}}));
+    ASSERT_TRUE(Sail(Vec3{0}, {{-6, 7}}));
     ASSERT_TRUE(game->Shows("First Starter:"));
     ASSERT_TRUE(RoundTopMark());
     ASSERT_TRUE(game->Shows("Mark1:  1st"));

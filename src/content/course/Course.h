@@ -13,7 +13,7 @@ namespace course {
 constexpr float lineHalfLength = 22;
 constexpr Vec3 bottomMark{0, 0, 16};
 /// Where boats are put, in the start line's space: close-hauled on starboard tack from here crosses the line.
-constexpr Vec3 spawnPoint{12, 0, -24};
+constexpr Vec3 spawnPoint{14, 0, -18};
 /// How far from a mark the track round it is drawn.
 constexpr float roundingRadius = 5;
 

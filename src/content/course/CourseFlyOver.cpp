@@ -13,7 +13,7 @@ namespace content {
 namespace {
 
 constexpr float lapSeconds = 9.5f;  // just inside the camera's ten
-constexpr float overheadSeconds = 3.5f;
+constexpr float overheadFrom = 5.5f;  // seconds; by then the count-down has left the middle of the screen
 
 // Up to the top mark, down to the bottom one, up again a little wider, and down to the finish.
 std::vector<Vec3> TrackPoints(Vec3 topMark) {
@@ -33,7 +33,7 @@ std::vector<Vec3> TrackPoints(Vec3 topMark) {
 }
 
 /// On the painted track, so it runs while the tour does. It fits the track to the course in force, and flies the
-/// camera's target behind the marker, always facing up the course so that the hairpins do not spin the view.
+/// camera's target along with the marker, always facing up the course so that the hairpins do not spin the view.
 class Tour : public Component {
 public:
     ObjectHandle topMark;
@@ -49,10 +49,10 @@ public:
     void Update() override {
         const float distance = topMark->LocalPosition().z;
         if (distance != laidFor_) LayTrack(distance);
-        overhead->SetEnabled(Time::Now() - shownAt_ < overheadSeconds);
+        overhead->SetEnabled(Time::Now() - shownAt_ > overheadFrom);
 
         const Vec3 followed = marker->Object().LocalPosition();
-        cameraTarget->SetLocalPosition({followed.x * 0.3f, 15, followed.z * 0.85f - 26});
+        cameraTarget->SetLocalPosition({followed.x * 0.3f, 0, followed.z * 0.85f + 8});
     }
 
 private:
@@ -109,7 +109,7 @@ void BuildCourseFlyOver(const SailingContext& scene, GameObject& courseGroup) {
     environment.goCourseCamera = hub.pathCameraPosition->AddChild("CourseCamera");
     auto& overhead = environment.goCourseCamera->AddComponent<engine::Camera>();
     overhead.depth = 0.5f;  // over the main view, under the insets
-    overhead.fieldOfView = 64;
+    overhead.fieldOfView = 66;
 
     PathFollowerT& marker = AddMarker(*hub.pathHotdog);
     hub.pathFollower = marker.Object();
