@@ -13,6 +13,8 @@ namespace content {
 namespace {
 
 constexpr float lapSeconds = 9.5f;  // just inside the camera's ten
+// The camera hangs 180 behind its target and 30 above it. This brings it to 48 behind the marker and 16 above the sea.
+constexpr Vec3 targetLead{0, -14, 132};
 constexpr float overheadFrom = 5.5f;  // seconds; by then the count-down has left the middle of the screen
 
 // Up to the top mark, down to the bottom one, up again a little wider, and down to the finish.
@@ -52,7 +54,7 @@ public:
         overhead->SetEnabled(Time::Now() - shownAt_ > overheadFrom);
 
         const Vec3 followed = marker->Object().LocalPosition();
-        cameraTarget->SetLocalPosition({followed.x * 0.3f, 0, followed.z * 0.85f + 8});
+        cameraTarget->SetLocalPosition(targetLead + Vec3{followed.x * 0.3f, 0, followed.z * 0.85f});
     }
 
 private:
