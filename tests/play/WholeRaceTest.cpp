@@ -31,7 +31,7 @@ TEST_F(WholeRace, IsSailedByTheSticksWithNoServerAndTheNextOneFollows) {
     GoRacing();
     ASSERT_TRUE(AwaitRace(1));
     ASSERT_TRUE(AwaitClock(-4));
-    EXPECT_TRUE(game->Shows("Cross the line when the clock reaches 0"));
+    EXPECT_TRUE(game->Shows("Stay behind the line until 0"));
     pilot.emplace(*game).arrivalRadius = 4;
 
     ASSERT_TRUE(Sail(Vec3{0}, {{-6, 7}}));

@@ -13,8 +13,8 @@ namespace content {
 namespace {
 
 constexpr float lapSeconds = 9.5f;  // just inside the camera's ten
-// The camera hangs 180 behind its target and 30 above it. This brings it to 48 behind the marker and 16 above the sea.
-constexpr Vec3 targetLead{0, -14, 132};
+// The camera hangs 180 behind its target and 30 above it. This brings it to 58 behind the marker and 16 above the sea.
+constexpr Vec3 targetLead{0, -14, 122};
 constexpr float overheadFrom = 5.5f;  // seconds; by then the count-down has left the middle of the screen
 
 // Up to the top mark, down to the bottom one, up again a little wider, and down to the finish.
@@ -22,7 +22,9 @@ std::vector<Vec3> TrackPoints(Vec3 topMark) {
     constexpr float inner = course::roundingRadius;
     constexpr float outer = inner + 3;
     std::vector<Vec3> points{{inner, 0, -10}, {inner, 0, topMark.z / 2}};
-    const auto add = [&points](const std::vector<Vec3>& more) { points.insert(points.end(), more.begin(), more.end()); };
+    const auto add = [&points](const std::vector<Vec3>& more) {
+        points.insert(points.end(), more.begin(), more.end());
+    };
     const float midway = (topMark.z + course::bottomMark.z) / 2;
 
     add(Arc(topMark, inner, 90, -90, 4));
@@ -54,7 +56,7 @@ public:
         overhead->SetEnabled(Time::Now() - shownAt_ > overheadFrom);
 
         const Vec3 followed = marker->Object().LocalPosition();
-        cameraTarget->SetLocalPosition(targetLead + Vec3{followed.x * 0.3f, 0, followed.z * 0.85f});
+        cameraTarget->SetLocalPosition(targetLead + Vec3{followed.x * 0.3f, 0, followed.z});
     }
 
 private:
@@ -111,7 +113,7 @@ void BuildCourseFlyOver(const SailingContext& scene, GameObject& courseGroup) {
     environment.goCourseCamera = hub.pathCameraPosition->AddChild("CourseCamera");
     auto& overhead = environment.goCourseCamera->AddComponent<engine::Camera>();
     overhead.depth = 0.5f;  // over the main view, under the insets
-    overhead.fieldOfView = 66;
+    overhead.fieldOfView = 78;
 
     PathFollowerT& marker = AddMarker(*hub.pathHotdog);
     hub.pathFollower = marker.Object();

@@ -24,21 +24,16 @@ struct Advice {
 
 constexpr Advice tour{"Start, mark 1, mark 2, mark 1, finish", Goal::None};
 constexpr Advice betweenRaces{"The next race follows shortly", Goal::None};
-constexpr Advice beforeGun{"Cross the line when the clock reaches 0", Goal::Line};
+constexpr Advice beforeGun{"Stay behind the line until 0", Goal::Line};
 constexpr Advice overTheLine{"Get back behind the line to start", Goal::BehindLine};
 
 // By the boat's place in the course list, from the start on.
 constexpr Advice legs[] = {
-    {"Go! Cross the start line", Goal::Line},
-    {"Round mark 1, keeping it on your left", Goal::TopMark},
-    {"Turn left round mark 1", Goal::TopMark},
-    {"Round mark 2, keeping it on your left", Goal::BottomMark},
-    {"Turn left round mark 2", Goal::BottomMark},
-    {"Round mark 1 again, on your left", Goal::TopMark},
-    {"Turn left round mark 1", Goal::TopMark},
-    {"Cross the line to finish", Goal::Line},
-    {"Cross the line to finish", Goal::Line},
-    {"Finished! The next race follows shortly", Goal::None},
+    {"Go! Cross the start line", Goal::Line},     {"Round mark 1, keeping it to your left", Goal::TopMark},
+    {"Turn left round mark 1", Goal::TopMark},    {"Round mark 2, keeping it to your left", Goal::BottomMark},
+    {"Turn left round mark 2", Goal::BottomMark}, {"Round mark 1 again, on your left", Goal::TopMark},
+    {"Turn left round mark 1", Goal::TopMark},    {"Cross the line to finish", Goal::Line},
+    {"Cross the line to finish", Goal::Line},     {"Finished! Wait for the next race", Goal::None},
 };
 
 class RaceGuide : public Component {
@@ -64,7 +59,8 @@ private:
         if (IsActive(GetComponent<GameManager>()->pathHotdog)) return tour;
         if (progress.courseIndex <= RaceProgress::startLine || progress.raceStage < racestage::racing) {
             if (GetComponent<RaceControl>()->raceClock == RaceControl::noRace) return betweenRaces;
-            if (Environment().goStartLine->InverseTransformPoint(progress.Object().Position()).z > 0) return overTheLine;
+            if (Environment().goStartLine->InverseTransformPoint(progress.Object().Position()).z > 0)
+                return overTheLine;
             return progress.raceStage < racestage::racing ? beforeGun : legs[0];
         }
         return legs[progress.courseIndex - RaceProgress::startLine];
@@ -72,9 +68,10 @@ private:
 
     Vec3 PlaceOf(Goal goal) const {
         const auto& environment = Environment();
-        if (goal == Goal::TopMark) return environment.goCourseTopMark->Position();
-        if (goal == Goal::BottomMark) return environment.goCourseAll->TransformPoint(course::bottomMark);
-        return environment.goStartLine->TransformPoint({0, 0, goal == Goal::BehindLine ? -8 : 0});
+        constexpr Vec3 overMark{0, 5.6f, 0};
+        if (goal == Goal::TopMark) return environment.goCourseTopMark->TransformPoint(overMark);
+        if (goal == Goal::BottomMark) return environment.goCourseAll->TransformPoint(course::bottomMark + overMark);
+        return environment.goStartLine->TransformPoint({0, 1, goal == Goal::BehindLine ? -8 : 0});
     }
 
     void PointTo(Vec3 place, Vec3 boat) const {
@@ -82,7 +79,7 @@ private:
         const Vec3 toPlace{place.x - boat.x, 0, place.z - boat.z};
         const float distance = glm::length(toPlace);
         // The beacon grows with distance, so that it stays easy to find.
-        beacon->SetPosition({place.x, 7, place.z});
+        beacon->SetPosition(place);
         beacon->SetLocalScale(Vec3(Clamp(distance / 45, 0.6f, 4)));
         pointer->SetActive(distance > nearBy);
         pointer->SetPosition(boat);
@@ -105,7 +102,7 @@ GameObject& BuildBeacon(GameObject& area) {
 }
 
 void PointerChevrons(MeshBuilder& b) {
-    for (const float z : {5.0f, 6.0f}) b.Strip({{-0.8f, 0, z}, {0, 0, z + 0.7f}, {0.8f, 0, z}}, 0.32f);
+    for (const float z : {6.0f, 7.4f, 8.8f}) b.Strip({{-1, 0, z}, {0, 0, z + 0.9f}, {1, 0, z}}, 0.38f);
 }
 
 }  // namespace
@@ -117,9 +114,8 @@ void BuildRaceGuide(const SailingContext& scene) {
     guide.pointer =
         AddDecal(area, "NextMarkPointer", SharedMesh("PointerChevrons", PointerChevrons), coursecolor::track, 4);
 
-    auto notice = kit::Block(scene.screen[Region::Notices], "RaceGuide", theme::glass, theme::roundRadius);
-    guide.notice = notice.Flow(ui::Flow::Row).Pad(12, 4).Hidden();
-    guide.notice->SetSiblingIndex(0);
+    auto notice = kit::Block(scene.screen[Region::Foot], "RaceGuide", theme::glass, theme::roundRadius);
+    guide.notice = notice.Flow(ui::Flow::Row).Pad(10, 4).Hidden();
     guide.label = kit::Text(notice, "Advice", "", kit::Type::Small).Bold().OneLine();
 }
 
