@@ -172,7 +172,10 @@ constexpr Way ways[] = {
     {34, 34, LandOnBeach},
     {35, 36, Helm<-85>},
     {37, 37, ReadToTheEnd},
-    {38, 38, [](Pupil& pupil) { pupil.Work("JoystickVangOut", {0, -1}, Over); }},
+    {38, 38,
+     [](Pupil& pupil) {
+         pupil.Work("JoystickVangOut", {0, -1}, Over);
+     }},
     {39, 39, [](Pupil& pupil) { pupil.Work("JoystickMainsheet", SheetIn(), Over); }},
     {40, 40, TwistOff},
     {41, 41, HalfVangCloseHauled},
@@ -238,6 +241,15 @@ TEST_F(Lessons, HasteHidesNothing) {
     EXPECT_TRUE(IsActive(Learner().PanelOfStep(24)));
 }
 
+TEST_F(Lessons, TheTrainingAreaIsBackAfterARace) {
+    OpenLesson(1);
+    game->Tap("ButGoMenu");
+    game->Tap("GoMenuRace");
+    game->Wait(11);
+    OpenLesson(29);
+    EXPECT_TRUE(GameObject::Find("PinkMark")->ActiveInHierarchy());
+}
+
 TEST_F(Lessons, LeavingAtAnyMomentLeavesNoPanelAndNoHeldBoat) {
     for (const int step : {1, 16, 21, 29}) {
         for (const char* activity : {"GoMenuExplore", "GoMenuRace"}) {
@@ -245,7 +257,8 @@ TEST_F(Lessons, LeavingAtAnyMomentLeavesNoPanelAndNoHeldBoat) {
             OpenLesson(step);
             game->Tap("ButGoMenu");
             game->Tap(activity);
-            EXPECT_TRUE(game->WaitUntil([] { return Boat().allowMove && Boat().allowRotate && !Boat().onMooring; }, 30));
+            EXPECT_TRUE(
+                game->WaitUntil([] { return Boat().allowMove && Boat().allowRotate && !Boat().onMooring; }, 30));
             game->Wait(3);
             for (const char* widget : {"LessonNext", "SliWhereWind"}) EXPECT_FALSE(game->CanTap(widget));
             for (const GameObject* card : GameObject::Find("Card")->Children()) {

@@ -90,7 +90,7 @@ void main() {
 #endif
 
 #if defined(REFLECTION)
-    color.rgb *= settings.x > 0.0 ? 0.7 : 0.95;
+    color.rgb *= settings.x > 0.0 ? vec3(0.72, 0.84, 0.92) : vec3(0.95);
     world.y = -max(world.y, 0.0);
     world.xz += 0.07 * min(-world.y, 2.0) * sin(vec2(5.0, 6.3) * world.y + 2.2 * time);
     gl_Position = viewProjection * vec4(world, 1.0);
@@ -172,8 +172,8 @@ void main() {
     vec3 toEye = normalize(eye - world);
     float sunlit = dot(facing, sun);
     // Cloth glows where the sun is behind it, and darkens as it turns from the eye, which shows its curve.
-    vec3 lighting = vec3(0.85, 0.88, 0.935) + sunlight * (0.42 * max(sunlit, 0.0) + 0.40 * max(-sunlit, 0.0));
-    lighting *= 0.84 + 0.18 * abs(dot(facing, toEye)) + 0.09 * (facing.x * toEye.z - facing.z * toEye.x);
+    vec3 lighting = vec3(0.85, 0.88, 0.935) + sunlight * 0.3 * abs(sunlit);
+    lighting *= 0.87 + 0.11 * abs(dot(facing, toEye)) + 0.09 * (facing.x * toEye.z - facing.z * toEye.x);
     float seams = lines(uv.y + 0.3 * uv.x, 0.014);
     float tapes = max(inside(uv.x - 0.022), inside(0.982 - uv.x));
     float doubled = max(seams, tapes);

@@ -143,6 +143,9 @@ void GameManager::ButGoSteps() {
 void GameManager::StartLearning() {
     NewsScene::isNewVersion = false;
     Partner<TimeTrial>().ResetTTObjects();
+    // A race or a trial has put the mooring, the pontoon and the boat to chase away.
+    SetActive(goTrainingArea, true);
+    SetActive(goRaceArea, false);
     SetMode(Activity::StepSelection);
     Partner<StepLearner>().SetupLearner();
 }
