@@ -54,6 +54,8 @@ void BuildPlayerRow(kit::Parent list, FirebaseUsers& users, int slot, const ui::
     // Keeps a dimmed name readable.
     kit::Block(field, "Backing", theme::mutedOnDark, theme::controlRadius).Fill().Float(Anchor::Centre);
     auto input = kit::Input(field, "InName" + number, "Your name").FillWidth();
+    input.Rect().padding.right = theme::controlSize;
+    kit::Symbol(input, "Pencil", Icon::Edit, 18).Tint(theme::mutedOnLight).Float(Anchor::Right, -1.5f * theme::space);
     input->characterLimit = NameRegistry::maxNameLength;
     input->onSelect.Add(BIND(users, NewNameInputSelected));
     input->onSubmit.Add(BIND(users, ButNameCheck));

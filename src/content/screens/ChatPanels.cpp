@@ -57,8 +57,9 @@ ObjectHandle BuildButtonList(kit::Parent row, kit::Name name) {
 }
 
 GameObject& MakeListButton(GameObject& panel) {
-    auto button = kit::BlankButton(panel, "ChatButton", {}, Tone::Soft).Pad(6, 0).MinHeight(0).Radius(8).Float(Anchor::Centre);
-    kit::Text(button, "Label", "").TextSize(10).FillWidth();
+    auto button =
+        kit::BlankButton(panel, "ChatButton", {}, Tone::Soft).Pad(6, 0).MinHeight(0).Radius(8).Float(Anchor::Centre);
+    kit::Text(button, "Label", "").TextSize(10).OneLine().FillWidth();
     button.Object().SetLocalScale(Vec3{buttonScale});
     return button.Object();
 }
@@ -68,11 +69,13 @@ void BuildTopics(kit::Parent row, Chat& chat) {
     chat.panChatButs1 = card;
     auto heading = kit::Row(card, "Heading");
     kit::Text(heading, "Title", "Chat", kit::Type::Heading).FillWidth().Margin(4, 0, 0, 0);
-    chat.butChatClose = kit::IconButton(heading, "ButChatClose", Icon::Close, BIND(chat, ChatActions, false), Tone::Soft);
+    chat.butChatClose =
+        kit::IconButton(heading, "ButChatClose", Icon::Close, BIND(chat, ChatActions, false), Tone::Soft);
 
     auto grid = kit::Grid(card, "Topics", 2).Gap(theme::space / 2).Width(124);
     const auto topic = [&](std::string_view text, Icon icon, ui::Handler<> show) {
-        return kit::TileButton(grid, "ChatTopic" + std::string(text), text, icon, std::move(show), Tone::Soft).Height(48);
+        return kit::TileButton(grid, "ChatTopic" + std::string(text), text, icon, std::move(show), Tone::Soft)
+            .Height(48);
     };
     topic("General", Icon::SentimentSatisfied, BIND(chat, ShowButsGeneral));
     topic("Boat", Icon::DirectionsBoat, BIND(chat, ShowButsBoat));
@@ -90,7 +93,8 @@ void BuildInputBar(const SailingContext& scene, Chat& chat) {
     outer.Object().SetSiblingIndex(0);
     scene.display.goChatInputText = outer;
 
-    auto bar = kit::Card(outer, "PanChatInput", Surface::Frost).Flow(ui::Flow::Row).Pad(4).Gap(4).Hidden();
+    // Dark, because a locked input turns grey and its text light.
+    auto bar = kit::Card(outer, "PanChatInput").Tint(theme::navy).Flow(ui::Flow::Row).Pad(4).Gap(4).Hidden();
     chat.panChatInput = bar;
     auto& filter = scene.Get<BWFChat>();
     auto input = kit::Input(bar, "InChat", "").FillWidth();
@@ -99,7 +103,8 @@ void BuildInputBar(const SailingContext& scene, Chat& chat) {
     input->onSubmit.Add(BIND(filter, CheckUsingBWF));
     chat.chatInput = input;
     filter.chatInput = input;
-    chat.butSendChat = kit::IconButton(bar, "ButSendChat", Icon::Send, BIND(filter, CheckUsingBWF), Tone::Primary).Hidden();
+    chat.butSendChat =
+        kit::IconButton(bar, "ButSendChat", Icon::Send, BIND(filter, CheckUsingBWF), Tone::Primary).Hidden();
 }
 
 void BuildStartButton(const SailingContext& scene, Chat& chat) {
@@ -115,7 +120,8 @@ void BuildChatPanels(const SailingContext& scene) {
     BuildStartButton(scene, chat);
     BuildInputBar(scene, chat);
 
-    auto lists = kit::Row(scene.screen[Region::Popups], "ChatLists").At(Anchor::TopRight).Margin(0, inputBarHeight, 0, 0);
+    auto lists =
+        kit::Row(scene.screen[Region::Popups], "ChatLists").At(Anchor::TopRight).Margin(0, inputBarHeight, 0, 0);
     lists.AlignItems(Align::Start).Gap(theme::space / 2);
     chat.panChatButsBoats = BuildButtonList(lists, "ChatNicknames");
     chat.panChatButs2 = BuildButtonList(lists, "ChatPhrases");

@@ -157,7 +157,7 @@ void LauncherT::Connect() {
         AddTextToLabel("Joining a room");
         JoinARoom();
     } else {
-        AddTextToLabel("Connecting to: ");
+        AddTextToLabel("Connecting to: " + strRegion);
         Network::Connect(
             {.appId = phAppID.Value(), .appVersion = RoomVersion(NewsScene::flMyVersion), .region = strRegion});
     }

@@ -73,7 +73,7 @@ void FirebaseUsers::LoadUsrNamesLocally() {
 void FirebaseUsers::ResetUsrRows() {
     for (int slot = 1; slot <= slotCount; ++slot) {
         const PlayerRow& row = usrRows[slot - 1];
-        row.nameInput->interactable = slot == usr_Num;
+        row.nameInput->interactable = false;  // until sign-in has put the name there
         row.marker->SetColor(slot == usr_Num ? chosenRow : otherRow);
         row.chooseButton->SetActive(slot != usr_Num);
         row.saveButton->SetActive(false);
