@@ -70,10 +70,8 @@ bool OtherBoat::AimAt(int second) {
 }
 
 bool OtherBoat::JumpTo(int second) {
-    if (HasSample(second)) {
-        previous_ = current_;
-        current_ = path[second];
-    }
+    if (HasSample(second)) current_ = path[second];
+    previous_ = current_;
     Ease(1);
     return HasSample(second);
 }

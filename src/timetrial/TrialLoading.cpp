@@ -21,16 +21,11 @@ namespace {
 constexpr float defaultStartingAngle = -45;
 
 constexpr std::pair<const char*, BoatControl> controlFlags[] = {
-    {"showJoyCentreboard", BoatControl::Centreboard},
-    {"showJoyRudder", BoatControl::Rudder},
-    {"showJoySailor", BoatControl::Sailor},
-    {"showJoySailorAuto", BoatControl::SailorAuto},
-    {"showJoyMainHalyard", BoatControl::MainHalyard},
-    {"showJoyVangOut", BoatControl::VangOut},
-    {"showJoyMainsheet", BoatControl::Mainsheet},
-    {"showJoyMainsheetAuto", BoatControl::MainsheetAuto},
-    {"showJoyJibPort", BoatControl::JibPort},
-    {"showJoyJibStarboard", BoatControl::JibStarboard},
+    {"showJoyCentreboard", BoatControl::Centreboard}, {"showJoyRudder", BoatControl::Rudder},
+    {"showJoySailor", BoatControl::Sailor},           {"showJoySailorAuto", BoatControl::SailorAuto},
+    {"showJoyMainHalyard", BoatControl::MainHalyard}, {"showJoyVangOut", BoatControl::VangOut},
+    {"showJoyMainsheet", BoatControl::Mainsheet},     {"showJoyMainsheetAuto", BoatControl::MainsheetAuto},
+    {"showJoyJibPort", BoatControl::JibPort},         {"showJoyJibStarboard", BoatControl::JibStarboard},
     {"showJoyJibAuto", BoatControl::JibAuto},
 };
 
@@ -95,6 +90,9 @@ void TimeTrial::OnTrialDocument(const services::Snapshot& document) {
         ReadSettings();
         CreateDownloadedObjects();
         ReadControls();
+        // Wherever the boat was, the new course may have an island or a gate there.
+        if (Hub().myBoatInstance) Hub().myBoatInstance->SetPosition(spawnTTOffset);
+        HoldMyBoat(true);
     }
     GetComponent<EnviromentWindEtc>()->CreateLocalWindAndObjects();
     Hub().PrepareForTimeTrial();
@@ -105,7 +103,8 @@ void TimeTrial::OnTrialDocument(const services::Snapshot& document) {
     }
     SetActive(goWaiting, false);
     Hub().ShowOnlyTopRow(Hub().goTopRowTT);
-    Announce("Time trial " + ui::EscapeRichText(tTID) + (document.Missing() ? " was not found" : " could not be loaded"));
+    Announce("Time trial " + ui::EscapeRichText(tTID) +
+             (document.Missing() ? " was not found" : " could not be loaded"));
 }
 
 void TimeTrial::ReadSettings() {
@@ -116,11 +115,13 @@ void TimeTrial::ReadSettings() {
     txtDescription->SetText(TTInstructions);
 
     flTTOffset = {document.Float("flTTOffsetX"), document.Float("flTTOffsetY"), document.Float("flTTOffsetZ")};
-    if (document.Has("boatStartingAngle")) boatStartingAngle = document.Float("boatStartingAngle", defaultStartingAngle);
+    if (document.Has("boatStartingAngle"))
+        boatStartingAngle = document.Float("boatStartingAngle", defaultStartingAngle);
     if (document.Has("TTBoatType")) ReadBoatType(document.Text("TTBoatType"));
 
     colideOnTTOther = document.Text("colideOnTTOther", "0") != "0";
-    for (int n = 1; n <= otherBoatCount; ++n) strPathID[n - 1] = document.Text("TTPath" + NumberText(n), strPathID[n - 1]);
+    for (int n = 1; n <= otherBoatCount; ++n)
+        strPathID[n - 1] = document.Text("TTPath" + NumberText(n), strPathID[n - 1]);
     if (document.Has("TTPathsInUse")) pathsInUse = document.Int("TTPathsInUse");
 }
 

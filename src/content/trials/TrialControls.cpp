@@ -49,14 +49,19 @@ void BuildReplayControls(const SailingContext& scene) {
     auto row = kit::Row(scene.screen[Region::Foot], "PanTTOtherControls").Gap(barGap).Hidden();
     scene.display.panTTOtherControls = row;
 
-    BuildCameraTargetChooser(row, scene.scripts).Size(96, barButton.y).MinWidth(0).Pad(theme::space, 0).Gap(0).TextSize(theme::smallSize);
+    BuildCameraTargetChooser(row, scene.scripts)
+        .Size(96, barButton.y)
+        .MinWidth(0)
+        .Pad(theme::space, 0)
+        .Gap(0)
+        .TextSize(theme::smallSize);
     BarButton(row, "TTRewind", "-10 s", Icon::FastRewind, BIND(hub, ButTTRewind));
     BarButton(row, "TTForward", "+10 s", Icon::FastForward, BIND(hub, ButTTForward));
     auto repeat = BarButton(row, "TTRepeat", "Restart", Icon::Replay, BIND(hub, ButTTRepeat));
     scene.display.goPointerTTRepeatNext = AddHintHand(repeat, "PointerTTRepeatNext", HandMove::Tap).Hidden();
 
     scene.display.goTTButEditChoices = BarButton(row, "TTEditChoices", "Build", Icon::Build, BIND(hub, ButTTChoices))
-                                           .Float(Anchor::TopLeft, 0, barButton.y + barGap);
+                                           .Float(Anchor::TopRight, 0, barButton.y + barGap);
 }
 
 kit::Widget<ui::Image> WaitingSign(kit::Parent parent, kit::Name name, std::string_view text) {

@@ -28,14 +28,14 @@ struct FormSection {
 
 std::vector<FormSection> FormSections() {
     return {
-        {"The trial",
+        {"The trial: its boat is a Dinghy, Yacht, SuperYacht or RIB",
          5,
          {{"Date_now", "Last written"},
           {"ID_display", "Author"},
           {"ID_uniq", "Author's id"},
           {"TTButtonText", "Name in the list"},
           {"TTBoatType", "Boat"}}},
-        {"Boats are Dinghy, Yacht, SuperYacht or RIB", 1, {{"TTInstructions", "Instructions"}}},
+        {"What the player reads at the start", 1, {{"TTInstructions", "Instructions"}}},
         {"Place and weather",
          4,
          {{"flTTOffsetX", "Start x"},
@@ -131,7 +131,8 @@ void BuildForm(const SailingContext& scene) {
 
 void BuildChoices(const SailingContext& scene, kit::Parent construction) {
     GameManager& hub = scene.hub;
-    auto choices = kit::Card(construction, "TTPanEditChoices").Flow(ui::Flow::Row).Pad(tight).Gap(tight);
+    auto choices =
+        kit::Card(construction, "TTPanEditChoices", Surface::Paper).Flow(ui::Flow::Row).Pad(tight).Gap(tight);
     hub.goTTPanEditChoices = choices.At(Anchor::Top, -9).Hidden();
 
     const auto add = [&](kit::Name name, std::string_view text, Icon icon, ui::Handler<> onClick) {
@@ -169,7 +170,9 @@ void BuildObjectPanel(const SailingContext& scene, kit::Parent construction) {
     constexpr std::array captions{"From", "Knots", "Spare", "Priority"};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         trial.TMPInOpt[i] = kit::Input(kit::Field(options, captions[i]), "TTOption" + std::to_string(i + 1), "",
-                                       BIND(trial, UpdateOptionAll));
+                                       BIND(trial, UpdateOptionAll))
+                                .MinWidth(0)
+                                .Pad(theme::space, 0);
     }
 }
 

@@ -15,7 +15,9 @@ void GameManager::ButTTChoices() {
     const bool closing = IsActive(goTTPanEditChoices);
     SetActive(goTTPanEditChoices, !closing);
     ShowTTConstructPanels(false);
-    if (closing && mode == Activity::TimeTrial) Partner<DisplayController>().ShowTTControls(true, true);
+    auto& display = Partner<DisplayController>();
+    if (closing && mode == Activity::TimeTrial) display.ShowTTControls(true, true);
+    display.ShowTTDescription(false);  // It lies where the choices and the object sticks do.
     AllowCameraSlew(true);
     Partner<EnviromentWindEtc>().frozenLocal = false;
 }
