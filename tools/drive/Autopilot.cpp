@@ -36,10 +36,31 @@ float RudderPower(const MyBoatCalcs& boat) {
     return speed * (speed < 8 ? 0.4f : 0.25f) / boat.yawMomentum;
 }
 
+/// How fast the boat can change its rate of turn, in degrees a second squared.
+float Braking(const MyBoatCalcs& boat) {
+    return boat.allowOversteer ? boat.yawAngleRate / Time::fixedDelta : 1000;
+}
+
 /// The heading that makes good a bearing across the tide.
 float AllowForTide(const MyBoatCalcs& boat, float bearing) {
     const float across = glm::dot(boat.v_tideG, funcAngVec::AngleValueToV3(bearing + 90, 1));
     return bearing - std::asin(Clamp(across / std::max(boat.boatSpeedF, 2.0f), -0.7f, 0.7f)) * engine::radToDeg;
+}
+
+/// Whether a point is too close abeam to turn onto, so that the boat would only circle it.
+bool InsideTurningCircle(const MyBoatCalcs& boat, Vec2 way) {
+    const float turnRate = std::min(maxTurnRate, Braking(boat) * 2 + 8);
+    const float radius = boat.boatSpeedF / (turnRate * engine::degToRad);
+    const float abeam = glm::dot(Vec3{way.x, 0, way.y}, boat.Object().Right());
+    return glm::dot(way, way) < 2 * radius * std::abs(abeam);
+}
+
+/// Luffs an overpowered dinghy until its crew has got across.
+float Feathered(const MyBoatCalcs& boat, float heading) {
+    const float excess = std::abs(boat.heelAngleAb - upright) - 27;
+    const float windAngle = DeltaAngle(heading, boat.windDirectionG);
+    if (Manager().boatType != BoatType::Dinghy || excess < 0 || std::abs(windAngle) > 110) return heading;
+    return boat.windDirectionG - MoveTowards(windAngle, Sign(windAngle) * 25, excess * 3);
 }
 
 }  // namespace
@@ -100,12 +121,13 @@ bool Autopilot::SailTo(Vec2 point, float seconds, const Condition& done) {
 }
 
 void Autopilot::StepTowards(Vec2 point) {
-    const float heading = CourseTo(point);
-    // At speed a motor boat would circle a point that is close abeam.
-    const bool tightTurn =
-        glm::distance(Position(), point) < 40 && std::abs(DeltaAngle(Boat().boatHeadingWorld, heading)) > 45;
+    const Vec2 way = point - Position();
+    const float heading = Feathered(Boat(), CourseTo(point));
+    const bool tightTurn = glm::length(way) < 40 && std::abs(DeltaAngle(Boat().boatHeadingWorld, heading)) > 45;
     WorkThrottle(tightTurn ? std::min(throttle, 0.5f) : throttle);
-    StepOnHeading(heading);
+    // Makes room for another approach, unless the point is all but reached.
+    const bool standOn = glm::length(way) > 2 * arrivalRadius && InsideTurningCircle(Boat(), way);
+    StepOnHeading(standOn ? Boat().boatHeadingWorld : heading);
 }
 
 void Autopilot::StepOnHeading(float heading) {
@@ -142,7 +164,7 @@ float Autopilot::RudderFor(float heading) {
     const float error = DeltaAngle(boat.boatHeadingWorld, heading);
 
     // A heavy boat must start to check its swing in good time.
-    const float braking = boat.allowOversteer ? boat.yawAngleRate / Time::fixedDelta : 1000;
+    const float braking = Braking(boat);
     const float gain = std::min(3.0f, std::sqrt(braking) * 0.7f);
     const float rate = std::min({gain * std::abs(error), std::sqrt(1.5f * braking * std::abs(error)), maxTurnRate});
 

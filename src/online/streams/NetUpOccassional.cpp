@@ -40,7 +40,8 @@ void NetUpOccassional::SetBoatTypeParts() {
     centreboard = FindPart(onBoard, "Centreboard");
     mainsailScale = FindPart(onBoard, "Rig/MainsailMastBoom/ScaledMainSail");
     windShadowGroup = FindPart(ModelIn(myAround), "windShadow");
-    for (std::size_t i = 0; i < windshadows_.size(); ++i) windshadows_[i] = FindPart(windShadowGroup, shadowPatches[i].name);
+    for (std::size_t i = 0; i < windshadows_.size(); ++i)
+        windshadows_[i] = FindPart(windShadowGroup, shadowPatches[i].name);
     windShadowGraphics = FindPart(windShadowGroup, "HelpWindBoatShadow");
 }
 
@@ -77,9 +78,8 @@ void NetUpOccassional::UpdateWindShadows() {
         Wind* wind = ComponentOf<Wind>(windshadows_[i]);
         if (!wind) continue;
         const float bend = Bounded(m_windDirVar, 1) * shadowPatches[i].bend;
-        wind->windDirectionRaw = funcAngVec::ChangeWithin0To360(m_windDirG + bend);
-        wind->windSpeedRaw = Clamp(m_windSpeedG, 0, maxKnots) * shadowPatches[i].share;
-        wind->initComplete = true;
+        wind->Blow(funcAngVec::ChangeWithin0To360(m_windDirG + bend),
+                   Clamp(m_windSpeedG, 0, maxKnots) * shadowPatches[i].share);
     }
 }
 

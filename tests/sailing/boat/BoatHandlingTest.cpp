@@ -153,6 +153,37 @@ TEST_F(BoatHandling, AMarkStopsItUntilItIsBumpedClearOnce) {
     EXPECT_TRUE(pilot->SailTo({25, 20}, 40));
 }
 
+TEST_F(BoatHandling, AMotorBoatBacksOffTheShoreAtAWalkingPace) {
+    Launch(BoatType::Rib);
+    GameObject& shore = GameObject::Create("TestShore");
+    shore.SetTag(tag::land);
+    shore.SetPosition({40, 0, 0});
+    shore.AddComponent<Collider>(engine::Shape::Box, Vec3{20, 4, 200});
+    ASSERT_TRUE(pilot->HoldHeading(90, 20, [] { return Boat().hitHardBow; }));
+
+    game->Slide("ThrottleSlider", -0.5f);
+    ASSERT_TRUE(game->WaitUntil([] { return !Boat().InHardContact(); }));
+    game->Wait(0.1f);
+    EXPECT_NEAR(Boat().boatSpeedF, -5, 2);
+}
+
+TEST_F(BoatHandling, TheInflatableFlipsInAHardTurnOnlyInATimeTrial) {
+    Launch(BoatType::Rib);
+    for (const Activity mode : {Activity::Sailing, Activity::TimeTrial}) {
+        game->Slide("ThrottleSlider", 0);
+        Hub().mode = mode;
+        Boat().SetBoatTypeValues(BoatType::Rib);
+        game->Slide("ThrottleSlider", 1);
+        game->Hold("JoystickRudder", {1, 0}, 4);
+        EXPECT_EQ(Boat().capsized, mode == Activity::TimeTrial);
+    }
+    EXPECT_LT(Boat().myOnBoard->Up().y, -0.99f);
+    EXPECT_EQ(Hub().propellorSpeed, 0);
+    ASSERT_TRUE(game->WaitUntil([] { return !Boat().capsized; }));
+    game->Wait(0.1f);
+    EXPECT_GT(Boat().myOnBoard->Up().y, 0.99f);
+}
+
 TEST_F(BoatHandling, EveryTypeSailsOutAndBackIntoTheWind) {
     Launch();
     for (int type = 0; type <= static_cast<int>(BoatType::YachtForces); ++type) {
