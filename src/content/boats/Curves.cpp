@@ -12,21 +12,20 @@ using Key = Curve::Key;
 
 // The share of the mainsail's area that still draws
 
-/// By heel loss: 0 running flat, otherwise 0.1.
-constexpr Key loseMainSailAreaHeeling[] = {{0, 1}, {0.1f, 0.9f}, {1, 0.3f}};
+/// By heel loss: 0 running flat, otherwise 0.1. This also sets the rig's power, and the hull's drag is matched to it.
+/// With more, the dinghy would capsize in an ordinary racing tack before the automatic weight had crossed the boat.
+constexpr Key loseMainSailAreaHeeling[] = {{0, 0.7f}, {0.1f, 0.63f}, {1, 0.2f}};
 /// By luffing depth: 0 full, 1 flapping.
 constexpr Key loseMainSailAreaLuffing[] = {{0, 1}, {0.3f, 0.8f}, {0.7f, 0.3f}, {1, 0}};
 /// By over-sheeting: 0.1 is the edge of the groove, and a dead run with the sheet right out is 0.85.
-constexpr Key loseMainSailAreaOversheet[] = {{0, 1}, {0.11f, 0.98f}, {0.3f, 0.86f}, {0.85f, 0.8f}, {1, 0.65f}};
+constexpr Key loseMainSailAreaOversheet[] = {{0, 1}, {0.11f, 0.98f}, {0.3f, 0.84f}, {0.85f, 0.68f}, {1, 0.55f}};
 
 // Drag, as a share of the boat's largest force
 
 /// By speed as a share of the top speed in the present wind. The wall near 1 is the hull's own wave.
-constexpr Key frictionSpeedToHullF[] = {{0, 0},          {0.2f, 0.006f}, {0.4f, 0.019f}, {0.56f, 0.033f},
-                                        {0.76f, 0.055f}, {0.85f, 0.1f},  {0.93f, 0.2f},  {1, 0.5f}};
+constexpr Key frictionSpeedToHullF[] = {{0, 0}, {0.2f, 0.004f}, {0.4f, 0.012f}, {0.56f, 0.0212f}, {0.76f, 0.0375f}, {0.85f, 0.07f}, {0.93f, 0.15f}, {1, 0.4f}};
 /// By sideways speed as a share of 5 kn.
-constexpr Key frictionSpeedToHullS[] = {{0, 0},         {0.03f, 0.002f}, {0.1f, 0.011f},
-                                        {0.25f, 0.12f}, {0.45f, 0.45f},  {1, 1}};
+constexpr Key frictionSpeedToHullS[] = {{0, 0}, {0.03f, 0.0014f}, {0.1f, 0.008f}, {0.25f, 0.075f}, {0.45f, 0.3f}, {1, 1}};
 /// By speed as a share of 100 kn: a hump at 8 kn, then the easier running of a planing hull.
 constexpr Key frictionSpeedToMotorBoat[] = {{0, 0},         {0.05f, 0.025f}, {0.08f, 0.06f}, {0.12f, 0.085f},
                                             {0.22f, 0.18f}, {0.35f, 0.55f},  {0.5f, 1}};

@@ -56,7 +56,7 @@ void AddSails(GameObject& model, const BoatDesign& design, Detail detail) {
     // The centres of effort, and of the hull's resistance to them, for the yacht that its sails steer.
     AddJib(model, rig, detail).AddChild("JibCOE", {0, 1.6f, -0.8f});
     mastBoom.AddChild("MainsailCOE", {0, 1.7f, -1.5f});
-    model.AddChild("YachtCOR", {0, 0, rig.mastFoot.z - 1.6f});
+    model.AddChild("YachtCOR", {0, 0, rig.mastFoot.z - 1.15f});
 }
 
 /// A fixed rig for craft that have none, since every boat is asked for its boom.

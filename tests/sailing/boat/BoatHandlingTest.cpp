@@ -28,13 +28,22 @@ TEST_F(BoatHandling, ATackCarriesItsWayAndHeadToWindLosesIt) {
         return false;
     });
     EXPECT_TRUE(flapped);
-    EXPECT_GT(slowest, 0.3f * before);
+    EXPECT_GT(slowest, 0.4f * before);
     EXPECT_EQ(Boat().windwardSide, WindwardSide::PortSide);
     EXPECT_LT(Boat().myMainsailAngle, 0);
 
     EXPECT_TRUE(pilot->Helm(0, 12, [] { return Boat().boatSpeedF < -0.2f; }));
     EXPECT_EQ(Boat().tackDescriptionUI->Text(), "Head To Wind & 'In Irons'");
     EXPECT_TRUE(pilot->Helm(90, 25, [] { return Boat().boatSpeedF > 3; })) << "backs out of irons";
+}
+
+TEST_F(BoatHandling, TheAidsKeepTheDinghyUprightThroughTacksInARacingBreeze) {
+    Launch(BoatType::Dinghy, 12);
+    Boat().SetWindSpeedLimits(3);
+    for (const float windAngle : {52.0f, -52.0f, 52.0f}) {
+        EXPECT_FALSE(pilot->Helm(windAngle, 15, [] { return Boat().capsized; }));
+    }
+    EXPECT_EQ(Boat().windSpeedG, 12);
 }
 
 TEST_F(BoatHandling, TheBoomGybesOnlyWellByTheLeeAndThenAtOnce) {

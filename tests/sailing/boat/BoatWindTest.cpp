@@ -29,11 +29,11 @@ TEST_F(BoatWind, FlicksStayWithinTheirLimitsAndTheGradeClampsTheSpeed) {
     Boat().SetWindSpeedLimits(1);
     Boat().SetWindSpeedLimits(0);
     Boat().flickOn = true;
-    Boat().SetFlickVars(1, 1, 10, 6);
 
     std::vector<float> speeds, shifts;
     game->WaitUntil(
         [&] {
+            Boat().SetFlickVars(1, 1, 10, 6);  // Every new race of the room brings its own.
             speeds.push_back(Boat().windSpeedG);
             shifts.push_back(std::abs(Boat().windDirectionG - windDirection));
             return false;
