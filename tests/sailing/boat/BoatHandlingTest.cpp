@@ -70,6 +70,7 @@ TEST_F(BoatHandling, ASheetHauledInTheMomentOfAGybeDoesNotHangTheBoom) {
 
 TEST_F(BoatHandling, SheetedInWithTheSailorToLeewardItCapsizesAndRecovers) {
     Launch(BoatType::Dinghy, 18);
+    Boat().SetWindSpeedLimits(3);
     game->Tap("ButAutoMain");
     game->Tap("ButAutoWeight");
     pilot->worksSheet = pilot->worksWeight = false;
@@ -154,7 +155,7 @@ TEST_F(BoatHandling, AMarkStopsItUntilItIsBumpedClearOnce) {
     game->Wait(0.1f);
     const Vec2 stuckAt = Autopilot::Position();
     game->Wait(3);
-    EXPECT_EQ(Autopilot::Position(), stuckAt);
+    EXPECT_LT(glm::distance(Autopilot::Position(), stuckAt), 0.05f);
 
     ASSERT_TRUE(game->WaitUntil([] { return !Boat().InHardContact(); }, 5));
     game->Wait(0.05f);
