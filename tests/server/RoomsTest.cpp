@@ -6,8 +6,8 @@
 #include <limits>
 #include <list>
 
+#include "harness/LossyRelay.h"
 #include "harness/ServerProcess.h"
-#include "server/support/LossyRelay.h"
 #include "services/SteadyClock.h"
 #include "services/rooms/LocalRooms.h"
 #include "services/rooms/RemoteLink.h"
@@ -51,7 +51,7 @@ struct Sailor : RoomClient {
     std::vector<Message> events;
     /// For sending what no client would.
     Link* link = nullptr;
-    support::LossyRelay* relay = nullptr;
+    harness::LossyRelay* relay = nullptr;
 };
 
 class RoomBed : public testing::Test {
@@ -142,7 +142,7 @@ private:
     double virtualTime_ = 1000;
     int markers_ = 0;
     LocalRooms localRooms_{[this] { return Now(); }};
-    std::list<support::LossyRelay> relays_;
+    std::list<harness::LossyRelay> relays_;
     std::list<Sailor> sailors_;
 };
 

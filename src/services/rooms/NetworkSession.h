@@ -41,6 +41,7 @@ public:
     RoomClient& Client() { return client_; }
     NetworkObjects& Objects() { return objects_; }
     const RoomServers& Servers() const { return servers_; }
+    const ConnectSettings& ConnectedWith() const { return settings_; }
     const std::string& Region() const { return settings_.region; }
 
     std::string nickName;

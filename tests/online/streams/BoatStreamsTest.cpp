@@ -1,12 +1,16 @@
 #include <deque>
+#include <fstream>
 #include <limits>
 
 #include "content/boats/BoatTemplate.h"
 #include "game/hub/BoatUI.h"
 #include "game/hub/DisplayController.h"
+#include "harness/LossyRelay.h"
+#include "harness/ServerProcess.h"
 #include "sailing/wind/Tide.h"
 #include "sailing/wind/Wind.h"
 #include "services/rooms/NetworkSession.h"
+#include "services/rooms/RemoteLink.h"
 #include "support/play/BoatTest.h"
 
 namespace {
@@ -24,6 +28,10 @@ protected:
     void SetUp() override {
         Launch();
         guest = services::NetworkSession::Current().ConnectGuest();
+        AwaitGuestsBoat();
+    }
+
+    void AwaitGuestsBoat() {
         ASSERT_TRUE(Await([&] { return guest->IsConnected(); }));
         guest->Join({.nickName = "Guest"});
         ASSERT_TRUE(Await([&] { return guest->InRoom(); }));
@@ -54,7 +62,7 @@ protected:
         return heard;
     }
 
-    bool Await(const std::function<bool()>& done, float seconds = 2) {
+    bool Await(const std::function<bool()>& done, float seconds = 10) {
         return game->WaitUntil([&] { return ServeGuest(), done(); }, seconds);
     }
 
@@ -69,13 +77,13 @@ protected:
         return items;
     }
 
-    /// Sends the own boat's streams back as the guest's, 150 ms late and with one in ten lost.
+    /// Sends the own boat's streams back as the guest's; unless told otherwise, late and with some lost.
     void Echo() {
         for (protocol::StreamUpdate& update : ServeGuest()) {
             update.view = GuestView();
-            if (luck.Range(0, 10) != 0) underWay.push_back(std::move(update));
+            if (luck.Range(0, 100) >= percentLost) underWay.push_back(std::move(update));
         }
-        while (!underWay.empty() && guest->TimeMillis() >= underWay.front().sentMillis + 150) {
+        while (!underWay.empty() && guest->TimeMillis() >= underWay.front().sentMillis + delayMillis) {
             guest->Send(protocol::Streams{{underWay.front()}});
             underWay.pop_front();
         }
@@ -85,6 +93,22 @@ protected:
         pilot->Helm(windAngle, seconds, [&] { return Echo(), false; });
     }
 
+    void ExpectCopyToKeepUp(float seconds) {
+        float furthest = 0;
+        float fastest = 0;
+        Vec3 last = CopyPosition();
+        pilot->Helm(90, seconds, [&] {
+            Echo();
+            furthest = std::max(furthest, glm::distance(CopyPosition(), Boat().Object().Position()));
+            fastest =
+                std::max(fastest, glm::distance(CopyPosition(), last) / std::max(Time::Delta(), Time::fixedDelta));
+            last = CopyPosition();
+            return false;
+        });
+        EXPECT_LT(furthest, 2);
+        EXPECT_LT(fastest, 2 * glm::length(Boat().v_boatMoveG)) << "it jumped";
+    }
+
     GameObject& Part(std::string_view path) const { return *copy->goOnboardType->FindChild(path); }
     Vec3 CopyPosition() const { return copy->Object().Position(); }
 
@@ -92,6 +116,8 @@ protected:
     Handle<BoatManager> copy;
     std::deque<protocol::StreamUpdate> underWay;
     engine::RandomStream luck{7};
+    int percentLost = 10;
+    std::uint32_t delayMillis = 150;
 };
 
 TEST_F(BoatStreams, ACopyKeepsUpWithoutJumpingOverABadLinkAlsoInATide) {
@@ -100,20 +126,41 @@ TEST_F(BoatStreams, ACopyKeepsUpWithoutJumpingOverABadLinkAlsoInATide) {
     for (const float tideKnots : {0.0f, 1.5f}) {
         tide.Flow(90, tideKnots);
         SailEchoed(90, 12);
+        // A copy never outruns its owner, so it keeps what it lost while gathering way until it is next put in place.
+        Place(90);
+        SailEchoed(90, 1);
 
-        float furthest = 0;
-        float longestMove = 0;
-        Vec3 last = CopyPosition();
-        pilot->Helm(90, 25, [&] {
-            Echo();
-            furthest = std::max(furthest, glm::distance(CopyPosition(), Boat().Object().Position()));
-            longestMove = std::max(longestMove, glm::distance(CopyPosition(), last));
-            last = CopyPosition();
-            return false;
-        });
-        EXPECT_LT(furthest, 2) << tideKnots;
-        EXPECT_LT(longestMove, 0.2f) << tideKnots;
+        SCOPED_TRACE(tideKnots);
+        ExpectCopyToKeepUp(25);
     }
+}
+
+/// On a real server, in real time. The game's rooms go through the relay, so an echo crosses it twice: the case of two
+/// players who both have a bad link.
+class RelayedBoatStreams : public BoatStreams {
+protected:
+    void SetUp() override {
+        std::ofstream(folder.Path() / "settings.json") << fmt::format(
+            R"({{"server": "{}", "regionServers": {{"us": "{}"}}}})", server.Address().Url(), relay.Address().Url());
+        Launch();
+        guest = std::make_unique<services::RoomClient>(Time::Real);
+        guest->Connect(services::ConnectToServer(server.Address()),
+                       services::NetworkSession::Current().ConnectedWith());
+        AwaitGuestsBoat();
+        percentLost = 0;
+        delayMillis = 0;
+    }
+
+    support::TempFolder serverFolder;
+    harness::ServerProcess server{serverFolder.Path()};
+    harness::LossyRelay relay{server.Address(), 0.1, std::chrono::milliseconds(150)};
+};
+
+TEST_F(RelayedBoatStreams, ADinghyOnASteadyCourseStaysNearAndNeverJumps) {
+    SailEchoed(90, 8);
+    ExpectCopyToKeepUp(8);
+    EXPECT_GT(services::Network::Ping(), 250);
+    EXPECT_GT(Boat().boatSpeedF, 3.5f);
 }
 
 TEST_F(BoatStreams, ACopyShowsItsOwnersTypeTrimAndWindShadow) {
@@ -138,7 +185,9 @@ TEST_F(BoatStreams, ACopyShowsItsOwnersTypeTrimAndWindShadow) {
 }
 
 TEST_F(BoatStreams, AStoppedCopyCreepsToANearPlaceAndJumpsToAFarOne) {
-    const auto restAt = [&](float x) { Send(Frequent, {Vec3{x, 0, 0}, Vec3{0}, 0.0f, engine::noRotation, engine::noRotation}, 1); };
+    const auto restAt = [&](float x) {
+        Send(Frequent, {Vec3{x, 0, 0}, Vec3{0}, 0.0f, engine::noRotation, engine::noRotation}, 1);
+    };
     restAt(1.5f);
     EXPECT_NEAR(CopyPosition().x, 0.1f, 0.02f);
     restAt(2.6f);

@@ -11,7 +11,7 @@
 
 #include "services/ServerAddress.h"
 
-namespace support {
+namespace harness {
 
 /// A bad network between one client and a server on loopback: in each direction it drops some datagrams and delays
 /// the rest.
@@ -46,4 +46,4 @@ private:
     std::jthread thread_;
 };
 
-}  // namespace support
+}  // namespace harness

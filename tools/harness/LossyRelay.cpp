@@ -1,4 +1,4 @@
-#include "server/support/LossyRelay.h"
+#include "harness/LossyRelay.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -6,7 +6,7 @@
 
 #include <system_error>
 
-namespace support {
+namespace harness {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -64,4 +64,4 @@ void LossyRelay::Take() {
     underWay_.push_back({Clock::now() + delay_, fromServer ? client_ : server_, std::move(bytes)});
 }
 
-}  // namespace support
+}  // namespace harness
