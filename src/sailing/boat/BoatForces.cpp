@@ -109,7 +109,7 @@ MyBoatCalcs::HullDrag MyBoatCalcs::CalcHullForcesFandS() {
     const float centreboardFrictionF = hullFrictionF * 1.3f * myCentreboardPosition;
     const float rudderFrictionF = Against(boatSpeedF, std::abs(myRudderAngle * boatSpeedF * rudderFrictionEff));
 
-    const float sidewaysBase = totalSailForceMax * frictionSpeedToHullS.Evaluate(std::abs(boatSpeedS / boatSpeedSMax));
+    const float sidewaysBase = totalSailForceMaxS * frictionSpeedToHullS.Evaluate(std::abs(boatSpeedS / boatSpeedSMax));
     _hullFrictionSbasLerp = Lerp(_hullFrictionSbasLerp, sidewaysBase, NewsScene::cutDownVer ? 1 : smoothingFraction);
     const float hullFrictionSbas = Against(boatSpeedS, _hullFrictionSbasLerp);
     const float hullFrictionS = 0.3f * hullFrictionSbas;

@@ -101,6 +101,9 @@ void MyBoatCalcs::FitSteering(const ObjectHandle& onBoard) {
 void MyBoatCalcs::OnStartSetup() {
     IsMineInstance = true;
     totalSailForceMax = mainSailArea * windSpeedMaxCalcs * 1.5f;
+    // A hull with no sail area still grips the water; otherwise windage would blow it sideways as fast as the wind.
+    constexpr float gripWithoutSails = 360;
+    totalSailForceMaxS = totalSailForceMax > 0 ? totalSailForceMax : gripWithoutSails;
     audioManager = FindComponent<AudioManager>();
     boatSpeedThrottle = 80;
     ReadFlickVars();

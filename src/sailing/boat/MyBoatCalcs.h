@@ -255,7 +255,8 @@ private:
     Vec3 v_jibSailForceWorld{0};
     Vec3 v_allSailForce{0};
     Vec3 v_hullWindageForce{0};
-    float totalSailForceMax = 0;  ///< Scales the hull's drag curves.
+    float totalSailForceMax = 0;  ///< Scale the hull's drag curves, ahead and sideways.
+    float totalSailForceMaxS = 0;
     float mainSailFricTmp2 = 0;   ///< The mainsail's drag coefficient, smoothed.
     float _hullFrictionSbasLerp = 0;
 

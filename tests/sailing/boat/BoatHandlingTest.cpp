@@ -205,6 +205,8 @@ TEST_F(BoatHandling, EveryTypeSailsOutAndBackIntoTheWind) {
         pilot->arrivalRadius = ship ? 30 : 4;
         EXPECT_TRUE(pilot->SailTo({0, ship ? 200 : 45}, 90));
         EXPECT_TRUE(pilot->SailTo({0, 0}, 150));
+        pilot->Helm(90, 10);
+        EXPECT_NEAR(Boat().boatSpeedS, 0, 0.7f) << "leeway";
     }
 }
 
