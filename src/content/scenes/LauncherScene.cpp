@@ -18,7 +18,7 @@ namespace {
 
 using kit::Align, kit::Tone, kit::Type;
 
-ObjectHandle BuildBoatName(kit::Parent card, LauncherT& launcher, BWFTarsel& nameCheck) {
+void BuildBoatName(kit::Parent card, LauncherT& launcher, BWFTarsel& nameCheck) {
     auto field = kit::Column(card, "BoatName").Gap(theme::space / 2);
     launcher.sailNumberDescription = kit::Text(field, "SailNumberDescription", "", Type::Heading).OneLine();
     auto input = kit::Input(field, "InBoatName", "Boat name", BIND(nameCheck, CheckUsingBWF));
@@ -26,7 +26,6 @@ ObjectHandle BuildBoatName(kit::Parent card, LauncherT& launcher, BWFTarsel& nam
     input.Object().AddComponent<PlayerNameInput>();
     launcher.inBoatName = input;
     nameCheck.inText = input;
-    return field;
 }
 
 void BuildRegionChooser(kit::Parent card, LauncherT& launcher) {
@@ -70,9 +69,12 @@ void BuildLauncherScene() {
     auto& help = scripts.AddComponent<HelpSteps>();
 
     const FrontScreen screen(FrontScreen::Title::Small, 430);
-    auto card = screen.AddCard("WelcomePanel");
-    launcher.welcomePanel = card;
-    help.goName = BuildBoatName(card, launcher, scripts.AddComponent<BWFTarsel>());
+    // The launcher shows and hides the outer object; the help hides the card along with the name in it.
+    launcher.welcomePanel = kit::Column(screen.column, "WelcomePanel");
+    auto card = screen.AddCard("Choices");
+    card.Object().SetParent(launcher.welcomePanel.Get());
+    help.goName = card;
+    BuildBoatName(card, launcher, scripts.AddComponent<BWFTarsel>());
     BuildRegionChooser(card, launcher);
     BuildFriendsPanel(card, launcher);
     launcher.goSailingFriends =

@@ -98,6 +98,7 @@ void BuildInputBar(const SailingContext& scene, Chat& chat) {
     chat.panChatInput = bar;
     auto& filter = scene.Get<BWFChat>();
     auto input = kit::Input(bar, "InChat", "").FillWidth();
+    input->placeholder->SetAdaptiveColor(theme::white, theme::mutedOnLight);
     input->characterLimit = maxChatTextLength;
     input->onValueChanged.Add(BIND(chat, ChatInputChanged));
     input->onSubmit.Add(BIND(filter, CheckUsingBWF));
