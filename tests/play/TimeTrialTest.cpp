@@ -39,8 +39,9 @@ protected:
         game->Tap("ButTablePathPushed");
         Pilot().AwaitStart();
         game->Tap("ButTTPlay");
-        game->WaitUntil([] { return Trial().intTClock == 7; });
-        EXPECT_LT(glm::distance(PlaceOf(3), run.at(3).position - spawn), 0.5f);
+        ASSERT_TRUE(game->WaitUntil([] { return Trial().intTClock == 7; }));
+        const Vec3 from = run.at(3).position - spawn, to = run.at(4).position - spawn;
+        EXPECT_NEAR(glm::distance(from, PlaceOf(3)) + glm::distance(PlaceOf(3), to), glm::distance(from, to), 0.05f);
         EXPECT_GT(glm::length(PlaceOf(3)), 1);
     }
 };
@@ -53,6 +54,7 @@ TEST_P(ShippedTrial, CanBeSailedToItsFinishByTheSticksAmongThreeRivals) {
     pilot.Open(std::to_string(GetParam()));
     EXPECT_TRUE(game->Shows(Trial().TrialDocumentDictionary.Text("TTButtonText"))) << "the instructions show";
     game->Wait(5);
+    EXPECT_EQ(MyPlace(), Trial().spawnTTOffset) << "the boat waits for play, also when it has just been rebuilt";
     EXPECT_NEAR(drive::Autopilot::WindAngle(), -Trial().boatStartingAngle, 1);
     ASSERT_TRUE(pilot.Sail());
     for (const char* mishap : {"Oops", "That was hard", "Hitting boats"}) EXPECT_THAT(Feed(), Not(HasSubstr(mishap)));
@@ -128,7 +130,7 @@ TEST_F(TimeTrials, ASecondPlayerRacesAResultThroughTheServer) {
 
     StartOnWater();
     Pilot().Open("1");
-    FinishAfter(2.5f);
+    FinishAfter(3.5f);
     const std::string winner = FirebaseUsers::usr_Display;
     const TrialPath run = Trial().myPath;
     const Vec3 spawn = Trial().spawnTTOffset;
@@ -147,8 +149,6 @@ TEST_F(TimeTrials, PauseRewindForwardAndRepeat) {
     drive::TrialPilot pilot = Pilot();
     pilot.Open("2");
     const Vec3 start = MyPlace();
-    game->Wait(2);
-    EXPECT_EQ(MyPlace(), start) << "the boat waits for play";
 
     pilot.Sail(14.4f);
     game->Tap("ButTTPause");

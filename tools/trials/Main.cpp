@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/TrialPilot.h"
+#include "game/boat/BoatManager.h"
 #include "game/hub/GameManager.h"
 #include "services/documents/Documents.h"
 #include "timetrial/TimeTrial.h"
@@ -18,13 +19,23 @@ using namespace Kestrane::sail;
 
 struct Rival {
     const char* name;
-    float startBeside;  // Boat widths to starboard of the player.
+    Vec3 start;  // From the player's place, in a dinghy's trial: x to starboard, z ahead.
     float lane;
-    float power;
 };
 
-// Boats 1 to 3: one to aim for, one for a fair sailor, and one that a beginner can beat.
-constexpr Rival rivals[] = {{"Skipper", -1, -0.55f, 1}, {"Mate", 1, 0.55f, 0.68f}, {"Cadet", 2, 0.1f, 0.46f}};
+// Boats 1 to 3: one to aim for, one for a fair sailor, and one that a beginner can beat. A replay runs a second behind
+// its recording, and a rival astern is out of the picture, so all start a little ahead.
+constexpr Rival rivals[] = {
+    {"Skipper", {-5, 0, 7}, -0.55f},
+    {"Mate", {5, 0, 10}, 0.55f},
+    {"Cadet", {-9, 0, 15}, -0.1f},
+};
+
+// Each rival reefs, or throttles back, step by step until it takes this much longer than the one before.
+// A yacht keeps her jib, so reefing slows her less.
+constexpr float paceStep = 1.15f;
+constexpr float yachtPaceStep = 1.07f;
+constexpr float powerStep = 0.05f;
 
 // A boat that is held at the start gathers speed all the same, as it does while a player reads the instructions.
 constexpr float gatherWay = 5;
@@ -53,24 +64,40 @@ void WritePath(const TimeTrial& trial, const Rival& rival, const std::filesystem
     if (!out.flush()) throw drive::Failure("could not write " + file.string());
 }
 
+// Bigger boats start further apart.
+float RoomFor(BoatType type) {
+    return type == BoatType::SuperYacht ? 2.5f : type == BoatType::YachtTiller ? 1.5f : 1;
+}
+
+// The seconds that it takes.
+float Sail(drive::Driver& driver, const std::string& trialId, const Rival& rival, float power) {
+    drive::TrialPilot pilot(driver);
+    pilot.lane = rival.lane;
+    pilot.Open(trialId);
+    pilot.SetPower(power);
+
+    const GameManager& hub = *GameManager::Instance;
+    auto& trial = hub.Partner<TimeTrial>();
+    hub.myBoatInstance->Translate(rival.start * Vec3{RoomFor(hub.boatType), 1, 1});
+    trial.myPath.front().position = hub.myBoatInstance->Position();
+    driver.Wait(gatherWay);
+    if (power <= 0 || !pilot.Sail()) {
+        throw drive::Failure(fmt::format("{} cannot finish trial {} at the pace wanted", rival.name, trialId));
+    }
+    return trial.tTClock;
+}
+
 void Record(drive::Driver& driver, const std::string& trialId, const std::filesystem::path& folder) {
-    GameManager& hub = *GameManager::Instance;
-    TimeTrial& trial = hub.Partner<TimeTrial>();
     int slot = 0;
+    float power = 1;
+    float leastSecs = 0;
     for (const Rival& rival : rivals) {
-        drive::TrialPilot pilot(driver);
-        pilot.lane = rival.lane;
-        pilot.Open(trialId);
-        pilot.SetPower(rival.power);
+        float secs = 0;
+        while ((secs = Sail(driver, trialId, rival, power)) < leastSecs) power -= powerStep;
+        leastSecs = secs * (GameManager::Instance->OnMyBoat<BoatManager>()->hasJib ? yachtPaceStep : paceStep);
 
-        const float width = hub.boatType == BoatType::SuperYacht ? 13 : 5.5f;
-        hub.myBoatInstance->Translate({rival.startBeside * width, 0, 0});
-        trial.myPath.front().position = hub.myBoatInstance->Position();
-        driver.Wait(gatherWay);
-        if (!pilot.Sail()) throw drive::Failure(fmt::format("{} did not finish trial {}", rival.name, trialId));
-
-        WritePath(trial, rival, folder / (trialdocs::PathId(trialId, ++slot) + ".json"));
-        fmt::print("trial {:>2}  {:<8} {:5.1f} s\n", trialId, rival.name, trial.tTClock);
+        WritePath(GameManager::Instance->Partner<TimeTrial>(), rival, folder / (trialdocs::PathId(trialId, ++slot) + ".json"));
+        fmt::print("trial {:>2}  {:<8} {:5.1f} s at {:.0f}% power\n", trialId, rival.name, secs, power * 100);
     }
 }
 

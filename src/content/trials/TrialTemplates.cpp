@@ -122,7 +122,7 @@ void BuildTide(GameObject& root) {
     master.patch = AddPatch(root, "tide", Shape::Box);
     master.patch->AddComponent<Tide>();
     // Running water is a shade deeper than the slack beside it.
-    AddDecal(root, "Stream", engine::UnitSquare(), Material::Decal(Color::Hex(0x0B3F8C, 0.2f), -1), Vec2{patchSize});
+    AddDecal(root, "Stream", engine::UnitSquare(), Material::Decal(Color::Hex(0x082E70, 0.4f), -1), Vec2{patchSize});
 
     master.graphic = root.AddChild("PatchGraphic");
     AddDecal(*master.graphic, "Arrow", trialmesh::FlowArrow(), Material::Decal(Color::Hex(0x7FE7FF, 0.7f)), {12, 6});

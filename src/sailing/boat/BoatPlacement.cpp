@@ -112,7 +112,8 @@ void MyBoatCalcs::RelocateCountdown() {
         return;
     }
     SetActive(countdownPanel, false);
-    allowMove = true;
+    // Every rebuild ends a count-down, but in a time trial only the play button frees the boat.
+    if (!scripts || Hub().mode != Activity::TimeTrial) allowMove = true;
     relocateCount = -1;
 }
 
