@@ -218,9 +218,9 @@ void main() {
     // Foam is thickest just astern and along the two arms of the wake, and thins to flecks as it ages.
     float churn = fresh * fresh * fresh * (1.0 - side * side);
     float arms = fresh * smoothstep(0.5, 0.82, side) * smoothstep(1.0, 0.86, side);
-    float amount = (0.8 * churn + 0.75 * arms) * sqrt(color.a);
+    float amount = (0.8 * churn + 0.75 * arms) * sqrt(saturate(1.8 * color.a));
     float foam = smoothstep(0.0, 0.13, froth - 0.66 + 0.38 * amount) * saturate(6.0 * amount);
-    result.rgb = mix(vec3(0.42, 0.84, 0.90), color.rgb, foam);
+    result.rgb = mix(vec3(0.55, 0.88, 0.94), color.rgb, foam);
     result.a = saturate(2.4 * color.a) * max(foam * (0.4 + 0.5 * fresh), 0.42 * amount + 0.14 * fresh * (1.0 - side * side));
 
 #elif defined(SPRITE)
