@@ -162,7 +162,16 @@ void AddShadowAndWake(GameObject& boat, const BoatDesign& design) {
         wake.maxPoints = 14;
         wake.startWidth = hull.beam * 0.8f;
         wake.endWidth = hull.beam * 2.2f;
-        wake.fullSpeed = 7;
+        wake.fullSpeed = 6;
+
+        auto& bowWave = boat.AddChild("BowWave", {origin.x, 0, hull.bow - hull.overhang}).AddComponent<TrailRenderer>();
+        bowWave.lifetime = 0.9f + hull.Length() / 6;
+        bowWave.maxPoints = 8;
+        bowWave.startWidth = hull.beam * 0.3f;
+        bowWave.endWidth = hull.beam * 2;
+        bowWave.fullSpeed = wake.fullSpeed;
+        bowWave.layers = engine::layer::detail;
+        bowWave.drawDistance = 8 * hull.Length();
     }
 }
 

@@ -10,13 +10,13 @@
 namespace content {
 namespace {
 
-constexpr Vec3 courseCentre = {-170, 0, 325};
+constexpr Vec3 courseCentre = {-130, 0, 320};
 // The first leg is a close reach that turns the sunny side of the sails to the camera.
 constexpr float courseTurn = -28;
-constexpr float courseHalfLength = 130;
-constexpr double boatSpeed = 2.6;
+constexpr float courseHalfLength = 150;
+constexpr double boatSpeed = 3.6;
 // Where on its course the boat is when the app starts.
-constexpr double headStart = 285;
+constexpr double headStart = 325;
 
 constexpr float fieldOfView = 44;
 constexpr float cameraBearing = 256;
