@@ -4,6 +4,7 @@
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
 #include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/sails/SetMyJib.h"
 #include "timetrial/TimeTrial.h"
 
 namespace drive {
@@ -48,6 +49,10 @@ void TrialPilot::AwaitStart() {
 
 void TrialPilot::SetPower(float power) {
     Hub().SetMyMainsailHalyard(power);
+    // Under her jib a reefed yacht would be nearly as fast, so that is let fly.
+    SetMyJib& jib = *Hub().OnMyBoat<SetMyJib>();
+    jib.SetAutoJib(power >= 1);
+    if (!jib.autoJib) jib.jSheetPort = jib.jSheetStar = SetMyJib::sheetMin;
     autopilot_.throttle = Lerp(slowThrottle, cruisingThrottle, power);
 }
 
@@ -76,7 +81,8 @@ std::optional<Vec2> TrialPilot::AimFor(const TrialObject& object, Vec3 spawn) {
     const bool isLollipop = object.name == "TTLollypop";
     if (!isFinish && !isLollipop && object.name != "TTFlashingGate") return std::nullopt;
 
-    const Vec2 through = isLollipop ? glm::normalize(centre - legStart_) : Flat(engine::FromYaw(object.yaw) * engine::axisForward);
+    const Vec2 through =
+        isLollipop ? glm::normalize(centre - legStart_) : Flat(engine::FromYaw(object.yaw) * engine::axisForward);
     const float halfWidth = isLollipop ? lollipopBerth : object.scale.x * content::trialmesh::gateWidth / 2;
     const float toGo = glm::dot(centre - Autopilot::Position(), through);
     if (!isFinish && toGo < (isLollipop ? lookAhead * Autopilot::Boat().boatSpeedF : 0)) {

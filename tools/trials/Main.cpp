@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/TrialPilot.h"
-#include "game/boat/BoatManager.h"
 #include "game/hub/GameManager.h"
 #include "services/documents/Documents.h"
 #include "timetrial/TimeTrial.h"
@@ -32,9 +31,7 @@ constexpr Rival rivals[] = {
 };
 
 // Each rival reefs, or throttles back, step by step until it takes this much longer than the one before.
-// A yacht keeps her jib, so reefing slows her less.
 constexpr float paceStep = 1.15f;
-constexpr float yachtPaceStep = 1.07f;
 constexpr float powerStep = 0.05f;
 
 // A boat that is held at the start gathers speed all the same, as it does while a player reads the instructions.
@@ -94,9 +91,10 @@ void Record(drive::Driver& driver, const std::string& trialId, const std::filesy
     for (const Rival& rival : rivals) {
         float secs = 0;
         while ((secs = Sail(driver, trialId, rival, power)) < leastSecs) power -= powerStep;
-        leastSecs = secs * (GameManager::Instance->OnMyBoat<BoatManager>()->hasJib ? yachtPaceStep : paceStep);
+        leastSecs = secs * paceStep;
 
-        WritePath(GameManager::Instance->Partner<TimeTrial>(), rival, folder / (trialdocs::PathId(trialId, ++slot) + ".json"));
+        WritePath(GameManager::Instance->Partner<TimeTrial>(), rival,
+                  folder / (trialdocs::PathId(trialId, ++slot) + ".json"));
         fmt::print("trial {:>2}  {:<8} {:5.1f} s at {:.0f}% power\n", trialId, rival.name, secs, power * 100);
     }
 }

@@ -111,10 +111,10 @@ void BuildFinish(GameObject& root) {
     AddDecal(root, "Line", trialmesh::FinishLine(), Material::Decal(white.WithAlpha(0.8f)), Vec2{1});
     AddVolume(root, "FinishLine", tag::trialFinish, Shape::Box, {trialmesh::finishWidth, 2.8f});
 
-    auto& sign = root.AddChild("Sign", {0, 8.5f, 0}).AddComponent<engine::WorldLabel>();
+    auto& sign = root.AddChild("Sign", {0, 10, 0}).AddComponent<engine::WorldLabel>();
     sign.text = "FINISH";
-    sign.size = 3.2f;
-    sign.color = Color::Hex(0x0C2440);
+    sign.size = 4;
+    sign.color = Color::Hex(0xE2362F);
 }
 
 void BuildTide(GameObject& root) {
