@@ -85,7 +85,7 @@ void DropSail(Pupil& pupil) {
 
 /// Reaches to a spot downwind of the berth, then rounds up and lets the boat's way carry her in.
 void RoundUpAt(Pupil& pupil, Vec2 berth) {
-    constexpr float glide = 5;
+    constexpr float glide = 10;
     pupil.Pilot().arrivalRadius = 1.5f;
     pupil.Pilot().SailTo(berth - Vec2{0, glide}, 90);
     pupil.Pilot().worksSheet = false;

@@ -148,7 +148,7 @@ void BuildPontoon(Harbour& harbour, GameObject& group) {
 
     GameObject& pontoon = AddScenery(group, "Pontoon", chart::pontoon, SharedMesh("Pontoon", AddPontoon)).Object();
     const Vec3 middle{0, 0, -0.5f * pontoonSize.y};
-    const Vec2 berths = pontoonSize + Vec2{2 * arrivalMargin, 1};
+    const Vec2 berths = pontoonSize + Vec2{2 * arrivalMargin, 9};
     AddZone(pontoon, "hardObject", middle, pontoonSize);
     AddZone(pontoon, "nearPontoon", middle, berths);
     harbour.pontoon = pontoon;
@@ -161,7 +161,7 @@ void BuildPontoon(Harbour& harbour, GameObject& group) {
 }
 
 void BuildMooring(Harbour& harbour, GameObject& group) {
-    constexpr float ropeReach = 5.5f;
+    constexpr float ropeReach = 7;
     GameObject& mark = PlaceBuoy(group, "PinkMark", chart::pinkMark, pink);
     GameObject& rope = mark.AddChild("MooringRope");
     rope.SetTag("nearMooringRope");
