@@ -1,8 +1,8 @@
 #include "game/training/StepControls.h"
 
 #include "game/PrefKeys.h"
-#include "game/WidgetAccess.h"
 #include "game/UsageEvents.h"
+#include "game/WidgetAccess.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
@@ -10,7 +10,6 @@
 #include "game/training/StepLearner.h"
 #include "game/training/TrainingSupport.h"
 #include "timetrial/TTSelection.h"
-#include "timetrial/TimeTrial.h"
 
 namespace Kestrane::sail {
 namespace {
@@ -137,10 +136,7 @@ void StepControls::HelpControlsFinished() {
     Prefs::SetFlag(prefkey::stepControlsFin0, true);
     if (panDemoButs) panDemoButs->Destroy();
     Hub().GoTimeTrial();
-    auto& selection = *GetComponent<TTSelection>();
-    SetActive(selection.panTTSelection, false);
-    selection.TTIdToUse = firstTrial;
-    GetComponent<TimeTrial>()->SetupExistingTrial(firstTrial);
+    GetComponent<TTSelection>()->LoadThisTT(firstTrial);
 }
 
 void StepControls::Update() {
