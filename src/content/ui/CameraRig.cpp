@@ -22,7 +22,7 @@ void BuildCameras(CameraControl& rig) {
     Camera& main = AddCamera("Main Camera");
     // The presets look down at the boat; the tilt brings the horizon and the masthead into view.
     main.fieldOfView = 66;
-    main.tilt = 13;
+    main.tilt = 10;
     main.Object().SetPosition({0, 4, -10});
     rig.tempMount = GameObject::Create("tempMount");
     GameObject::Create("camTargetDrone");
@@ -60,6 +60,7 @@ void BuildInsetView(kit::Parent parent, CameraControl& rig) {
         kit::Block(view, "ViewportBorder", theme::clear, frameRadius).Size(frameSize.x, frameSize.y).Layer(1).Hidden();
     frame->borderWidth = frameWidth;
     frame->borderColor = theme::white;
+    frame.With<ui::Button>()->onClick.Add(BIND(rig, ViewportNext));
     FollowFrame(rig, frame.Rect());
     rig.goViewPortBorder = frame;
     rig.goViewport = kit::IconButton(view, "Viewport", Icon::Map, {});

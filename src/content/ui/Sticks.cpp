@@ -41,14 +41,14 @@ struct ControlStick {
 };
 constexpr ControlStick controlSticks[] = {
     {Stick::Rudder, "Steer", StickAxes::Sideways, Region::LeftThumb, underThumb, BoatControl::Rudder},
-    {Stick::Sailor, "Weight", StickAxes::Both, Region::LeftThumb, nearLow, BoatControl::Sailor},
+    {Stick::Sailor, "Weight", StickAxes::Both, Region::LeftThumb, nearHigh, BoatControl::Sailor},
     {Stick::SailorBal, "Balance", StickAxes::Sideways, Region::LeftThumb, farHigh, {}},
-    {Stick::Centreboard, "Board", StickAxes::UpDown, Region::LeftThumb, farLow, BoatControl::Centreboard},
-    {Stick::JibPort, "Port jib", StickAxes::Sideways, Region::LeftThumb, nearHigh, BoatControl::JibPort},
+    {Stick::Centreboard, "Board", StickAxes::UpDown, Region::LeftThumb, nearLow, BoatControl::Centreboard},
+    {Stick::JibPort, "Port jib", StickAxes::Sideways, Region::LeftThumb, farLow, BoatControl::JibPort},
     {Stick::Mainsheet, "Mainsheet", StickAxes::Sideways, Region::RightThumb, underThumb, BoatControl::Mainsheet},
     {Stick::VangOut, "Vang", StickAxes::Both, Region::RightThumb, nearLow, BoatControl::VangOut},
-    {Stick::MainHalyard, "Halyard", StickAxes::UpDown, Region::RightThumb, farLow, BoatControl::MainHalyard},
-    {Stick::JibStar, "Stbd jib", StickAxes::Sideways, Region::RightThumb, nearHigh, BoatControl::JibStarboard},
+    {Stick::MainHalyard, "Halyard", StickAxes::UpDown, Region::RightThumb, nearHigh, BoatControl::MainHalyard},
+    {Stick::JibStar, "Stbd jib", StickAxes::Sideways, Region::RightThumb, farLow, BoatControl::JibStarboard},
     {Stick::Eyes, "Look", StickAxes::Both, Region::RightThumb, farHigh, {}},
 };
 
@@ -231,14 +231,14 @@ void BuildButtons(const SailingContext& scene) {
          BIND(hub, ButAutoMain), hub.butAutoMain, hub.goGrAutoMain},
         {BoatControl::JibAuto, "ButAutoJib", "jib", prefkey::useAutoJib, Region::RightThumb, innerButton,
          BIND(hub, ButAutoJib), hub.butAutoJib, hub.goGrAutoJib},
-        {BoatControl::SailorAuto, "ButAutoWeight", "weight", prefkey::useAutoWeight, Region::LeftThumb, innerButton,
+        {BoatControl::SailorAuto, "ButAutoWeight", "weight", prefkey::useAutoWeight, Region::LeftThumb, outerButton,
          BIND(hub, ButAutoWeight), hub.butAutoWeight, hub.goGrAutoWeight},
     };
     for (const Aid& aid : aids) BuildAid(scene, aid);
 
     hub.noRudderBut = PlaceInThumb(
         ThumbButton(scene.screen[Region::LeftThumb], "ButNoRudder", "Rudder\non/off", BIND(hub, ButNoRudder)),
-        Region::LeftThumb, outerButton);
+        Region::LeftThumb, innerButton);
     hub.butResetEyes = PlaceInThumb(
         ThumbButton(scene.screen[Region::RightThumb], "ButResetEyes", "Reset\nview", BIND(hub, ButResetEyes)),
         Region::RightThumb, besideFarHigh);
