@@ -9,6 +9,11 @@ constexpr int largestSize = 4096;
 /// Clear pixels around each entry, so that filtering never picks up a neighbour.
 constexpr int gutter = 1;
 
+// A glyph's halo reaches this share of its size, within these pixels.
+constexpr float haloShare = 0.17f;
+constexpr float leastHalo = 2;
+constexpr float greatestHalo = 6;
+
 template <class Map, class Make>
 Atlas::Region Remembered(Map& known, const typename Map::key_type& key, Make make) {
     const auto found = known.find(key);
@@ -27,13 +32,14 @@ Bitmap WithGutter(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Region Atlas::Glyph(char32_t code, FontWeight weight, float pixelSize, int quarterShift) {
-    const auto quarterSize = static_cast<std::uint64_t>(pixelSize * 4 + 0.5f);
-    const std::uint64_t key = quarterSize << 40 | static_cast<std::uint64_t>(weight) << 36 |
+Atlas::Region Atlas::Glyph(char32_t code, FontWeight weight, float pixelSize, int quarterShift, bool halo) {
+    const auto quarterSize = static_cast<std::uint64_t>(RoundToInt(pixelSize * 4));
+    const std::uint64_t key = quarterSize << 40 | static_cast<std::uint64_t>(halo) << 38 | static_cast<std::uint64_t>(weight) << 36 |
                               static_cast<std::uint64_t>(quarterShift) << 32 | code;
     return Remembered(glyphs_, key, [&] {
-        return Add(
-            font::RenderGlyph(code, weight, static_cast<float>(quarterSize) / 4, static_cast<float>(quarterShift) / 4));
+        const float size = static_cast<float>(quarterSize) / 4;
+        const Coverage glyph = font::RenderGlyph(code, weight, size, static_cast<float>(quarterShift) / 4);
+        return Add(halo ? Halo(glyph, Clamp(size * haloShare, leastHalo, greatestHalo)) : glyph);
     });
 }
 

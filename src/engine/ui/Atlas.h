@@ -31,7 +31,7 @@ public:
     int Size() const { return size_; }
 
     /// `quarterShift` is the pen's distance past a pixel's edge, 0 to 3.
-    Region Glyph(char32_t code, FontWeight weight, float pixelSize, int quarterShift);
+    Region Glyph(char32_t code, FontWeight weight, float pixelSize, int quarterShift, bool halo);
     Region Panel(const PanelShape& shape);
     Region Drawing(const PictureRef& picture, glm::ivec2 size);
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr char32_t ellipsis = 0x2026;
 constexpr float caretWidth = 1.5f;
-constexpr Color shadowColor = Color::Hex(0x04101F, 0.75f);
-constexpr Vec2 shadowOffset{0.5f, -1};
+constexpr Color shadowColor = Color::Hex(0x0A1D35, 0.8f);
+constexpr Vec2 shadowOffset{0, -0.4f};
 /// In text sizes: a longer word is broken rather than let it widen its panel.
 constexpr float longestKeptWord = 9;
 
@@ -88,23 +88,23 @@ void Label::Paint(Painter& painter, const Box& /*box*/, const Box& inner) {
         const Vec2 pen = origin - Vec2(0, line.Baseline());
         const float room = cut ? inner.Size().x : Rect::unbounded;
         if (shadow)
-            PaintLine(painter, line, pen + shadowOffset, room, shadowColor.WithAlpha(shadowColor.a * color.a), false);
-        PaintLine(painter, line, pen, room, color, true);
+            PaintLine(painter, line, pen + shadowOffset, room, shadowColor.WithAlpha(shadowColor.a * color.a), true);
+        PaintLine(painter, line, pen, room, color, false);
     }
     if (caret) painter.Panel(CaretBox(inner), 0, color);
 }
 
 void Label::PaintLine(Painter& painter, const TextLayout::Line& line, Vec2 pen, float room, Color color,
-                      bool taggedColors) const {
+                      bool halo) const {
     const float end = pen.x + room - font::Advance(ellipsis, style.weight) * style.size;
     for (std::size_t i = line.begin; i < line.end; ++i) {
         const auto& [character, weight, advance] = layout_->Glyphs()[i];
-        const bool tagged = taggedColors && character.color;
+        const bool tagged = !halo && character.color;
         const Color ink = tagged ? character.color->WithAlpha(character.color->a * color.a) : color;
-        if (pen.x + advance > end) return painter.Glyph(pen, ellipsis, style.weight, style.size, ink);
+        if (pen.x + advance > end) return painter.Glyph(pen, ellipsis, style.weight, style.size, ink, halo);
         const float inset =
             style.evenDigits ? (advance - font::Advance(character.code, weight) * character.size) / 2 : 0;
-        painter.Glyph(pen + Vec2(inset, 0), character.code, weight, character.size, ink);
+        painter.Glyph(pen + Vec2(inset, 0), character.code, weight, character.size, ink, halo);
         pen.x += advance;
     }
 }

@@ -14,7 +14,7 @@ public:
     TextStyle style;
     /// Where the text lies in its rectangle, and how its lines are aligned.
     Anchor alignment = Anchor::Left;
-    /// A dark shadow that keeps light text readable over the water.
+    /// A dark halo that keeps light text readable over the water.
     bool shadow = false;
     /// The character before which a caret shows and which is kept in view. Set by `TextInput`.
     std::optional<std::size_t> caret;
@@ -40,7 +40,7 @@ private:
     void KeepCaretInView(const Box& inner);
     /// Ends in an ellipsis at the end of `room`.
     void PaintLine(Painter& painter, const TextLayout::Line& line, Vec2 pen, float room, Color color,
-                   bool taggedColors) const;
+                   bool halo) const;
 
     std::string text_;
     std::optional<TextLayout> layout_;

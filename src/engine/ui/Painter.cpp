@@ -171,7 +171,7 @@ void Painter::Drawing(const Box& box, const PictureRef& picture, Color color) {
     if (region.size.x != 0) AddQuad(PixelFrame(box, pixels), {{0, 0}, pixels}, TexelsOf(region), color);
 }
 
-void Painter::Glyph(Vec2 pen, char32_t code, FontWeight weight, float size, Color color) {
+void Painter::Glyph(Vec2 pen, char32_t code, FontWeight weight, float size, Color color, bool halo) {
     if (code == U' ' || !IsVisible({pen - size, pen + 2 * size})) return;
     const Affine& toScreen = brush_.placement.toScreen;
     const float scale = std::min(PixelScale(), largestGlyph / size);
@@ -182,7 +182,7 @@ void Painter::Glyph(Vec2 pen, char32_t code, FontWeight weight, float size, Colo
         frame.origin = {std::floor(quarters / 4), std::round(frame.origin.y)};
         quarterShift = static_cast<int>(quarters - 4 * frame.origin.x);
     }
-    const Atlas::Region region = atlas_.Glyph(code, weight, size * scale, quarterShift);
+    const Atlas::Region region = atlas_.Glyph(code, weight, size * scale, quarterShift, halo);
     if (region.size.x != 0) AddQuad(frame, {region.offset, region.offset + region.size}, TexelsOf(region), color);
 }
 

@@ -28,7 +28,7 @@ public:
     void Panel(const Box& box, float radius, Color color, PanelShape::Kind kind = PanelShape::Kind::Fill,
                float extent = 0);
     void Drawing(const Box& box, const PictureRef& picture, Color color);
-    void Glyph(Vec2 pen, char32_t code, FontWeight weight, float size, Color color);
+    void Glyph(Vec2 pen, char32_t code, FontWeight weight, float size, Color color, bool halo = false);
     bool IsVisible(const Box& box) const;
 
     bool OnLightBackdrop() const { return brush_.lightBackdrop; }

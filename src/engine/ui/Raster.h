@@ -22,6 +22,9 @@ struct Bitmap {
 /// One line of plain text, a line's height high, with the capitals in the middle.
 Coverage RasterizeText(std::string_view text, float pixelSize, FontWeight weight = FontWeight::SemiBold);
 
+/// The shape spread softly by `reach` pixels.
+Coverage Halo(const Coverage& shape, float reach);
+
 Bitmap RasterizePicture(const Picture& picture, int width, int height);
 
 struct PanelShape {

@@ -39,7 +39,8 @@ float ScrollView::MaxOffset() {
 }
 
 float ScrollView::Range() const {
-    return content ? std::max(content->computed.size.y - InnerBox(Rect::Of(Object())).Size().y, 0.0f) : 0;
+    const float overflow = content ? content->computed.size.y - InnerBox(Rect::Of(Object())).Size().y : 0;
+    return overflow < endTolerance ? 0 : overflow;
 }
 
 bool ScrollView::AtEnd() {
@@ -71,7 +72,7 @@ void ScrollView::PlaceBar() {
     // The bar's length and place depend on this layout, so they are written into its results.
     const float viewHeight = Rect::Of(Object()).computed.size.y;
     const float share =
-        lastRange_ < endTolerance ? 0 : std::max(viewHeight / (viewHeight + lastRange_), shortestBarShare);
+        lastRange_ == 0 ? 0 : std::max(viewHeight / (viewHeight + lastRange_), shortestBarShare);
     bar->computed.size.y = viewHeight * share;
     bar->computed.topLeft.y = viewHeight * (1 - share) * InverseLerp(0, lastRange_, Offset());
 }
