@@ -145,8 +145,8 @@ TEST_F(SticksAndCamera, TheBowViewHoldsItsWindwardBias) {
     EXPECT_EQ(Rig().angleMountWindwardCurrent, -100);
 }
 
-TEST_F(SticksAndCamera, OnABridgeTheDragOnlyTurnsAndTheEyesLookAround) {
-    ChooseBoat("TogBoatShip");
+TEST_F(SticksAndCamera, OnBoardTheDragOnlyTurnsAndTheEyesLookAround) {
+    ChooseBoat("TogBoatLargeYacht");
     ASSERT_TRUE(Hub().OnMyBoat<BoatManager>()->camFirstPerson);
     const float height = Rig().heightMount;
     game->Hold("JoystickCamera", {0, 1}, 0.5f);

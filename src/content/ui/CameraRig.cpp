@@ -20,9 +20,7 @@ Camera& AddCamera(std::string name) {
 
 void BuildCameras(CameraControl& rig) {
     Camera& main = AddCamera("Main Camera");
-    // The presets look down at the boat; the tilt brings the horizon and the masthead into view.
-    main.fieldOfView = 66;
-    main.tilt = 10;
+    main.fieldOfView = 68;
     main.Object().SetPosition({0, 4, -10});
     rig.tempMount = GameObject::Create("tempMount");
     GameObject::Create("camTargetDrone");

@@ -2,6 +2,7 @@
 
 #include "game/camera/CameraControl.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "game/PrefKeys.h"
@@ -130,6 +131,16 @@ void CameraControl::Apply() {
     }
     cameraTransform_->SetPosition(tempMount->Position());
     cameraTransform_->SetRotation(look);
+    if (auto* camera = cameraTransform_->GetComponent<engine::Camera>()) camera->tilt = FramingTilt();
+}
+
+float CameraControl::FramingTilt() const {
+    constexpr float horizonInView = 26;  // degrees above the middle of the picture
+    constexpr float mastheadTilt = 9;
+    constexpr float greatestTilt = 14;
+    const float lookingDown = std::atan2(heightMount, std::abs(distanceMount)) * engine::radToDeg;
+    const bool underSail = OwnBoat()->hasMainsail && !watchPath;
+    return Clamp(lookingDown - horizonInView, underSail ? mastheadTilt : 0, greatestTilt);
 }
 
 void CameraControl::OnStartFollowing() {

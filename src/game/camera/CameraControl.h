@@ -117,6 +117,8 @@ private:
     /// +1 with the wind on the port side, -1 on the starboard side, else 0.
     float WindwardSign() const;
     float Sensitivity() const { return sensitivityMaster_ * sensitivityCamera_; }
+    /// The camera aims at the target; this many degrees above it bring the horizon and the masthead into the picture.
+    float FramingTilt() const;
     void PutTargetAtStart();
     void EaseAngles(float seconds);
     void Swipe(float moveX);
