@@ -94,6 +94,8 @@ void TimeTrial::OnTrialDocument(const services::Snapshot& document) {
         if (Hub().myBoatInstance) Hub().myBoatInstance->SetPosition(spawnTTOffset);
         HoldMyBoat(true);
     }
+    // A base wind has a limited life. One kept from earlier tries at the same trial could die in the middle of a run.
+    if (GameObject* wind = GameObject::Find("WindBase")) wind->DestroyImmediate();
     GetComponent<EnviromentWindEtc>()->CreateLocalWindAndObjects();
     Hub().PrepareForTimeTrial();
 

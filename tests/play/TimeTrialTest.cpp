@@ -181,8 +181,10 @@ TEST_F(TimeTrials, PauseRewindForwardAndRepeat) {
     EXPECT_EQ(Trial().intTClock, static_cast<int>(Trial().otherBoats[2].path.size()));
     EXPECT_THAT(Feed(), HasSubstr("Max Path reached"));
 
+    const ObjectHandle ageingWind = GameObject::Find("WindBase");
     game->Tap("ButTTRepeat");
     pilot.AwaitStart();
+    EXPECT_FALSE(ageingWind) << "each try gets a wind that will outlast it";
     EXPECT_TRUE(Sees("Stop 0"));
     EXPECT_EQ(MyPlace(), start);
     EXPECT_TRUE(pilot.Sail());
