@@ -19,7 +19,7 @@ constexpr auto tick = 3ms;
 constexpr auto tickWhenEmpty = 20ms;
 /// Each round takes up to 256 datagrams. Bounded, so that a flood cannot keep the server from sending.
 constexpr int roundsPerTick = 16;
-constexpr double sweepSeconds = 0.25;
+constexpr double sweepSeconds = 0.1;
 constexpr int socketBufferBytes = 4 * 1024 * 1024;
 
 enet::Host Listen(const std::string& address, std::uint16_t port) {
@@ -45,7 +45,7 @@ void RoomServer::Run(const std::stop_token& stop) {
         if (now >= nextSweep) {
             nextSweep = now + sweepSeconds;
             DropSilent(now);
-            PrepareFreeSlots();
+            for (ENetPeer& peer : std::span(socket_->peers, socket_->peerCount)) enet::LimitBackOff(peer);
         }
         host_.Tick(now);
         enet_host_flush(socket_.get());
@@ -94,12 +94,6 @@ void RoomServer::Forget(PeerId id) {
     host_.Disconnected(id);
     ids_.erase(connections_.at(id).peer);
     connections_.erase(id);
-}
-
-void RoomServer::PrepareFreeSlots() {
-    for (ENetPeer& peer : std::span(socket_->peers, socket_->peerCount)) {
-        if (peer.state == ENET_PEER_STATE_DISCONNECTED) enet::HurryHandshake(peer);
-    }
 }
 
 void RoomServer::DropSilent(double now) {

@@ -33,7 +33,6 @@ private:
     void Receive();
     void Handle(const ENetEvent& event, double now);
     void Forget(services::PeerId id);
-    void PrepareFreeSlots();
     void DropSilent(double now);
 
     services::enet::Host socket_;

@@ -1,5 +1,6 @@
 #include "services/rooms/Enet.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace services::enet {
@@ -14,10 +15,17 @@ Host OpenHost(const ENetAddress* listenOn, std::size_t maxPeers) {
     return host;
 }
 
-void HurryHandshake(ENetPeer& peer) {
-    // The first retry waits this guess at the round trip, which the first answer replaces.
-    constexpr enet_uint32 guessMillis = 100;
-    peer.roundTripTime = guessMillis;
+void LimitBackOff(ENetPeer& peer) {
+    constexpr enet_uint32 leastMillis = 400;
+    const enet_uint32 longestWait = std::max(leastMillis, peer.roundTripTime * 3 / 2);
+    ENetList* unacknowledged = &peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(unacknowledged); node != enet_list_end(unacknowledged); node = node->next) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        if (command.roundTripTimeout <= longestWait) continue;
+        command.roundTripTimeout = longestWait;
+        // Makes ENet look at the deadlines again.
+        peer.nextTimeout = command.sentTime;
+    }
 }
 
 void Tune(ENetPeer& peer) {

@@ -18,16 +18,16 @@ using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 /// Null when the socket cannot be opened. Without `listenOn` it only makes connections.
 Host OpenHost(const ENetAddress* listenOn, std::size_t maxPeers);
 
-/// For a peer whose handshake is yet to come. ENet's own pace of retries fits only four into the time allowed, too few
-/// on a poor network.
-void HurryHandshake(ENetPeer& peer);
+/// Call it a few times a second, also during the handshake. ENet doubles its wait each time it sends a message again,
+/// so on a poor network three losses in a row would hold up everything behind that message for many seconds.
+void LimitBackOff(ENetPeer& peer);
 
 /// Call it on every connection once it is made; the handshake insists on the defaults.
 void Tune(ENetPeer& peer);
 
 void Send(ENetPeer& peer, wire::ByteView message, protocol::Delivery delivery);
 
-/// Tells a connection that has gone silent. ENet's own time-out backs off exponentially, and so can come far too late.
+/// Tells a connection that has gone silent. ENet's own time-out counts only acknowledgements, at uneven times.
 class SilenceWatch {
 public:
     explicit SilenceWatch(double now) : heardAt_(now) {}

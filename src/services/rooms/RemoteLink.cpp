@@ -63,6 +63,7 @@ public:
     bool Poll(std::vector<wire::Bytes>& received) override {
         const double now = SteadySeconds();
         if (state_ == State::Resolving) StartConnecting(now);
+        if (peer_) enet::LimitBackOff(*peer_);
         ENetEvent event;
         while (peer_ && enet_host_service(host_.get(), &event, 0) > 0) Handle(event, received, now);
         if (peer_ && silence_.IsSilent(*peer_, now)) End();
@@ -93,7 +94,6 @@ private:
         }
         const std::optional<ENetAddress> address = address_.get();
         if (address) peer_ = enet_host_connect(host_.get(), &*address, enet::channelCount, 0);
-        if (peer_) enet::HurryHandshake(*peer_);
         state_ = peer_ ? State::Connecting : State::Closed;
     }
 
