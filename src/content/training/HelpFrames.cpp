@@ -36,7 +36,7 @@ const HelpPage sailingPages[] = {
     {"The automatic sheet", "HelpAutoSail", {"ButAutoMain"}},
     {"The mainsheet", "HelpManualSail", {"JoystickMainsheet", "ButAutoMain"}},
     {"Balance", "HelpSailorSide", {"JoystickSailor", "ButAutoWeight"}},
-    {"The instruments", "HelpBottomPanel", {"Instruments"}},
+    {"The instruments", "HelpBottomPanel", {"InstrumentPanel"}},
     {"The second view", "HelpViewport", {"ViewportBorder"}},
     {"Things to do", "HelpMode", {"MenuGroup"}},
     {"There is more", "HelpMore", {"TopLeftPan"}},
@@ -52,7 +52,8 @@ ObjectHandle AddHelpPage(kit::Parent frame, std::span<const HelpPage> pages, std
     kit::Text(panel, "Text", SpeechText(page.speech), Type::Small);
     if (!page.targets.empty()) AddHighlight(panel, page.targets);
 
-    FindComponent<AudioManager>()->sounds.push_back({.name = std::string(page.speech), .clip = Speech(page.speech), .volume = 0.9f});
+    FindComponent<AudioManager>()->sounds.push_back(
+        {.name = std::string(page.speech), .clip = Speech(page.speech), .volume = 0.9f});
     return panel;
 }
 
@@ -64,9 +65,11 @@ kit::Widget<> BuildFrame(kit::Widget<ui::Image> frame, Help& help, std::span<con
         help.PanelOfScreen(Help::firstScreen + static_cast<int>(i)) = AddHelpPage(frame, pages, i);
     }
     auto buttons = kit::Row(frame, "HelpButtons").Gap(6);
-    help.goButBack = kit::IconButton(buttons, "HelpBack", Icon::ChevronLeft, BIND(help, ButLastHelpScreen), Tone::Primary);
+    help.goButBack =
+        kit::IconButton(buttons, "HelpBack", Icon::ChevronLeft, BIND(help, ButLastHelpScreen), Tone::Primary);
     help.goButFore = kit::Button(buttons, "HelpNext", "Next", BIND(help, ButNextHelpScreen)).FillWidth();
-    help.goButFastFore = kit::IconButton(buttons, "HelpClose", Icon::Close, BIND(help, ButFastForHelpScreen), Tone::Primary);
+    help.goButFastFore =
+        kit::IconButton(buttons, "HelpClose", Icon::Close, BIND(help, ButFastForHelpScreen), Tone::Primary);
     return buttons;
 }
 
@@ -76,11 +79,16 @@ void BuildHelpIcons(const SailingContext& scene) {
     };
     // In the order of HelpIcons::iconNames.
     constexpr Label labels[] = {
-        {"Sailor", "JoystickSailor"},           {"Centreboard", "JoystickCentreboard"},
-        {"Rudder", "JoystickRudder"},           {"Halyard", "JoystickMainHalyard"},
-        {"Vang and outhaul", "JoystickVangOut"}, {"Mainsheet", "JoystickMainsheet"},
-        {"Balance", "JoystickSailorBal"},       {"Crane", "JoystickTTCrane"},
-        {"Camera", "Instruments"},              {"Camera: lift and turn", "JoystickCameraLeft"},
+        {"Sailor", "JoystickSailor"},
+        {"Centreboard", "JoystickCentreboard"},
+        {"Rudder", "JoystickRudder"},
+        {"Halyard", "JoystickMainHalyard"},
+        {"Vang and outhaul", "JoystickVangOut"},
+        {"Mainsheet", "JoystickMainsheet"},
+        {"Balance", "JoystickSailorBal"},
+        {"Crane", "JoystickTTCrane"},
+        {"Camera", "EditorSticks"},
+        {"Camera: lift and turn", "JoystickCameraLeft"},
         {"Camera: move", "JoystickCameraRight"},
     };
     static_assert(std::size(labels) == HelpIcons::iconNames.size());
@@ -88,7 +96,11 @@ void BuildHelpIcons(const SailingContext& scene) {
     auto group = kit::Overlay(scene.screen[Region::Overlay], "JoyHelpIcos");
     scene.display.goJoyHelpIcos = group;
     for (std::size_t i = 0; i < std::size(labels); ++i) {
-        auto icon = kit::Card(group, HelpIcons::iconNames[i]).Pad(10, 4).Radius(theme::roundRadius).Hidden();
+        auto icon = kit::Card(group, HelpIcons::iconNames[i])
+                        .Pad(10, 3)
+                        .Radius(theme::roundRadius)
+                        .Tint(theme::yellowBright)
+                        .Hidden();
         kit::Text(icon, "Text", labels[i].text, Type::Small).OneLine();
         PinTo(icon, {labels[i].stick, "JoystickSailor"}, true);
     }
@@ -107,9 +119,11 @@ void BuildSailingHelp(const SailingContext& scene) {
     BuildHelpIcons(scene);
 
     auto& help = scene.Get<HelpStepsSailing>();
-    auto frame = kit::Card(overlay, "HelpPanel", kit::Surface::Paper).At(Anchor::Bottom, 0, SailingScreen::margin).Width(320);
+    auto frame =
+        kit::Card(overlay, "HelpPanel", kit::Surface::Paper).At(Anchor::Bottom, 0, SailingScreen::margin).Width(320);
     auto buttons = BuildFrame(frame, help, sailingPages);
-    help.goButRepeat = kit::IconButton(buttons, "HelpRepeat", Icon::VolumeUp, BIND(help, ButRepeatHelpScreen), Tone::Primary);
+    help.goButRepeat =
+        kit::IconButton(buttons, "HelpRepeat", Icon::VolumeUp, BIND(help, ButRepeatHelpScreen), Tone::Primary);
     help.goButRepeat->SetSiblingIndex(1);
     PinTo(AddHintHand(help.helpCameraControl, "Hand", HandMove::DragSideways), {"CameraPad"});
     help.pointerItems = {AddPinnedHand(overlay, "Help101", HandMove::Tap, "WindSpeedPanel"),
@@ -121,11 +135,13 @@ void BuildSailingHelp(const SailingContext& scene) {
     display.goPointerEyeHide = AddPinnedHand(overlay, "PointerEyeHide", HandMove::Tap, "ButHideCycle");
     display.goPointerRudder = AddPinnedHand(overlay, "PointerRudder", HandMove::DragSideways, "JoystickRudder");
     display.goPointerSailor = AddPinnedHand(overlay, "PointerSailor", HandMove::DragSideways, "JoystickSailor");
-    display.goPointerMainsheet = AddPinnedHand(overlay, "PointerMainsheet", HandMove::DragSideways, "JoystickMainsheet");
+    display.goPointerMainsheet =
+        AddPinnedHand(overlay, "PointerMainsheet", HandMove::DragSideways, "JoystickMainsheet");
 }
 
 void BuildLauncherHelp(kit::Parent canvas, HelpSteps& help) {
-    auto frame = kit::Card(canvas, "HelpPanel", kit::Surface::Paper).At(Anchor::BottomRight, -2 * theme::space, 2 * theme::space);
+    auto frame = kit::Card(canvas, "HelpPanel", kit::Surface::Paper)
+                     .At(Anchor::BottomRight, -2 * theme::space, 2 * theme::space);
     BuildFrame(frame.Width(320), help, launcherPages);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class Pin final : public Component {
 public:
-    enum class Fit { Over, Above, Around };
+    enum class Fit { Over, TopEdge, Around };
 
     Pin(std::vector<std::string_view> targets, Fit fit) : targets_(std::move(targets)), fit_(fit) {}
 
@@ -26,9 +26,9 @@ public:
         if (fit_ == Fit::Around) rect.SetSize(aim.Size() + theme::space);
         const ui::Box box = aim.ScreenBox();
         Vec2 place = box.Centre();
-        if (fit_ == Fit::Above) {
+        if (fit_ == Fit::TopEdge) {
             const Vec2 half = rect.ScreenBox().Size() / 2.0f;
-            place = {Clamp(place.x, half.x, engine::Screen::Size().x - half.x), box.max.y + half.y * 1.3f};
+            place = {Clamp(place.x, half.x, engine::Screen::Size().x - half.x), box.max.y - half.y * 0.6f};
         }
         rect.SetScreenPosition(place);
     }
@@ -68,7 +68,8 @@ ui::PictureRef HandPicture() {
 kit::Widget<> AddHintHand(kit::Parent parent, kit::Name name, HandMove move) {
     constexpr float dragLength = 30;
     auto root = kit::Stack(parent, name).Float(kit::Anchor::Centre).Size(0, 0).Layer(1);
-    auto circle = kit::Block(root, "Circle", theme::WithAlpha(theme::yellowBright, 0.7f), theme::roundRadius).Size(8, 8);
+    auto circle =
+        kit::Block(root, "Circle", theme::WithAlpha(theme::yellowBright, 0.7f), theme::roundRadius).Size(8, 8);
     auto picture = kit::Picture(root, "Hand", HandPicture()).Size(80, 96);
 
     GameObject& object = root.Object();
@@ -93,8 +94,8 @@ void AddHighlight(kit::Parent parent, std::vector<std::string_view> targets) {
     ring.Float(kit::Anchor::Centre).Object().AddComponent<Pin>(std::move(targets), Pin::Fit::Around);
 }
 
-void PinTo(kit::Parent widget, std::vector<std::string_view> targets, bool above) {
-    widget.Object().AddComponent<Pin>(std::move(targets), above ? Pin::Fit::Above : Pin::Fit::Over);
+void PinTo(kit::Parent widget, std::vector<std::string_view> targets, bool onTopEdge) {
+    widget.Object().AddComponent<Pin>(std::move(targets), onTopEdge ? Pin::Fit::TopEdge : Pin::Fit::Over);
 }
 
 }  // namespace content

@@ -15,7 +15,7 @@ kit::Widget<> AddHintHand(kit::Parent parent, kit::Name name, HandMove move);
 void AddHighlight(kit::Parent parent, std::vector<std::string_view> targets);
 
 /// Keeps a floating widget over the first shown object of those named, and unseen while none is shown. With
-/// `above`, it stands on that object's top edge.
-void PinTo(kit::Parent widget, std::vector<std::string_view> targets, bool above = false);
+/// `onTopEdge`, it lies just inside that object's top edge.
+void PinTo(kit::Parent widget, std::vector<std::string_view> targets, bool onTopEdge = false);
 
 }  // namespace content

@@ -126,6 +126,7 @@ ScrollParts Scroll(Parent parent, Name name) {
     const auto view = Stack(parent, name).With<ui::ScrollView>();
     view.Rect().clips = view.Rect().scrolls = true;
     const auto content = Column(view, std::string(name) + "Content").At(Anchor::Top).FillWidth();
+    content->padding.right = 2 * scrollBarWidth;
     view->content = content;
     view->bar = Block(view, "ScrollBar", theme::grey.WithAlpha(0.7f), theme::roundRadius)
                     .Size(scrollBarWidth, 0)

@@ -135,7 +135,7 @@ void CameraControl::Apply() {
 }
 
 float CameraControl::FramingTilt() const {
-    constexpr float horizonInView = 26;  // degrees above the middle of the picture
+    constexpr float horizonInView = 23;  // degrees above the middle of the picture
     constexpr float mastheadTilt = 9;
     constexpr float greatestTilt = 14;
     const float lookingDown = std::atan2(heightMount, std::abs(distanceMount)) * engine::radToDeg;

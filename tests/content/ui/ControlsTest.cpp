@@ -128,6 +128,7 @@ TEST_F(Controls, OneToggleOfAGroupIsOn) {
 TEST_F(Controls, ADragInAListScrollsItUnlessItRunsAlongASlider) {
     const auto list = kit::Scroll(canvas, "List");
     list.view.Size(222, 200);
+    list.content.Pad(0);
     const auto slider = kit::Slider(list.content, "Slider", {0, 100, 50, true}, BIND(listener, Changed, "slider "));
     for (int i = 0; i < 10; ++i) kit::Button(list.content, "Row" + std::to_string(i), "Row", BIND(listener, ButGo));
 
@@ -198,7 +199,9 @@ TEST_F(Controls, ATextAreaTakesLinesAndEndsItsEditBeforeAButtonFires) {
 }
 
 TEST_F(Controls, ADropdownOpensOnScreenOverEverythingAndClosesAgain) {
-    const auto choice = kit::Dropdown(canvas, "Choice", std::vector<std::string>(30, "Entry"), BIND(listener, Changed, "")).At(Anchor::BottomRight);
+    const auto choice =
+        kit::Dropdown(canvas, "Choice", std::vector<std::string>(30, "Entry"), BIND(listener, Changed, ""))
+            .At(Anchor::BottomRight);
     const auto other = kit::Button(canvas, "Go", "Go", BIND(listener, ButGo)).At(Anchor::Left);
     Tap(choice);
     Tap(other);
