@@ -28,10 +28,10 @@ constexpr const char* setUp[] = {
     // Servers that start together take turns at creating the tables.
     "BEGIN",
     "SELECT pg_advisory_xact_lock(0)",
-    "CREATE TABLE IF NOT EXISTS documents (collection TEXT COLLATE \"C\", id TEXT COLLATE \"C\", "
-    "author TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id))",
-    "CREATE TABLE IF NOT EXISTS numbers (collection TEXT COLLATE \"C\", field TEXT COLLATE \"C\", "
-    "value DOUBLE PRECISION, id TEXT COLLATE \"C\", PRIMARY KEY (collection, field, value, id))",
+    ("CREATE TABLE IF NOT EXISTS documents (collection TEXT COLLATE \"C\", id TEXT COLLATE \"C\", "
+     "author TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id))"),
+    ("CREATE TABLE IF NOT EXISTS numbers (collection TEXT COLLATE \"C\", field TEXT COLLATE \"C\", "
+     "value DOUBLE PRECISION, id TEXT COLLATE \"C\", PRIMARY KEY (collection, field, value, id))"),
     "COMMIT",
 };
 
@@ -56,6 +56,7 @@ public:
             texts.push_back(std::visit([](auto value) { return fmt::format("{}", value); }, parameter));
         }
         std::vector<const char*> values;
+        values.reserve(texts.size());
         for (const std::string& text : texts) values.push_back(text.c_str());
 
         const char* name = Prepared(statement).c_str();

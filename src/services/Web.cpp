@@ -1,6 +1,7 @@
 #include "services/Web.h"
 
 #include <netdb.h>
+#include <utf8.h>
 
 #include <array>
 
@@ -53,7 +54,10 @@ void Web::Get(engine::Component* owner, std::string url, std::string accept,
     const HttpRequest request{.url = std::move(url), .headers = {"Accept: " + std::move(accept)}};
     const auto work = [request](const std::stop_token& stop) {
         if (request.url.empty() || stop.stop_requested()) return WebResponse{0, {}, "nothing was requested"};
-        return HttpClient().Send(request, stop);
+        WebResponse response = HttpClient().Send(request, stop);
+        // Answers end up in documents, which take nothing but UTF-8.
+        response.body = utf8::replace_invalid(response.body);
+        return response;
     };
     Queue().Submit(owner, work, std::move(done));
 }

@@ -66,6 +66,7 @@ Table Documents() {
     const double start = SteadySeconds();
     std::atomic<int> next = 0;
     std::vector<std::future<void>> writers;
+    writers.reserve(threadCount);
     for (int i = 0; i < threadCount; ++i) {
         writers.push_back(std::async(std::launch::async, WriteResults, server.Address(), std::ref(next)));
     }

@@ -14,6 +14,7 @@ namespace harness {
 
 Process::Process(const std::vector<std::string>& command, std::optional<uid_t> user) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 

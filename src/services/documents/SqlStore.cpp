@@ -17,7 +17,8 @@ constexpr const char* store =
     "INSERT INTO documents (collection, id, author, body) VALUES ($1, $2, $3, $4) "
     "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body";
 constexpr const char* addNumber = "INSERT INTO numbers (collection, field, value, id) VALUES ($1, $2, $3, $4)";
-constexpr const char* removeNumber = "DELETE FROM numbers WHERE collection = $1 AND field = $2 AND value = $3 AND id = $4";
+constexpr const char* removeNumber =
+    "DELETE FROM numbers WHERE collection = $1 AND field = $2 AND value = $3 AND id = $4";
 constexpr const char* findAscending =
     "SELECT n.id, (SELECT body FROM documents d WHERE d.collection = n.collection AND d.id = n.id) FROM numbers n "
     "WHERE n.collection = $1 AND n.field = $2 AND n.value <= $3 ORDER BY n.value, n.id LIMIT $4";
@@ -119,7 +120,9 @@ QueryResult SqlStore::Find(const Query& query) {
     return result;
 }
 
-Status SqlStore::Write(const WriteRequest& request) { return WriteAll({&request, 1}).front(); }
+Status SqlStore::Write(const WriteRequest& request) {
+    return WriteAll({&request, 1}).front();
+}
 
 std::vector<Status> SqlStore::WriteAll(std::span<const WriteRequest> requests) {
     std::vector<Status> statuses;
@@ -146,6 +149,7 @@ std::vector<Status> SqlStore::WriteAll(std::span<const WriteRequest> requests) {
 
 void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
     std::vector<std::string> paths;
+    paths.reserve(batch.size());
     for (const QueuedWrite& write : batch) paths.push_back(write.request->document.ToText());
     std::sort(paths.begin(), paths.end());
 

@@ -129,7 +129,9 @@ private:
 class KeptAliveLink final : public Link {
 public:
     KeptAliveLink(std::unique_ptr<Link> link, double seconds)
-        : link_(std::move(link)), keepSeconds_(seconds), thread_([this](std::stop_token stop) { StandIn(stop); }) {}
+        : link_(std::move(link)),
+          keepSeconds_(seconds),
+          thread_([this](const std::stop_token& stop) { StandIn(stop); }) {}
 
     void Send(wire::Bytes message, protocol::Delivery delivery) override {
         const std::scoped_lock lock(mutex_);

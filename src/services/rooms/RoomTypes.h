@@ -57,7 +57,7 @@ struct ViewId {
     int owner = 0;
     int serial = 0;
 
-    auto operator<=>(const ViewId&) const = default;
+    auto operator<=>(const ViewId&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Who receives a remote call. Either way it travels through the service, in one order for everybody.
