@@ -11,11 +11,11 @@ using namespace diagram;
 // clang-format off
 constexpr Page pages[] = {
     /*  1 */ {MooredBoats, "Find the wind", "",
-              "Everything in sailing starts from the wind. A moored boat swings until its <b>bow points into it</b>."},
+              "A moored boat swings until its <b>bow points into the wind</b>. Slide to point the same way."},
     /*  2 */ {Flag, "Find the wind", "",
-              "A flag streams <b>away</b> from the wind, so the wind comes from the pole's side of it."},
+              "A flag streams <b>away</b> from the wind, so point the arrow the opposite way."},
     /*  3 */ {Ripples, "Find the wind", "",
-              "Ripples lie <b>across</b> the wind and bow away from it. Drag the water to look around."},
+              "Ripples lie <b>across</b> the wind and bow away from it. Point into their hollow side."},
     /*  4 */ {IconOf<Icon::School>, "Lesson buttons", "Tap <b>Next</b> to cast off.",
               "The buttons at the top take you <b>Back</b> a step, <b>Repeat</b> this one from its start, or go on to the <b>Next</b>, whenever you like."},
     /*  5 */ {[] { return Turn(-150, -90); }, "Reaching", "",
@@ -90,7 +90,7 @@ constexpr Page pages[] = {
     /* 40 */ {[] { return Twist(1); }, "Twist off", "Drag the vang stick <b>up</b>, and ease the sheet.",
               "The boom rises and the top of the sail <b>twists open</b>, spilling the wind that heels you most."},
     /* 41 */ {[] { return Twist(0.5f); }, "Just right", "Set the vang <b>half on</b> and sail close-hauled.",
-              "Both telltales and the blue leech ribbons should stream. If the ribbons curl behind the sail, ease the vang."},
+              "Both telltales and the yellow leech ribbons should stream. If the ribbons curl behind the sail, ease the vang."},
 };
 
 constexpr Page legs[] = {

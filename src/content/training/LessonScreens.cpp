@@ -78,11 +78,11 @@ void BuildCards(kit::Parent corner, StepLearner& learner, LessonExtras& extras) 
                                                               "Tap <b>Go</b> to put it all together in a time trial or a race."}).card;
 }
 
-void BuildPointingSlider(kit::Parent corner, StepLearner& learner) {
-    auto card = kit::Card(corner, "PanWindDirection").At(Anchor::Bottom).FillWidth().Gap(0).Hidden();
-    learner.panWindDirection = card;
-    kit::Text(card, "Caption", "Turn the sailor to point into the wind", Type::Small).Centred();
-    learner.sliWhereWind = kit::Slider(card, "SliWhereWind", {.min = -180, .max = 180}, BIND(learner, sliSailorRotate));
+void BuildPointingSlider(StepLearner& learner) {
+    auto row = kit::Row(learner.goFindWind1, "PanWindDirection").Hidden();
+    learner.panWindDirection = row;
+    kit::Text(row, "Caption", "Point", Type::Small).Bold().OneLine();
+    learner.sliWhereWind = kit::Slider(row, "SliWhereWind", {.min = -180, .max = 180}, BIND(learner, sliSailorRotate)).FillWidth();
 }
 
 void BuildButtons(kit::Parent bar, StepLearner& learner) {
@@ -120,7 +120,7 @@ void BuildLessons(const SailingContext& scene) {
 
     BuildCards(scene.screen[Region::Card], learner, extras);
     BuildVangInstructions(scene);
-    BuildPointingSlider(scene.screen[Region::RightThumb], learner);
+    BuildPointingSlider(learner);
     BuildButtons(scene.screen[Region::Clock], learner);
     extras.bar = BuildProgressBar(scene.screen[Region::Notices], *learner.barIndicator);
     learner.goSuccess = AddVerdict(scene, "LessonSuccess", Icon::CheckCircle, "Well done!", theme::greenMid);

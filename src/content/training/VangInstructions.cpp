@@ -29,7 +29,7 @@ constexpr Page sections[] = {
      "When the boom is right in, pulling the mainsheet can only pull it <b>down</b>.",
      "Close-hauled the sheet sets the twist. As soon as you ease it, the vang takes over."},
     {Telltales, "Read the leech ribbons",
-     "The <b>blue ribbons</b> on the leech stream aft while the air leaves the sail cleanly.",
+     "The <b>yellow ribbons</b> on the leech stream aft while the air leaves the sail cleanly.",
      "If they curl behind the sail, the leech is too tight and has stalled: <b>ease the vang</b>."},
     {Hiking, "Light wind, fresh wind",
      "Light air stalls easily, so carry <b>more twist</b>. In a moderate breeze, close the leech for power.",

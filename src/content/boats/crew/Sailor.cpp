@@ -74,8 +74,11 @@ MeshPtr TorsoMesh(const Look& look, Detail detail) {
 
 MeshPtr PointingArmMesh() {
     return SharedMesh("PointingArm", [](MeshBuilder& b) {
-        b.Paint(paint::yellow).Smooth().Cylinder({0, 0.45f, 0.1f}, {0, 0.45f, 0.85f}, 0.05f, 6);
-        b.Cone({0, 0.45f, 0.85f}, {0, 0.45f, 1.2f}, 0.14f, 8);
+        // Held above the head, where it shows from astern.
+        constexpr Vec3 hand{0.1f, 1.05f, 0.1f};
+        b.Paint(paint::gelcoat).Smooth().Taper({0.22f, 0.5f, 0}, hand, 0.066f, 0.045f, 6);
+        b.Paint(paint::yellow).Cylinder({0, hand.y, -0.4f}, {0, hand.y, 0.9f}, 0.06f, 6);
+        b.Cone({0, hand.y, 0.9f}, {0, hand.y, 1.35f}, 0.18f, 8);
     });
 }
 

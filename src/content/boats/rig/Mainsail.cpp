@@ -29,25 +29,28 @@ constexpr BonePlan bonePlans[boneCount] = {
 struct Ribbon {
     std::string_view name;
     Color color;
-    float standOff;   ///< x from the cloth
+    float raised;     ///< above its spot, as a share of the luff
     Vec3 start, end;  ///< directions in which it leaves the cloth, and in which its tail points
 };
 constexpr Vec3 aft{0, 0, -1};
+constexpr Vec3 lifting{0, 0.55f, -0.8f};
+constexpr Vec3 drooping{0, -0.55f, -0.8f};
+constexpr Vec3 up = engine::axisUp;
 constexpr Ribbon telltales[] = {
-    {"TTStarN", paint::green, 0.02f, {0.3f, 0, -1}, aft},
-    {"TTStarU", paint::green, 0.02f, {0.4f, 0.6f, -0.7f}, {0.2f, 1, 0}},
-    {"TTStarD", paint::green, 0.02f, {0.4f, -0.6f, -0.7f}, {0.1f, -1, 0}},
-    {"TTPortN", paint::red, -0.02f, {-0.3f, 0, -1}, aft},
-    {"TTPortU", paint::red, -0.02f, {-0.4f, 0.6f, -0.7f}, {-0.2f, 1, 0}},
-    {"TTPortD", paint::red, -0.02f, {-0.4f, -0.6f, -0.7f}, {-0.1f, -1, 0}},
+    {"TTStarN", paint::green, 0.04f, aft, aft},
+    {"TTStarU", paint::green, 0.04f, lifting, up},
+    {"TTStarD", paint::green, 0.04f, drooping, -up},
+    {"TTPortN", paint::red, 0, aft, aft},
+    {"TTPortU", paint::red, 0, lifting, up},
+    {"TTPortD", paint::red, 0, drooping, -up},
 };
 constexpr Ribbon leechRibbons[] = {
-    {"LeechStream", paint::blue, 0, aft, aft},
-    {"LeechPort", paint::blue, 0, {-0.7f, 0, -0.7f}, {-0.4f, -0.3f, 1}},
-    {"LeechStar", paint::blue, 0, {0.7f, 0, -0.7f}, {0.4f, -0.3f, 1}},
+    {"LeechStream", paint::yellow, 0, aft, aft},
+    {"LeechPort", paint::yellow, 0, {-0.7f, 0, -0.7f}, {-0.4f, -0.3f, 1}},
+    {"LeechStar", paint::yellow, 0, {0.7f, 0, -0.7f}, {0.4f, -0.3f, 1}},
 };
 /// Where they are sewn on, as (u, v).
-constexpr Vec2 telltaleSpots[] = {{0.25f, 0.14f}, {0.27f, 0.33f}};
+constexpr Vec2 telltaleSpots[] = {{0.3f, 0.16f}, {0.3f, 0.38f}};
 constexpr Vec2 leechSpots[] = {{1, 0.16f}, {1, 0.36f}, {1, 0.56f}};
 
 engine::Skin SkinAt(float u, float v) {
@@ -125,22 +128,22 @@ void AddLayers(GameObject& sail, Detail detail) {
     curve.Object().AddComponent<LuffShiver>(*curveBones[1]);
 }
 
-/// Two crossed strips, so that it shows from every side. It moves with the spot it is sewn to.
+/// A cord thick enough to stand out of both faces of the cloth, as a real telltale shows through it. Where it lies on
+/// the cloth it bends with it.
 void SewRibbon(MeshBuilder& b, const Ribbon& ribbon, Vec2 spot) {
-    constexpr float length = 0.2f;
-    constexpr float width = 0.024f;
-    const Vec3 root = mainsailShape.FlatPoint(spot.x, spot.y) + Vec3{ribbon.standOff, 0, 0};
-    const Vec3 bend = glm::cross(ribbon.start, ribbon.end + Vec3{0, 0.01f, 0});
-    const Vec3 sideways = glm::normalize(bend);
-    for (const bool crosswise : {false, true}) {
-        b.Sheet(4, 1, [&](float u, float v, engine::Vertex& vertex) {
-            const Vec3 heading = glm::normalize(Lerp(ribbon.start, ribbon.end, u));
-            const Vec3 across = crosswise ? glm::cross(heading, sideways) : sideways;
-            vertex.position =
-                root + Lerp(ribbon.start, ribbon.end, u / 2) * (u * length) + across * ((v - 0.5f) * width);
-            vertex.skin = SkinAt(spot.x, spot.y);
-        });
-    }
+    constexpr float length = 0.22f;
+    constexpr Vec2 thickness{0.017f, 0.012f};
+    constexpr int sides = 4;
+    const Vec3 root = mainsailShape.FlatPoint(spot.x, spot.y + ribbon.raised);
+    b.Sheet(5, sides, [&](float along, float round, engine::Vertex& vertex) {
+        const Vec3 middle = root + Lerp(ribbon.start, ribbon.end, along / 2) * (along * length);
+        const Vec3 heading = Lerp(ribbon.start, ribbon.end, along);
+        const Vec2 across = thickness * Vec2{std::cos(round * 2 * engine::pi), std::sin(round * 2 * engine::pi)};
+        vertex.position = middle + engine::LookRotation(heading, {0, 1, 0.5f}) * Vec3{across, 0};
+
+        const float v = middle.y / mainsailShape.luff;
+        vertex.skin = SkinAt(Clamp01(-middle.z / (mainsailShape.foot * mainsailShape.ChordAt(v))), v);
+    });
 }
 
 void AddRibbons(GameObject& sail, std::span<const Ribbon> ribbons, std::span<const Vec2> spots, const Bones* bones) {
@@ -151,7 +154,7 @@ void AddRibbons(GameObject& sail, std::span<const Ribbon> ribbons, std::span<con
         const MeshPtr mesh = SharedMesh(ribbon.name, [&](MeshBuilder& b) {
             for (const Vec2 spot : spots) SewRibbon(b, ribbon, spot);
         });
-        AddCloth(object, mesh, Material::Flag(ribbon.color, 0.03f), *bones);
+        AddCloth(object, mesh, Material::Flag(ribbon.color, 0.008f), *bones);
     }
 }
 

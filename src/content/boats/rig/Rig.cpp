@@ -9,7 +9,7 @@ namespace {
 constexpr float gooseneck = 1.25f;
 constexpr float masthead = gooseneck + mainsailShape.luff * hoistedMainsail.y + 0.1f;
 constexpr float hounds = masthead * 0.82f;
-constexpr float boomLength = 3.15f;
+constexpr float boomLength = 3.05f;
 /// The angle at which SetMySail holds a level boom.
 constexpr float boomRestPitch = 4;
 
