@@ -110,7 +110,7 @@ void BuildWavelet(GameObject& root) {
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.shape = engine::SpriteShape::Ripple;
     sprite.facing = engine::SpriteFacing::OnWater;
-    sprite.size = {2.2f, 1.6f};
+    sprite.size = {3, 2.2f};
     sprite.color = wavelet.setColor;
     sprite.layers = engine::layer::detail;
     wavelet.renFadeIn = sprite;

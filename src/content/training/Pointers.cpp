@@ -17,7 +17,7 @@ public:
 
     void LateUpdate() override {
         GameObject* target = ShownTarget();
-        const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(Time::Now() * 5));
+        const float pulse = 0.88f + 0.12f * static_cast<float>(std::sin(Time::Now() * 5));
         GetComponent<ui::CanvasGroup>()->alpha = !target ? 0 : fit_ == Fit::Around ? pulse : 1;
         if (!target) return;
 
@@ -88,9 +88,9 @@ kit::Widget<> AddHintHand(kit::Parent parent, kit::Name name, HandMove move) {
 }
 
 void AddHighlight(kit::Parent parent, std::vector<std::string_view> targets) {
-    auto ring = kit::Block(parent, "Highlight", theme::WithAlpha(theme::yellowBright, 0.15f), theme::panelRadius);
+    auto ring = kit::Block(parent, "Highlight", theme::WithAlpha(theme::yellowBright, 0.22f), theme::panelRadius);
     ring->borderColor = theme::yellowBright;
-    ring->borderWidth = 3;
+    ring->borderWidth = 4;
     ring.Float(kit::Anchor::Centre).Object().AddComponent<Pin>(std::move(targets), Pin::Fit::Around);
 }
 
