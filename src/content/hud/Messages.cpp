@@ -15,7 +15,7 @@ using ui::Picture;
 constexpr float width = SailingScreen::messagesSize.x;
 constexpr float feedHeight = 64;
 constexpr float chatHeight = 48;
-constexpr float chatPeek = 24; // What shows of the chat box at rest: its last line.
+constexpr float chatPeek = 24;  // What shows of the chat box at rest: its last line.
 
 kit::Widget<ui::Image> TextCard(kit::Parent parent, kit::Name name) {
     return kit::Card(parent, name, Surface::Frost).Width(width).Radius(theme::controlRadius).Pad(8, 4);
@@ -24,7 +24,8 @@ kit::Widget<ui::Image> TextCard(kit::Parent parent, kit::Name name) {
 Handle<ui::Label> ScrollingText(kit::Parent card, kit::Name name) {
     const auto scroll = kit::Scroll(card, "Scroll");
     scroll.view->followsEnd = true;
-    return kit::Text(scroll.content, name, "", Type::Small).TextSize(theme::captionSize);
+    constexpr float scrollBarRoom = 5;
+    return kit::Text(scroll.content, name, "", Type::Small).TextSize(theme::captionSize).Margin(0, 0, scrollBarRoom, 0);
 }
 
 void BuildFeed(const SailingContext& scene) {
@@ -42,7 +43,8 @@ void BuildChatDisplay(const SailingContext& scene) {
     hub.backgroundChat = window;
 
     constexpr float tuckedAway = chatHeight - chatPeek;
-    auto box = TextCard(window, "ChatTextBox").Height(chatHeight).At(Anchor::Top, 0, tuckedAway).Justify(kit::Align::End);
+    auto box =
+        TextCard(window, "ChatTextBox").Height(chatHeight).At(Anchor::Top, 0, tuckedAway).Justify(kit::Align::End);
     hub.chatTextDisplay = ScrollingText(box, "ChatText");
     hub.textBoxBump = box.Object().AddComponent<TextBoxBump>();
     hub.textBoxBump->goToMove = box;
@@ -74,10 +76,10 @@ constexpr Pictogram pictograms[] = {
 void DrawTelltale(Picture& picture, Vec2 root, Wool wool, Color color) {
     Picture::Points points;
     switch (wool) {
-    case Wool::Streaming: points = {{0, 0}, {24, 0}}; break;
-    case Wool::Lifting: points = Picture::Curve({0, 0}, {13, 0}, {15, 13}); break;
-    case Wool::Drooping: points = Picture::Curve({0, 0}, {9, 0}, {9, -12}); break;
-    case Wool::Flogging: points = {{0, 0}, {5, 4}, {10, -3}, {15, 4}, {20, -2}}; break;
+        case Wool::Streaming: points = {{0, 0}, {24, 0}}; break;
+        case Wool::Lifting: points = Picture::Curve({0, 0}, {13, 0}, {15, 13}); break;
+        case Wool::Drooping: points = Picture::Curve({0, 0}, {9, 0}, {9, -12}); break;
+        case Wool::Flogging: points = {{0, 0}, {5, 4}, {10, -3}, {15, 4}, {20, -2}}; break;
     }
     for (Vec2& point : points) point += root;
     picture.Polyline(points, 2.6f, color).Circle(root, 2.2f, theme::navy);
@@ -106,7 +108,7 @@ void BuildCoach(const SailingContext& scene) {
     scene.hub.goOnBoardCoachText = box.Hidden();
 }
 
-} // namespace
+}  // namespace
 
 void BuildMessages(const SailingContext& scene) {
     BuildFeed(scene);
@@ -114,4 +116,4 @@ void BuildMessages(const SailingContext& scene) {
     BuildCoach(scene);
 }
 
-} // namespace content
+}  // namespace content

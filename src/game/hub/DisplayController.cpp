@@ -73,9 +73,10 @@ void DisplayController::ButHideCycle() {
 
 void DisplayController::ShowItems(bool show) {
     for (const auto& panel : {goMenuGroup, goLeftPanel, goCoachesPanel, goChatStart, goTopRightPan, goTopLeftPan,
-                              goCourseInfoPanel, goHomeButton, goPanelRoomInfo, goChatTextDisplay, goChatInputText}) {
+                              goCourseInfoPanel, goHomeButton, goChatTextDisplay, goChatInputText}) {
         SetActive(panel, show);
     }
+    SetActive(goPanelRoomInfo, show && Prefs::GetFlag(prefkey::showTopMiddle));
     GameManager& hub = Hub();
     // The ship cannot be steered without seeing its rudder angle.
     const int whenHidden = hub.boatType == BoatType::Ship ? instrumentsRudderOnly : instrumentsNone;

@@ -2,6 +2,7 @@
 
 #include "game/WidgetAccess.h"
 #include "game/boat/BoatManager.h"
+#include "game/camera/CameraControl.h"
 #include "game/hub/BoatUI.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
@@ -44,6 +45,7 @@ void ReleaseBoat(MyBoatCalcs& boat) {
 void GameManager::SetMode(Activity newMode) {
     mode = newMode;
     Log::Debug("SetMode: {}", static_cast<int>(mode));
+    if (auto& camera = Partner<CameraControl>(); camera.watchPath && mode != Activity::Race) camera.FinishPathCamera();
     ResetMenusForMode();
     auto& chat = Partner<Chat>();
     chat.MakeChatAvailable(false, false);

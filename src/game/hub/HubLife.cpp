@@ -148,7 +148,8 @@ void GameManager::MyBoatInitialised() {
             LeaveMyRoom();
         }
     }
-    if (std::exchange(NewsScene::firstLoadToday, false)) ButGoSailing();
+    // With no activity the boat would lie at the origin with whatever sticks the last visit left.
+    if (std::exchange(NewsScene::firstLoadToday, false) || mode == Activity::None) ButGoSailing();
 
     auto& drills = Partner<StepControls>();
     if (!loadedSceneBefore) {

@@ -142,8 +142,8 @@ void GameManager::ButGoSteps() {
 
 void GameManager::StartLearning() {
     NewsScene::isNewVersion = false;
-    Partner<TimeTrial>().ResetTTObjects();
-    // A race or a trial has put the mooring, the pontoon and the boat to chase away.
+    // A race or a trial may have hidden the controls and the scenery that the lessons need.
+    ShowBoatControls();
     SetActive(goTrainingArea, true);
     SetActive(goRaceArea, false);
     SetMode(Activity::StepSelection);
@@ -157,6 +157,7 @@ void GameManager::ShowButGoSteps() {
 }
 
 void GameManager::ButGoFirstStep() {
+    ShowOnlyTopRow(goTopRowTrain);
     StartLearning();
     Partner<StepSelection>().StepSelectedName("SelFindingWind");
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/Widgets.h"
+#include "game/camera/CameraControl.h"
 #include "game/training/StepLearner.h"
 #include "game/training/StepSelection.h"
 #include "play/hub/HubTest.h"
@@ -38,7 +39,10 @@ TEST_F(ActivityTest, EachDrillAndLessonGetsItsControlsAndHeading) {
         {Activity::Drills, 6, {}, any},
         {Activity::Drills, 8, {"Centreboard"}, -120},
         {Activity::Drills, 10, {"VangOut"}, 45},
-        {Activity::Sailing, 0, {"Rudder", "Centreboard", "MainHalyard", "VangOut", "ButAutoMain", "ButAutoWeight"}, -80},
+        {Activity::Sailing,
+         0,
+         {"Rudder", "Centreboard", "MainHalyard", "VangOut", "ButAutoMain", "ButAutoWeight"},
+         -80},
         {Activity::Sailing, 1, {}, -80},
         {Activity::Sailing, 9, {"Rudder"}, 100},
         {Activity::Sailing, 10, {"Rudder", "ButAutoMain"}, 100},
@@ -79,6 +83,18 @@ TEST_F(ActivityTest, TheGoMenuLeadsFromAnyActivityToAnyOther) {
     EXPECT_EQ(Hub().gameIdent, "explore");
     EXPECT_FALSE(game->CanTap("ButCoachHat"));
     EXPECT_GT(Boat().boatSpeedF, 1);
+}
+
+TEST_F(ActivityTest, LessonsGetBackWhatARaceOrATrialHid) {
+    ChooseBoat("TogBoatOrigFull");
+    Go("ButGoRacing");
+    Display().ShowJoyBoatControlsAll(false);
+    Go("ButGoSteps");
+    game->Tap("SelPontoonReturn");
+    EXPECT_TRUE(Hub().pontoon->ActiveInHierarchy());
+    EXPECT_FALSE(IsActive(Hub().goRaceArea));
+    EXPECT_FALSE(Hub().Partner<CameraControl>().watchPath);
+    EXPECT_TRUE(game->CanTap("JoystickMainsheet"));
 }
 
 TEST_F(ActivityTest, EachAidTradesPlacesWithItsSticks) {
@@ -123,7 +139,8 @@ TEST_F(ActivityTest, TheAnchorHoldsAndReleasesTheBoat) {
 }
 
 TEST_F(ActivityTest, OptionsGiveOwnWindAndSailingWithoutARudder) {
-    for (const char* name : {"ButCheat", "TogWindOverride", "ToggleNoRudderOpt", "ButCheat", "ButUseWindAdj"}) game->Tap(name);
+    for (const char* name : {"ButCheat", "TogWindOverride", "ToggleNoRudderOpt", "ButCheat", "ButUseWindAdj"})
+        game->Tap(name);
     game->Slide("SliderWindAdj", 14);
     EXPECT_TRUE(game->WaitUntil([] { return Boat().windSpeedG == 14; }));
     EXPECT_TRUE(game->Shows("has fake wind"));
@@ -148,5 +165,5 @@ TEST_F(ActivityTest, TheEyeClearsTheScreenButKeepsWhatSteeringNeeds) {
     EXPECT_TRUE(game->CanTap("ButGoMenu"));
 }
 
-} // namespace
-} // namespace Kestrane::sail
+}  // namespace
+}  // namespace Kestrane::sail

@@ -1,11 +1,15 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Widgets.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/SetPrefs.h"
+#include "online/front/NewsScene.h"
+#include "online/player/FirebaseUsers.h"
 #include "play/hub/HubTest.h"
+#include "services/rooms/NetworkSession.h"
 
 namespace Kestrane::sail {
 namespace {
@@ -48,7 +52,7 @@ TEST_F(SessionTest, ASecondSailingSceneGetsABoatOfItsOwn) {
     GoToWater();
     EXPECT_FALSE(firstBoat);
     Hub().Partner<StepControls>().ShowBeenHereBefore(false, false);
-    EXPECT_TRUE(game->CanTap("ButGoMenu"));
+    EXPECT_EQ(Hub().mode, Activity::Sailing);
     ExpectPlayable();
 }
 
@@ -60,6 +64,45 @@ TEST_F(SessionTest, AReviewIsAskedForAfterEachTenMinutesOfPlay) {
 
     StartSailing();
     EXPECT_EQ(Leave(), SceneIndex::welcome);
+}
+
+TEST_F(SessionTest, AMasterInTheBackgroundHandsOverOrLeaves) {
+    const auto guest = services::NetworkSession::Current().ConnectGuest();
+    const auto serveUntil = [&](const std::function<bool()>& done) {
+        return game->WaitUntil([&] {
+            guest->Service();
+            while (guest->Next()) {
+            }
+            return done();
+        });
+    };
+    ASSERT_TRUE(serveUntil([&] { return guest->IsConnected(); }));
+    guest->Join({.nickName = "Bea"});
+    ASSERT_TRUE(serveUntil([&] { return game->Shows("Bea joined"); }));
+
+    game->GetEngine().SetInBackground(true);
+    EXPECT_TRUE(serveUntil([&] { return guest->IsMaster(); }));
+    game->GetEngine().SetInBackground(false);
+    guest->Leave();
+    ASSERT_TRUE(serveUntil([&] { return game->Shows("Bea left"); }));
+
+    game->GetEngine().SetInBackground(true);
+    EXPECT_FALSE(services::Network::IsConnected());
+}
+
+TEST_F(SessionTest, DeveloperModeCountsButtonsButSendsNothing) {
+    const int counted = FirebaseUsers::myEvent_countInt;
+    game->Tap("ButAnchor");
+    NewsScene::devMode = true;
+    game->Tap("ButCheat");
+    Hub().TrainingVisits();
+    EXPECT_EQ(FirebaseUsers::myEvent_countInt, counted + 2);
+    game->Wait(1);
+    game.reset();
+
+    const std::string sent = engine::ReadFile(folder.Path() / "usage.jsonl").value_or("");
+    for (const char* event : {"harbourStart", "GameStart", "ButAnchor"}) EXPECT_THAT(sent, testing::HasSubstr(event));
+    for (const char* event : {"ButCheat", "playerTraining"}) EXPECT_THAT(sent, testing::Not(testing::HasSubstr(event)));
 }
 
 TEST_F(SessionTest, PoppedMarksCountOnceAMinute) {
@@ -74,7 +117,8 @@ TEST_F(SessionTest, PoppedMarksCountOnceAMinute) {
 
 TEST_F(SessionTest, SettingsTakeEffectAtOnceAndSurviveARestart) {
     Prefs::SetInt(prefkey::soundRace, 2);
-    for (const char* name : {"ButSettings", "ButP1R2B1", "ButP1R2B3", "ButP1R3B1", "ButP1R4B2", "ButPmR4B3", "ButP1R5B4"}) {
+    for (const char* name :
+         {"ButSettings", "ButP1R2B1", "ButP1R2B3", "ButP1R3B1", "ButP1R4B2", "ButPmR4B3", "ButP1R5B4"}) {
         game->Tap(name);
     }
     game->Slide("ButP1R1Sensitivity", 1.5f);
@@ -109,17 +153,18 @@ TEST_F(SessionTest, LinksOpenOnlyWhenTheirSettingIsGiven) {
         << R"({"links": {"webHost": "https://sail.example", "feedbackAddress": "crew@sail.example"}})";
     StartSailing();
     pressLinks();
-    EXPECT_THAT(opened, testing::ElementsAre("https://sail.example/privacy.html",
-                                             testing::StartsWith("mailto:crew@sail.example?subject=Orvela%20Feedback&")));
+    EXPECT_THAT(opened,
+                testing::ElementsAre("https://sail.example/privacy.html",
+                                     testing::StartsWith("mailto:crew@sail.example?subject=Orvela%20Feedback&")));
 }
 
 TEST_F(SessionTest, DamagedPreferencesGiveAPlayableGame) {
-    const char* const keys[] = {prefkey::sensitivity,     prefkey::sensitivityCamera, prefkey::setWindAdj,
-                                prefkey::setTideAdj,      prefkey::useTideAdj,        prefkey::useWindAdj,
-                                prefkey::camViewport,     prefkey::boatDifficulty,    prefkey::mode,
-                                prefkey::totTimePlayed,   prefkey::racesFinished,     prefkey::trainingVisits,
-                                prefkey::autoMainsailOn,  prefkey::showJoyRudder,     prefkey::relocateAfter,
-                                prefkey::helpStep,        prefkey::tutStep,           prefkey::loadedTimes};
+    const char* const keys[] = {prefkey::sensitivity,    prefkey::sensitivityCamera, prefkey::setWindAdj,
+                                prefkey::setTideAdj,     prefkey::useTideAdj,        prefkey::useWindAdj,
+                                prefkey::camViewport,    prefkey::boatDifficulty,    prefkey::mode,
+                                prefkey::totTimePlayed,  prefkey::racesFinished,     prefkey::trainingVisits,
+                                prefkey::autoMainsailOn, prefkey::showJoyRudder,     prefkey::relocateAfter,
+                                prefkey::helpStep,       prefkey::tutStep,           prefkey::loadedTimes};
     const std::function<void(const char*)> damages[] = {
         [](const char* key) { Prefs::SetFloat(key, -1e30f); },
         [](const char* key) { Prefs::SetFloat(key, 1e30f); },
@@ -171,5 +216,5 @@ TEST_F(NoConnectionTest, TheSailingSceneGoesBackToWelcome) {
     EXPECT_EQ(Scenes::ActiveName(), "Welcome");
 }
 
-} // namespace
-} // namespace Kestrane::sail
+}  // namespace
+}  // namespace Kestrane::sail
