@@ -158,6 +158,7 @@ void GameManager::ShowButGoSteps() {
 
 void GameManager::ButGoFirstStep() {
     ShowOnlyTopRow(goTopRowTrain);
+    CloseWelcomePanels();
     StartLearning();
     Partner<StepSelection>().StepSelectedName("SelFindingWind");
 }
