@@ -107,12 +107,14 @@ void AddWindShadow(GameObject& model, const BoatDesign& design) {
 void AddUpwindAid(GameObject& model, const BoatDesign& design) {
     constexpr float closeHauled = 45;
     const MeshPtr zone = SharedMesh("NoGoZone", [](MeshBuilder& b) {
-        b.Sector(Vec3{0}, 0, 1, -closeHauled, closeHauled).Edit(0, [](engine::Vertex& vertex) {
-            vertex.color.a = 1 - 0.85f * glm::length(vertex.position);
-        });
+        // Bands, since a thin wash of red over the blue of the sea only looks muddy.
+        for (const float inner : {0.24f, 0.38f, 0.52f, 0.66f}) {
+            b.Paint(Color::Hex(0xFF5F57, 1.2f - inner))
+                .Sector(Vec3{0}, inner, inner + 0.065f, -closeHauled, closeHauled);
+        }
     });
     const MeshPtr arrow = SharedMesh("CloseHauledArrow", [](MeshBuilder& b) {
-        b.Arrow({0, 0, 0.2f}, {0, 0, 0.75f}, 0.03f, 0.1f, 0.12f);
+        b.Arrow({0, 0, 0.2f}, {0, 0, 0.82f}, 0.018f, 0.07f, 0.09f);
     });
     const MeshPtr target = SharedMesh("UpwindTarget", [](MeshBuilder& b) {
         b.Paint(paint::yellow).Ring(Vec3{0}, 1.1f, 1.5f, 20).Disc(Vec3{0}, 0.5f, 12);
@@ -125,9 +127,10 @@ void AddUpwindAid(GameObject& model, const BoatDesign& design) {
         GameObject& shape = AddHidden(group, std::move(name));
         shape.SetLocalEuler({0, yaw, 0});
         shape.SetLocalScale({reach, 1, reach});
-        AddMesh(shape, mesh, material);
+        // A motor goes where it likes.
+        if (design.rig) AddMesh(shape, mesh, material);
     };
-    addShape("goNoGoZone", zone, 0, Material::Decal(paint::red.WithAlpha(0.6f), 1));
+    addShape("goNoGoZone", zone, 0, Material::Decal({}, 1));
     addShape("goCloseHauledStar", arrow, -closeHauled, Material::Decal(Color::Hex(0x5BF08C), 2));
     addShape("goCloseHauledPort", arrow, closeHauled, Material::Decal(Color::Hex(0x5BF08C), 2));
     for (const float side : {-1.0f, 1.0f}) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "content/boats/hulls/HullShape.h"
+#include "game/camera/CameraFraming.h"
 #include "sailing/boat/BoatType.h"
 
 namespace content {
@@ -43,6 +44,8 @@ struct BoatDesign {
     CrewPlan crew;
     Steering steering = Steering::Hidden;
     Vec3 wheel{0};  ///< the foot of its pedestal
+    /// The three largest are sailed from on deck, so their sterns are left out.
+    Subject subject;
 
     float OverallBeam() const { return hull.beam + hullSpacing; }
 };

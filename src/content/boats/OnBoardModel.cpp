@@ -94,6 +94,8 @@ void BuildOnBoardModel(GameObject& model, const BoatDesign& design, Detail detai
     AddHullTriggers(model, design, detail);
     AddHullBody(model, design, "boat");
 
+    model.AddComponent<CameraFraming>().subject = design.subject;
+
     AddSteering(model, design, detail);
     AddSailor(model, design, detail);
     AddDeckIndicators(model, design, detail);

@@ -20,8 +20,8 @@ MeshPtr TillerRudderMesh() {
     return SharedMesh("TillerRudder", [](MeshBuilder& b) {
         AddFoil(b.Paint(paint::yellow), 0, 1.15f, 0.42f);
         b.Paint(paint::carbon).Box({0, 0.02f, -0.14f}, {0.09f, 0.26f, 0.36f});
-        b.Paint(paint::varnish).Smooth().Taper({0, 0.12f, -0.1f}, {0, 0.3f, 1.3f}, 0.045f, 0.032f, 5);
-        b.Paint(paint::carbon).Cylinder({0, 0.28f, 1.15f}, {0, 0.32f, 1.42f}, 0.042f, 5);
+        b.Paint(paint::varnish).Smooth().Taper({0, 0.12f, -0.1f}, {0, 0.27f, 0.9f}, 0.045f, 0.032f, 5);
+        b.Paint(paint::carbon).Cylinder({0, 0.25f, 0.76f}, {0, 0.285f, tillerLength}, 0.042f, 5);
     });
 }
 
@@ -81,7 +81,7 @@ void AddSteering(GameObject& model, const BoatDesign& design, Detail detail) {
         case Steering::Wheel:
             AddPart(rudder, "RudderYacht", SpadeRudderMesh());
             GameObject& tiller = AddPart(rudder, "RudderTiller", TillerRudderMesh());
-            tiller.SetLocalScale(Vec3{1.4f});
+            tiller.SetLocalScale({1.4f, 1.4f, 1});
             tiller.SetActive(false);
             AddPart(model, "SteeringPedestal", PedestalMesh(), design.wheel);
             GameObject& wheel = model.AddChild("SteeringWheel", design.wheel + Vec3{0, wheelHeight, 0});

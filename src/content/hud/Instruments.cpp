@@ -143,7 +143,7 @@ void BuildHelmDial(const SailingContext& scene) {
     auto compass = kit::Overlay(helm.face, "RudderMax");
     scene.display.goRudderMax = compass;
     hub.rudRose = Dial::Layer(compass, "Rose", Rose());
-    hub.boatHeading = Dial::Value(compass, "BoatHeading");
+    hub.boatHeading = Dial::Value(helm.face, "BoatHeading");
     hub.rudWedgePort = helm.Layer("WedgePort", RudderWedge(190, 255, theme::port)).Hidden();
     hub.rudWedgeStar = helm.Layer("WedgeStar", RudderWedge(105, 170, theme::starboard)).Hidden();
     hub.rudPointer = helm.Layer("Pointer", Pointer(false, theme::white));

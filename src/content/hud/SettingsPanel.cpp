@@ -16,15 +16,27 @@ kit::Widget<> Setting(kit::Parent column, std::string_view caption) {
     return row;
 }
 
-/// Gives the plate that SetPrefs tints. Its colours are softened to sit on the light panel.
+/// Lights an option's button like any other choice while SetPrefs has marked its lamp.
+class OptionLook final : public Component {
+public:
+    Handle<ui::Image> lamp;
+
+    void LateUpdate() override {
+        const bool chosen = lamp->GetColor() == SetPrefs::colButChecked;
+        lamp->SetEnabled(chosen);
+        GetComponent<ui::Image>()->SetColor(chosen ? theme::accent : theme::tintOnLight);
+    }
+};
+
+/// Gives the lamp that SetPrefs tints.
 ObjectHandle Option(kit::Parent row, std::string_view text, ui::Handler<> onClick) {
     const std::string name = "Setting" + std::string(onClick.Name());
     auto button =
-        kit::Button(row, name, text, std::move(onClick), Tone::Plain).FillWidth().Pad(2, 0).TextSize(theme::smallSize);
-    auto plate =
-        kit::Block(button, "Plate", theme::white, theme::controlRadius).Fill().Float(kit::Anchor::Centre).Layer(-1);
-    plate.Object().AddComponent<ui::CanvasGroup>().alpha = 0.65f;
-    return plate;
+        kit::Button(row, name, text, std::move(onClick), Tone::Soft).FillWidth().Pad(2, 0).TextSize(theme::smallSize);
+    auto lamp =
+        kit::Block(button, "Lamp", theme::clear, theme::roundRadius).Size(22, 3).Float(kit::Anchor::Bottom, 0, 5);
+    button.With<OptionLook>()->lamp = lamp;
+    return lamp;
 }
 
 void BuildControlsAndDisplay(kit::Parent column, SetPrefs& prefs) {
@@ -76,9 +88,7 @@ SetPrefs& BuildSettingsPanel(GameObject& owner, kit::Parent dialogs, bool inSail
     auto columns = kit::Row(dialog.body, "Columns").Gap(20).AlignItems(kit::Align::Start);
     BuildControlsAndDisplay(kit::Column(columns, "ControlsAndDisplay").Gap(6).FillWidth(4), prefs);
     BuildLevels(kit::Column(columns, "Levels").Gap(6).FillWidth(3), prefs);
-    auto notes = kit::Row(dialog.body, "Notes");
-    kit::Text(notes, "Key", "Orange buttons are on.", Type::Caption).FillWidth();
-    prefs.versionNumber = kit::Text(notes, "VersionNumber", "", Type::Caption).TextAt(kit::Anchor::Right).OneLine();
+    prefs.versionNumber = kit::Text(dialog.body, "VersionNumber", "", Type::Caption).OneLine();
     BuildLinks(dialog.footer, prefs);
     return prefs;
 }

@@ -8,9 +8,13 @@
 
 namespace engine {
 
+Vec3 Camera::Eye() const {
+    return Object().Position() + eyeOffset;
+}
+
 Mat4 Camera::ViewMatrix() const {
     const Quat rotation = Object().Rotation() * FromEuler({-tilt, 0.0f, 0.0f});
-    return glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -Object().Position());
+    return glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -Eye());
 }
 
 Mat4 Camera::ProjectionMatrix() const {

@@ -22,6 +22,7 @@ public:
 
     float fieldOfView = 60.0f;  ///< degrees, bottom to top
     float tilt = 0.0f;          ///< degrees it looks above its object's forward axis, to frame what it follows low
+    Vec3 eyeOffset{0.0f};       ///< from its object, in the world, to frame what it follows from further off
     bool orthographic = false;
     float orthographicSize = 50.0f;  ///< half the height seen, in world units
     float nearClip = 0.2f;
@@ -30,6 +31,8 @@ public:
     float depth = 0.0f;  ///< a deeper camera is drawn later, over the others
     std::uint32_t cullingMask = layer::world | layer::detail;
 
+    /// Where the picture is seen from.
+    Vec3 Eye() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 

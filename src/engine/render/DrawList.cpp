@@ -80,7 +80,7 @@ void DrawList::LookThrough(const Camera& camera) {
     const Mat4 view = camera.ViewMatrix();
     const Mat4 projection = camera.ProjectionMatrix();
     const Mat4 axes = glm::transpose(view);
-    eye_ = camera.Object().Position();
+    eye_ = camera.Eye();
     right_ = axes[0];
     up_ = axes[1];
     viewProjection_ = projection * view;

@@ -171,14 +171,15 @@ void main() {
     vec3 facing = normalize(gl_FrontFacing ? extra : -extra);
     vec3 toEye = normalize(eye - world);
     float sunlit = dot(facing, sun);
-    // Cloth glows where the sun is behind it, and darkens as it turns from the eye, which shows its curve.
-    vec3 lighting = vec3(0.85, 0.88, 0.935) + sunlight * 0.3 * abs(sunlit);
-    lighting *= 0.87 + 0.11 * abs(dot(facing, toEye)) + 0.09 * (facing.x * toEye.z - facing.z * toEye.x);
+    // Cloth glows warm whichever side the sun is on, and takes the sky's blue as it turns, which shows its curve.
+    float turned = facing.x * toEye.z - facing.z * toEye.x;
+    float glow = smoothstep(0.0, 1.0, 0.2 + 0.45 * abs(sunlit) + 0.55 * abs(dot(facing, toEye)) + 0.2 * turned);
+    vec3 lighting = mix(vec3(0.66, 0.77, 0.93), vec3(1.0, 0.995, 0.98), glow);
     float seams = lines(uv.y + 0.3 * uv.x, 0.014);
     float tapes = max(inside(uv.x - 0.022), inside(0.982 - uv.x));
     float doubled = max(seams, tapes);
-    result.rgb *= lighting * (1.0 - (sunlit < 0.0 ? 0.2 : 0.13) * doubled);
-    result.a *= mix(0.93, 1.0, doubled) * (1.0 - (world.y < 0.0 ? 0.55 + 0.45 * sunk() : 0.0));
+    result.rgb *= lighting * (1.0 - vec3(0.17, 0.14, 0.09) * doubled);
+    result.a *= mix(0.96, 1.0, doubled) * (1.0 - (world.y < 0.0 ? 0.55 + 0.45 * sunk() : 0.0));
 
 #elif defined(SHALLOWS)
     vec4 ripples = texture(waves, waveCoordinates(1, world.xz));

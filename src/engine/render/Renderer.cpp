@@ -63,7 +63,7 @@ struct Renderer::Parts {
 };
 
 void Renderer::Parts::MoveWaves(const Camera& camera) {
-    const Vec3 eye = camera.Object().Position();
+    const Vec3 eye = camera.Eye();
     const auto seconds = static_cast<float>(std::max(Time::Now() - wavesMovedAt, 0.0));
     waves.Advance(Environment::Current(), seconds, {eye.x, eye.z});
     wavesMovedAt = Time::Now();
@@ -72,7 +72,7 @@ void Renderer::Parts::MoveWaves(const Camera& camera) {
 void Renderer::Parts::SetUniforms(const Camera& camera) const {
     FrameUniforms frame{};
     frame.viewProjection = EndlessProjection(camera) * camera.ViewMatrix();
-    frame.eye = camera.Object().Position();
+    frame.eye = camera.Eye();
     frame.time = static_cast<float>(std::fmod(Time::Now(), shaderTimeWrap));
     frame.sun = Environment::Current().TowardsSun();
     frame.breeze = waves.Breeze();

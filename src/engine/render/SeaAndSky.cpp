@@ -71,7 +71,7 @@ void SeaAndSky::Draw(const Camera& camera, FrameStats& stats) {
     // needs no mesh: its depth and its points are found at the corners and interpolated.
     const glm::dmat4 turn(glm::dmat3(camera.ViewMatrix()));
     const glm::dmat4 unproject = glm::inverse(glm::dmat4(EndlessProjection(camera)) * turn);
-    const double eyeHeight = std::max<double>(camera.Object().Position().y, lowestEye);
+    const double eyeHeight = std::max<double>(camera.Eye().y, lowestEye);
     const Double4 sea = Double4(0.0, 1.0, 0.0, eyeHeight) * unproject;
     const glm::dvec3 depthOfSea = glm::dvec3(sea.x, sea.y, sea.w) / -sea.z;
     // Positive where the line of sight never comes down to the sea.

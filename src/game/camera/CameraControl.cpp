@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "game/PrefKeys.h"
 #include "game/boat/BoatManager.h"
+#include "game/camera/CameraFraming.h"
 #include "game/hub/GameManager.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "timetrial/TimeTrial.h"
@@ -131,16 +132,20 @@ void CameraControl::Apply() {
     }
     cameraTransform_->SetPosition(tempMount->Position());
     cameraTransform_->SetRotation(look);
-    if (auto* camera = cameraTransform_->GetComponent<engine::Camera>()) camera->tilt = FramingTilt();
+    FramePicture();
 }
 
-float CameraControl::FramingTilt() const {
-    constexpr float horizonInView = 23;  // degrees above the middle of the picture
-    constexpr float mastheadTilt = 9;
-    constexpr float greatestTilt = 14;
-    const float lookingDown = std::atan2(heightMount, std::abs(distanceMount)) * engine::radToDeg;
-    const bool underSail = OwnBoat()->hasMainsail && !watchPath;
-    return Clamp(lookingDown - horizonInView, underSail ? mastheadTilt : 0, greatestTilt);
+void CameraControl::FramePicture() {
+    auto* camera = cameraTransform_->GetComponent<engine::Camera>();
+    if (!camera) return;
+    // Recorded boats are of the own boat's type.
+    const bool onBoat = !watchPath && intCamTargetNumber != cameraTarget::drone && camTarget->Parent();
+    if (!framing_) framing_ = OwnBoat()->Object().GetComponentInChildren<CameraFraming>();
+    const Vec3 mount = tempMount->Position();
+    const CameraFraming::Shot shot = onBoat && framing_ ? framing_->Frame(mount, *camTarget)
+                                                        : CameraFraming::FrameHorizon(mount, camTarget->Position());
+    camera->eyeOffset = shot.eyeOffset;
+    camera->tilt = shot.tilt;
 }
 
 void CameraControl::OnStartFollowing() {

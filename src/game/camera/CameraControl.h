@@ -5,6 +5,7 @@
 namespace Kestrane::sail {
 
 class BoatManager;
+class CameraFraming;
 class GameManager;
 class MyBoatCalcs;
 
@@ -117,8 +118,7 @@ private:
     /// +1 with the wind on the port side, -1 on the starboard side, else 0.
     float WindwardSign() const;
     float Sensitivity() const { return sensitivityMaster_ * sensitivityCamera_; }
-    /// The camera aims at the target; this many degrees above it bring the horizon and the masthead into the picture.
-    float FramingTilt() const;
+    void FramePicture();
     void PutTargetAtStart();
     void EaseAngles(float seconds);
     void Swipe(float moveX);
@@ -127,6 +127,7 @@ private:
     void PlaceInsetCameras();
 
     Handle<GameManager> hub_;
+    Handle<CameraFraming> framing_;
     ObjectHandle cameraTransform_;
     Vec3 startPosTarget_{};
     Vec3 startRotTarget_{};

@@ -21,6 +21,8 @@ public:
 
     Vec3 screenOffset{0, 0, 0};
     float boatHeight = 5.5f;
+    Handle<BoatManager> target;
+    Handle<engine::Camera> mainCamera;
     Handle<ui::Label> playerNameText;
     ObjectHandle goIdent;
     std::string gameIdent = "me";
@@ -41,8 +43,6 @@ public:
     static bool IsTargetVisible(const engine::Camera& camera, const GameObject& object);
 
 private:
-    Handle<BoatManager> target;
-    Handle<engine::Camera> mainCamera;
     Handle<StepSelection> stepSelection_;
 };
 

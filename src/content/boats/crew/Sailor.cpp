@@ -1,5 +1,7 @@
 #include "content/boats/crew/Sailor.h"
 
+#include "content/boats/Steering.h"
+
 // Bodies are modelled from the hips, facing +z.
 namespace content {
 namespace {
@@ -45,9 +47,9 @@ void BuildHead(MeshBuilder& b, const Look& look, Detail detail) {
         return;
     }
     b.Paint(look.skin).Ellipsoid(centre, {0.115f, 0.135f, 0.12f}, 8, 5).Cylinder({0, 0.56f, 0}, centre, 0.05f, 5);
-    b.Paint(look.hair).Ellipsoid(centre + Vec3{0, 0.005f, -0.035f}, {0.122f, 0.125f, 0.11f}, 8, 4);
-    if (look.ponytail) b.Ellipsoid(centre + Vec3{0, -0.08f, -0.17f}, {0.045f, 0.13f, 0.05f}, 5, 3);
-    b.Paint(paint::gelcoat).Lathe(centre + Vec3{0, 0.05f, -0.01f}, {{0.13f, 0}, {0.1f, 0.075f}, {0, 0.105f}}, 8);
+    b.Paint(look.hair).Ellipsoid(centre + Vec3{0, 0.005f, -0.045f}, {0.128f, 0.135f, 0.115f}, 8, 5);
+    if (look.ponytail) b.Ellipsoid(centre + Vec3{0, -0.08f, -0.165f}, {0.05f, 0.14f, 0.055f}, 5, 3);
+    b.Paint(paint::gelcoat).Lathe(centre + Vec3{0, 0.05f, -0.02f}, {{0.15f, 0}, {0.12f, 0.08f}, {0, 0.115f}}, 8);
     b.Flat().Box(centre + Vec3{0, 0.055f, 0.15f}, {0.17f, 0.015f, 0.13f});
     b.Paint(paint::carbon).Box(centre + Vec3{0, 0.01f, 0.1f}, {0.18f, 0.04f, 0.05f}).Smooth();  // sunglasses
 }
@@ -105,7 +107,8 @@ public:
 private:
     void Pose() const {
         const CrewPlan& crew = design_.crew;
-        const float z = Clamp(place_.z + crew.shiftForward, design_.cockpit->aft + 0.3f, design_.hull.bow - 1.2f);
+        const float clearOfTiller = design_.hull.stern + tillerLength + 0.3f;
+        const float z = Clamp(place_.z + crew.shiftForward, clearOfTiller, design_.hull.bow - 1.2f);
         const float edge = std::min(crew.seatEdge, design_.hull.HalfWidthAt(z));
         const float outboard = engine::InverseLerp(0.1f, 0.55f, std::abs(across_));
         const float hiking = engine::InverseLerp(0.6f, 1.3f, std::abs(across_));

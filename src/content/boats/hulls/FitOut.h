@@ -10,6 +10,8 @@ void FitOutYacht(MeshBuilder& b, const BoatDesign& design, Detail detail);
 void FitOutSuperYacht(MeshBuilder& b, const BoatDesign& design, Detail detail);
 void FitOutCatamaran(MeshBuilder& b, const BoatDesign& design, Detail detail);
 
+/// What the person on foot walks about on.
+void FitOutRaft(MeshBuilder& b, const BoatDesign& design, Detail detail);
 void FitOutRib(MeshBuilder& b, const BoatDesign& design, Detail detail);
 void FitOutShip(MeshBuilder& b, const BoatDesign& design, Detail detail);
 void FitOutSpeedMachine(MeshBuilder& b, const BoatDesign& design, Detail detail);

@@ -38,7 +38,29 @@ void StackContainers(MeshBuilder& b, Detail detail) {
     }
 }
 
+/// A console ahead of the helm, and a landing circle behind.
+void FitOutBridgeDeck(MeshBuilder& b, float deck) {
+    b.Paint(paint::nonSlip).TaperedBox({0, deck, -30}, {7, 1.2f}, {7, 0.8f}, 1);
+    for (const float x : {-2.3f, 0.0f, 2.3f}) b.Paint(paint::glass).Rectangle({x, deck + 1.05f, -30}, {1.8f, 0.6f});
+    const Vec3 pad{0, deck + 0.06f, -41};
+    b.Paint(paint::yellow).Ring(pad, 4.6f, 5.1f, 20).Paint(paint::gelcoat).Rectangle(pad, {2, 0.6f});
+    for (const float x : {-1.3f, 1.3f}) b.Rectangle(pad + Vec3{x, 0, 0}, {0.6f, 4.4f});
+}
+
 }  // namespace
+
+void FitOutRaft(MeshBuilder& b, const BoatDesign& design, Detail detail) {
+    constexpr float width = 3.2f;
+    constexpr float aft = -2.2f;
+    constexpr float fore = 2.6f;
+    const int planks = detail == Detail::High ? 12 : 3;
+    const float pitch = (fore - aft) / static_cast<float>(planks);
+    for (int i = 0; i < planks; ++i) {
+        const Vec3 centre{0, design.crew.height - 0.04f, aft + pitch * (static_cast<float>(i) + 0.5f)};
+        b.Paint(Mix(paint::teak, paint::canvas, i % 2 == 0 ? 0.1f : 0.25f)).Box(centre, {width, 0.08f, pitch - 0.03f});
+    }
+    b.Paint(paint::blue).Smooth().Mirrored([&] { b.Cylinder({1.3f, -0.08f, aft}, {1.3f, -0.08f, fore}, 0.26f, 6); });
+}
 
 void FitOutRib(MeshBuilder& b, const BoatDesign& design, Detail detail) {
     constexpr float tubeRadius = 0.25f;
@@ -72,6 +94,7 @@ void FitOutShip(MeshBuilder& b, const BoatDesign& design, Detail detail) {
     for (const float y : {7.2f, 9.5f}) b.Box({0, y, -42}, {17.1f, 0.7f, 26.1f});
     b.Paint(Color::Hex(0x4E8F6B)).Box({0, bridge - 0.15f, -42}, {21, 0.3f, 27});
     b.Paint(paint::gelcoat).Box({0, bridge + 0.45f, -28.6f}, {21, 0.9f, 0.2f});
+    FitOutBridgeDeck(b, bridge);
     b.Mirrored([&] {
         b.Paint(paint::gelcoat).Box({10.4f, bridge + 0.45f, -42}, {0.2f, 0.9f, 27});
         b.Paint(paint::red).TaperedBox({5.5f, bridge, -52}, {3, 4.5f}, {2.6f, 3.6f}, 4, {0, -0.4f});

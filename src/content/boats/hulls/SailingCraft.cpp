@@ -110,7 +110,17 @@ void FitOutCatamaran(MeshBuilder& b, const BoatDesign& design, Detail detail) {
     b.Paint(paint::carbon).Smooth();
     for (const float z : {-4.0f, mastZ}) b.Cylinder({-offset, 0.75f, z}, {offset, 0.75f, z}, 0.16f, 6);
     b.Taper({0, 0.7f, -4}, {0, 0.75f, 7.5f}, 0.14f, 0.06f, 6).Flat();
-    b.Paint(paint::rubber).Box({0, 0.7f, (mastZ - 4) / 2}, {design.hullSpacing - 1, 0.02f, mastZ + 4});  // trampoline
+
+    // The trampoline and its webbing.
+    const Vec2 net{design.hullSpacing - 1, mastZ + 4};
+    const float netZ = (mastZ - 4) / 2;
+    b.Paint(Mix(paint::nonSlip, paint::blue, 0.25f)).Box({0, 0.7f, netZ}, {net.x, 0.02f, net.y});
+    if (detail == Detail::Low) return;
+    b.Paint(paint::navy);
+    for (const float share : {-0.33f, -0.17f, 0.0f, 0.17f, 0.33f}) {
+        b.Rectangle({net.x * share, 0.72f, netZ}, {0.04f, net.y});
+        b.Rectangle({0, 0.72f, netZ + net.y * share}, {net.x, 0.04f});
+    }
 }
 
 }  // namespace content

@@ -21,8 +21,8 @@ struct BonePlan {
     float flapX, flapRoll;  ///< amplitudes
 };
 constexpr BonePlan bonePlans[boneCount] = {
-    {0.00f, 0.00f, 0, 0, 0.00f, 0},     {-0.25f, 0.17f, 3, -8, 0.07f, 5}, {-0.31f, 0.00f, 10, 0, 0.10f, 9},
-    {-0.20f, -0.15f, 18, 8, 0.10f, 13}, {0.00f, 0.00f, 27, 0, 0.02f, 17},
+    {0.00f, 0.00f, 0, 0, 0.00f, 0},     {-0.34f, 0.30f, 4, -8, 0.11f, 7}, {-0.43f, 0.05f, 12, 0, 0.15f, 12},
+    {-0.29f, -0.24f, 22, 8, 0.15f, 17}, {0.00f, 0.00f, 33, 0, 0.03f, 22},
 };
 
 /// A ribbon, drawn far larger than life so that it reads on a phone.
@@ -37,12 +37,9 @@ constexpr Vec3 lifting{0, 0.55f, -0.8f};
 constexpr Vec3 drooping{0, -0.55f, -0.8f};
 constexpr Vec3 up = engine::axisUp;
 constexpr Ribbon telltales[] = {
-    {"TTStarN", paint::green, 0.04f, aft, aft},
-    {"TTStarU", paint::green, 0.04f, lifting, up},
-    {"TTStarD", paint::green, 0.04f, drooping, -up},
-    {"TTPortN", paint::red, 0, aft, aft},
-    {"TTPortU", paint::red, 0, lifting, up},
-    {"TTPortD", paint::red, 0, drooping, -up},
+    {"TTStarN", paint::green, 0.04f, aft, aft},      {"TTStarU", paint::green, 0.04f, lifting, up},
+    {"TTStarD", paint::green, 0.04f, drooping, -up}, {"TTPortN", paint::red, 0, aft, aft},
+    {"TTPortU", paint::red, 0, lifting, up},         {"TTPortD", paint::red, 0, drooping, -up},
 };
 constexpr Ribbon leechRibbons[] = {
     {"LeechStream", paint::yellow, 0, aft, aft},
@@ -95,7 +92,7 @@ public:
 
     void Update() override {
         const float depth = GetComponent<Animator>()->Phase();
-        bone_->SetLocalEuler({0, 0, depth * 12 * static_cast<float>(std::sin(Time::Now() * 13))});
+        bone_->SetLocalEuler({0, 0, depth * 16 * static_cast<float>(std::sin(Time::Now() * 13))});
     }
 
 private:

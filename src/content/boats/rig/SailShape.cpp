@@ -27,18 +27,21 @@ void CutSail(MeshBuilder& b, const SailShape& sail, Detail detail, Color trim, c
         bool coloured;
         int rows;
     };
-    constexpr Band bands[] = {
-        {0, 0.05f, true, 1}, {0.05f, 0.58f, false, 6}, {0.58f, 0.7f, true, 2}, {0.7f, 1, false, 3}};
+    static constexpr Band plain[] = {
+        {0, 0.05f, true, 1}, {0.05f, 0.58f, false, 2}, {0.58f, 0.7f, true, 1}, {0.7f, 1, false, 1}};
+    // The two thin ones are draft stripes, whose curve is the sail's.
+    static constexpr Band striped[] = {{0, 0.05f, true, 1},      {0.05f, 0.1f, false, 1}, {0.1f, 0.112f, true, 1},
+                                       {0.112f, 0.3f, false, 2}, {0.3f, 0.314f, true, 1}, {0.314f, 0.58f, false, 3},
+                                       {0.58f, 0.7f, true, 2},   {0.7f, 1, false, 3}};
     const bool fine = detail == Detail::High;
-    for (const Band& band : bands) {
+    for (const Band& band : fine ? std::span<const Band>(striped) : plain) {
         b.Paint(band.coloured ? trim : paint::canvas);
-        b.Sheet(fine ? 10 : 3, fine ? band.rows : (band.rows + 2) / 3,
-                [&](float u, float share, engine::Vertex& vertex) {
-                    const float v = Lerp(band.from, band.to, share);
-                    vertex.uv = {u, v};
-                    vertex.position = sail.FlatPoint(u, v);
-                    bend(u, v, vertex);
-                });
+        b.Sheet(fine ? 10 : 3, band.rows, [&](float u, float share, engine::Vertex& vertex) {
+            const float v = Lerp(band.from, band.to, share);
+            vertex.uv = {u, v};
+            vertex.position = sail.FlatPoint(u, v);
+            bend(u, v, vertex);
+        });
     }
 }
 
