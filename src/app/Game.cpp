@@ -48,7 +48,8 @@ Game::Game(const Options& options, std::shared_ptr<engine::Clock> clock)
         throw std::runtime_error(fmt::format("--scene: there is no scene {}", options.scene));
     }
 
-    services::Options services{.dataDir = options.dataDir, .seedDir = engine::AssetPath("data"), .server = options.server};
+    services::Options services{
+        .dataDir = options.dataDir, .seedDir = engine::AssetPath("data"), .server = options.server};
     services.ReadSettings();
     services::Install(engine_, services);
     engine_.Install<InputStage>();

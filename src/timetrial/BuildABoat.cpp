@@ -27,9 +27,9 @@ void BuildDisplayBoat(GameObject& boat) {
                       "WakeBubbleGen", "WakeStreamGen", "WakePlanningGen", "goUpwind"});
 
     GameObject& onBoard = boat.AddChild("OnBoardAll");
-    AddStrippedModel(onBoard, "Boat-Type2-OnBoard",
-                     {"WindIndicatorDP", "WindIndicatorDS", "Rudder", "Centreboard", "Sailor", "Rig", "HullColliders",
-                      "Hull/High"});
+    AddStrippedModel(
+        onBoard, "Boat-Type2-OnBoard",
+        {"WindIndicatorDP", "WindIndicatorDS", "Rudder", "Centreboard", "Sailor", "Rig", "HullColliders", "Hull/High"});
     onBoard.AddChild("Empty");  // Takes the boom angle in place of a mainsail.
 
     boat.AddChild("camTarget");

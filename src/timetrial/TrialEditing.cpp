@@ -103,7 +103,8 @@ void TimeTrial::AddAndSelect(TrialObject object) {
 }
 
 void TimeTrial::CreateNewObject(const std::string& newObjectType) {
-    if (FindTrialTemplate(newObjectType)) AddAndSelect({.name = newObjectType, .options = DefaultOptions(newObjectType)});
+    if (FindTrialTemplate(newObjectType))
+        AddAndSelect({.name = newObjectType, .options = DefaultOptions(newObjectType)});
 }
 
 void TimeTrial::CreateACopyObject() {

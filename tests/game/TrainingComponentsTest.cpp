@@ -209,10 +209,10 @@ TEST_F(SmallHelpersTest, HintHandsTapDragAndStartAgain) {
         bool tapCircle;
     };
     constexpr Moment moments[] = {
-        {0.3, 0, 0.5f, 0, false},  // approaching
-        {1.6, 10, 0, 10, true},    // both have moved out
-        {1.3, 0, 0.5f, -3, false}, // the tap starts again; the drag has passed the middle
-        {2.0, 10, 0, 0, true},     // the drag is home
+        {0.3, 0, 0.5f, 0, false},   // approaching
+        {1.6, 10, 0, 10, true},     // both have moved out
+        {1.3, 0, 0.5f, -3, false},  // the tap starts again; the drag has passed the middle
+        {2.0, 10, 0, 0, true},      // the drag is home
     };
     for (const Moment& moment : moments) {
         Wait(moment.wait);

@@ -29,8 +29,8 @@ TEST_F(FieldServiceTest, CountersAndBestScoresFollowTheirRule) {
         const char* result;
     };
     const Case cases[] = {
-        {{}, 1, true, "1"},         {4, 1, true, "5"},          {"4", 1, true, "5"},      {0.5f, 1, true, "1"},
-        {"lots", 1, true, "lots"},  {{}, 61.2f, false, "61.2"}, {70, 61.2f, false, "61.2"}, {55, 61.2f, false, "55"},
+        {{}, 1, true, "1"},        {4, 1, true, "5"},          {"4", 1, true, "5"},        {0.5f, 1, true, "1"},
+        {"lots", 1, true, "lots"}, {{}, 61.2f, false, "61.2"}, {70, 61.2f, false, "61.2"}, {55, 61.2f, false, "55"},
     };
     int number = 0;
     for (const Case& c : cases) {

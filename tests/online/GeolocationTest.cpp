@@ -24,7 +24,8 @@ public:
         auto* address = reinterpret_cast<sockaddr*>(&address_);
         EXPECT_TRUE(bind(listener_, address, size) == 0 && listen(listener_, 1) == 0 &&
                     getsockname(listener_, address, &size) == 0);
-        const std::string answer = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+        const std::string answer =
+            fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
         request_ = std::async(std::launch::async, [this, answer] { return Serve(answer); });
     }
     ~OneAnswerServer() {

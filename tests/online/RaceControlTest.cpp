@@ -16,7 +16,9 @@ protected:
 
     static const engine::AudioSource& Source(std::string_view name) {
         const auto& sounds = AudioManager::instance->sounds;
-        return *std::find_if(sounds.begin(), sounds.end(), [&](const Sound& sound) { return sound.name == name; })->source;
+        return *std::find_if(sounds.begin(), sounds.end(), [&](const Sound& sound) {
+                    return sound.name == name;
+                })->source;
     }
     static void Pass(std::initializer_list<const char*> triggers) {
         for (const char* trigger : triggers) Progress().CourseItem(trigger);

@@ -37,7 +37,9 @@ protected:
         game->Reach("ButPlay");
     }
 
-    static ui::TextInput& NameInput(int slot = 1) { return *FindComponent<FirebaseUsers>()->usrRows[slot - 1].nameInput; }
+    static ui::TextInput& NameInput(int slot = 1) {
+        return *FindComponent<FirebaseUsers>()->usrRows[slot - 1].nameInput;
+    }
 };
 
 TEST_F(SignInTest, ANewPlayerGetsAWholeRecordAndARegisteredName) {
@@ -110,7 +112,8 @@ TEST_F(SignInTest, ATakenNameIsRefusedAlsoWhenItIsTakenBetweenCheckAndSave) {
 
 TEST_F(SignInTest, RandomNamesGrowLongerOnceTheShortOnesAreUsedUp) {
     database.Set({"UserNames", "RANDOM"}, {{"usr_Display", "random"}});
-    for (int name = 1000; name <= 9999; ++name) database.Set({"UserNames", std::to_string(name)}, {{"usr_Display", name}});
+    for (int name = 1000; name <= 9999; ++name)
+        database.Set({"UserNames", std::to_string(name)}, {{"usr_Display", name}});
     StartSignedIn();
     EXPECT_THAT(MyRecord().Text("usr_Display"), MatchesRegex("[0-9]{5}"));
 }
@@ -232,7 +235,8 @@ TEST_F(SignInTest, ARecordsFormDecidesWhatIsReadAndWhetherItIsBroughtUpToDate) {
     };
     for (const Case& c : {Case{"soon", 0, "soon"}, Case{8.1f, 12, "8.9"}, Case{"8.18", 12, "8.18"}, Case{9, 12, "9"}}) {
         SCOPED_TRACE(c.form.ToText());
-        StartWithRecord({{"usr_Display", "Ada"}, {"updated_toFl", c.form}, {"times_played", "12"}, {"TT1BestFl", 61.2f}});
+        StartWithRecord(
+            {{"usr_Display", "Ada"}, {"updated_toFl", c.form}, {"times_played", "12"}, {"TT1BestFl", 61.2f}});
         SignIn();
         EXPECT_EQ(FirebaseUsers::usr_Display, "Ada");
         EXPECT_EQ(FirebaseUsers::myTimes_playedInt, c.timesPlayed);

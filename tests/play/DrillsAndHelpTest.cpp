@@ -17,15 +17,29 @@ using Training = support::TrainingTest;
 TEST_F(Training, TheDrillsArePassedByTouchAndEndInTheFirstTrial) {
     const auto passed = [] { return IsActive(Drills().goSuccess); };
     const std::function<void()> drills[] = {
-        [&] { Work("JoystickRudder", {1, 0}, passed); },
-        [&] { Work("JoystickSailorBal", {1, 0}, passed); },
-        [&] { Work("JoystickSailor", {0, 1}, passed); },
-        [&] { Work("JoystickMainsheet", {1, 0}, passed); },
+        [&] {
+            Work("JoystickRudder", {1, 0}, passed);
+        },
+        [&] {
+            Work("JoystickSailorBal", {1, 0}, passed);
+        },
+        [&] {
+            Work("JoystickSailor", {0, 1}, passed);
+        },
+        [&] {
+            Work("JoystickMainsheet", {1, 0}, passed);
+        },
         [&] { game->Tap("ButAutoMain"); },
-        [&] { DoubleTapWater(), DoubleTapWater(), Work("JoystickCamera", {0.5f, 0}, passed); },
+        [&] {
+            DoubleTapWater(), DoubleTapWater(), Work("JoystickCamera", {0.5f, 0}, passed);
+        },
         [&] { EXPECT_TRUE(game->WaitUntil([&] { return game->Shows("Nice work"); }, 21)); },
-        [&] { Work("JoystickCentreboard", {0, 1}, passed); },
-        [&] { Work("JoystickMainHalyard", {0, -1}, passed); },
+        [&] {
+            Work("JoystickCentreboard", {0, 1}, passed);
+        },
+        [&] {
+            Work("JoystickMainHalyard", {0, -1}, passed);
+        },
     };
     constexpr int freePractice = 7;
 

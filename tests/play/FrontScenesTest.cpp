@@ -135,7 +135,8 @@ TEST_F(FrontScenesTest, AnEssentialUpdateBlocksPlay) {
 }
 
 TEST_F(FrontScenesTest, TheNewsFollowsTheDocuments) {
-    database.Update(newsDocument, {{"newsAnd", "Regatta\\non Sunday"}, {"flVerMinAnd", 8.905f}, {"flVerCurrentAnd", 8.905f}});
+    database.Update(newsDocument,
+                    {{"newsAnd", "Regatta\\non Sunday"}, {"flVerMinAnd", 8.905f}, {"flVerCurrentAnd", 8.905f}});
     database.Update({"NewsVer", "OptionControl"}, {{"maxResultsToShow", "25"}});
     Start();
     OpenNews();
@@ -211,7 +212,8 @@ TEST_F(FrontScenesTest, AFriendsRoomNeedsANameAndARegion) {
 TEST_F(FrontScenesTest, ARefusedJoinSaysSoAndLeavesAWayBack) {
     Start();
     OpenFriendsPanel();
-    const auto host = services::NetworkSession::Current().ConnectGuest({"7c3e9a10-55b2-4f8d-9e61-0a2b4c6d8e0f", "12", "us"});
+    const auto host =
+        services::NetworkSession::Current().ConnectGuest({"7c3e9a10-55b2-4f8d-9e61-0a2b4c6d8e0f", "12", "us"});
     const auto serveUntil = [&](bool (services::RoomClient::*state)() const) {
         return game->WaitUntil([&] {
             host->Service();

@@ -240,7 +240,8 @@ TEST_F(RaceEnvironment, WhatAPeerGetsWrongChangesNothing) {
     Environment().gustTimeToNextMin = 0;
     Table gust;
     WindTable{.windTypeRaw = WindType::GustWind, .windLifetime = 60, .myEnviroStr = "1"}.WriteTo(gust);
-    const Table mark{{"tLoc", Vec3{9}}, {"tRot", Vec3{0}}, {"raceBaseNumber", 9}, {"markName", "Mark1"}, {"popable", true}};
+    const Table mark{
+        {"tLoc", Vec3{9}}, {"tRot", Vec3{0}}, {"raceBaseNumber", 9}, {"markName", "Mark1"}, {"popable", true}};
     const auto with = [](Table table, const char* key, services::Value value) {
         table[key] = std::move(value);
         return table;

@@ -20,7 +20,8 @@ using testing::AllOf, testing::Ge, testing::Le;
 class RaceSettings : public support::EngineTest {
 protected:
     static Table Published() {
-        return MakeRoomTable({._raceBaseNumber = 5, ._baseWindDir = 40, ._baseTide = -1, ._islandTRLong = true}, 12, true);
+        return MakeRoomTable({._raceBaseNumber = 5, ._baseWindDir = 40, ._baseTide = -1, ._islandTRLong = true}, 12,
+                             true);
     }
 
     support::LogCapture log;

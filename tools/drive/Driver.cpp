@@ -105,7 +105,8 @@ void Driver::Tap(std::string_view name) {
 }
 
 void Driver::Press(std::string_view name) {
-    if (!WaitUntil([&] { return ui::FindWidget(name) != nullptr; })) throw Failure(fmt::format("{} does not exist", name));
+    if (!WaitUntil([&] { return ui::FindWidget(name) != nullptr; }))
+        throw Failure(fmt::format("{} does not exist", name));
     ui::RaiseHandler(*ui::FindWidget(name));
     if (!GetEngine().QuitRequested()) Frame();
 }

@@ -6,7 +6,8 @@
 #include "engine/core/TempFolder.h"
 
 int main(int argc, char** argv) {
-    app::Options options = app::ParseOptions(argc, argv, "Plays Orvela without a window, from a script on standard input.");
+    app::Options options =
+        app::ParseOptions(argc, argv, "Plays Orvela without a window, from a script on standard input.");
     std::string line;
     int lineNumber = 0;
     try {

@@ -15,8 +15,8 @@ using engine::Input;
 using engine::Vec2;
 
 constexpr std::string_view awkwardTexts[] = {
-    "",     " ",          "0",     "1",      "2",          "-3",        "7.5",         "1e30", "-1e30", "99999999999",
-    "nan",  "Ann",        "a/b",   "../x",   "\"'; --",    "1,2,,3",    "^`",          "{}%s", "⛵ñ🌊", "\xff\xfe\xc3",
+    "",     " ",          "0",     "1",      "2",           "-3",     "7.5", "1e30", "-1e30", "99999999999",
+    "nan",  "Ann",        "a/b",   "../x",   "\"'; --",     "1,2,,3", "^`",  "{}%s", "⛵ñ🌊",   "\xff\xfe\xc3",
     "a\nb", "<size=999>", "<b><#", "</size", "<br><br><br>"};
 
 class Chaos {

@@ -23,9 +23,11 @@ constexpr Key loseMainSailAreaOversheet[] = {{0, 1}, {0.11f, 0.98f}, {0.3f, 0.84
 // Drag, as a share of the boat's largest force
 
 /// By speed as a share of the top speed in the present wind. The wall near 1 is the hull's own wave.
-constexpr Key frictionSpeedToHullF[] = {{0, 0}, {0.2f, 0.004f}, {0.4f, 0.012f}, {0.56f, 0.0212f}, {0.76f, 0.0375f}, {0.85f, 0.07f}, {0.93f, 0.15f}, {1, 0.4f}};
+constexpr Key frictionSpeedToHullF[] = {{0, 0},           {0.2f, 0.004f}, {0.4f, 0.012f}, {0.56f, 0.0212f},
+                                        {0.76f, 0.0375f}, {0.85f, 0.07f}, {0.93f, 0.15f}, {1, 0.4f}};
 /// By sideways speed as a share of 5 kn.
-constexpr Key frictionSpeedToHullS[] = {{0, 0}, {0.03f, 0.0014f}, {0.1f, 0.008f}, {0.25f, 0.075f}, {0.45f, 0.3f}, {1, 1}};
+constexpr Key frictionSpeedToHullS[] = {{0, 0},          {0.03f, 0.0014f}, {0.1f, 0.008f},
+                                        {0.25f, 0.075f}, {0.45f, 0.3f},    {1, 1}};
 /// By speed as a share of 100 kn: a hump at 8 kn, then the easier running of a planing hull.
 constexpr Key frictionSpeedToMotorBoat[] = {{0, 0},         {0.05f, 0.025f}, {0.08f, 0.06f}, {0.12f, 0.085f},
                                             {0.22f, 0.18f}, {0.35f, 0.55f},  {0.5f, 1}};

@@ -48,8 +48,9 @@ GustPatch AddGustPatch(GameObject& gust, const std::string& name, float tack) {
     const auto windArrows = SharedMesh("GustWindPath", [](MeshBuilder& b) {
         for (const float x : {-0.35f, 0.0f, 0.35f}) b.Arrow({x, 0, 0.45f}, {x, 0, -0.45f}, 0.025f, 0.1f, 0.2f);
     });
-    const auto trackArrow = SharedMesh(
-        "GustTrack", [](MeshBuilder& b) { b.Arrow({0, 0, -0.6f}, {0, 0, 0.6f}, 0.04f, 0.16f, 0.16f); });
+    const auto trackArrow = SharedMesh("GustTrack", [](MeshBuilder& b) {
+        b.Arrow({0, 0, -0.6f}, {0, 0, 0.6f}, 0.04f, 0.16f, 0.16f);
+    });
     GameObject& track = AddDecal(patch, "Track", trackArrow, coursecolor::bestTrack, 1);
     track.SetLocalEuler({0, 45 * tack, 0});
     return {patch, AddDecal(patch, "WindPath", windArrows, coursecolor::windHelp), track};

@@ -22,9 +22,12 @@ struct WindShadow {
 };
 
 constexpr WindShadow windShadows[] = {
-    {{0, -1.4f}, {2.2f, 2.6f}, 0, 20},         {{0, -2.6f}, {2.4f, 4.2f}, 0, 50},
-    {{0, -4}, {2.6f, 6}, 0, 80},               {{1.6f, 0.6f}, {1.5f, 2.2f}, -20, 110},
-    {{-1.6f, 0.6f}, {1.5f, 2.2f}, 20, 110},    {{1.9f, -1.7f}, {1.4f, 2.4f}, 20, 90},
+    {{0, -1.4f}, {2.2f, 2.6f}, 0, 20},
+    {{0, -2.6f}, {2.4f, 4.2f}, 0, 50},
+    {{0, -4}, {2.6f, 6}, 0, 80},
+    {{1.6f, 0.6f}, {1.5f, 2.2f}, -20, 110},
+    {{-1.6f, 0.6f}, {1.5f, 2.2f}, 20, 110},
+    {{1.9f, -1.7f}, {1.4f, 2.4f}, 20, 90},
     {{-1.9f, -1.7f}, {1.4f, 2.4f}, -20, 90},
 };
 
@@ -109,7 +112,8 @@ void TideHelp(MeshBuilder& b) {
 // Upwind clear of the lee, then in along the shore, where the wind bends and quickens.
 void BestTracks(MeshBuilder& b) {
     b.Mirrored([&b] {
-        ArrowLine(b, {OnWater({1.9f, -5}), OnWater({3.9f, -2.6f}), OnWater({1.5f, -0.2f}), OnWater({2.6f, 2.2f})}, 0.7f);
+        ArrowLine(b, {OnWater({1.9f, -5}), OnWater({3.9f, -2.6f}), OnWater({1.5f, -0.2f}), OnWater({2.6f, 2.2f})},
+                  0.7f);
     });
 }
 
@@ -131,7 +135,8 @@ void AddTidalGroup(IslandManagerV2& island, float stretch) {
     island.goTidalGroup = group;
     int priority = 2;
     for (const TideShadow& shadow : tideShadows) {
-        island.*shadow.patch = AddTidePatch(group, shadow.name, OnWater(shadow.centre), shadow.size * radius, ++priority);
+        island.*shadow.patch =
+            AddTidePatch(group, shadow.name, OnWater(shadow.centre), shadow.size * radius, ++priority);
     }
     island.goHelpTide = AddDecal(group, "HelpTide", SharedMesh("IslandTideHelp", TideHelp), coursecolor::tideHelp);
 }

@@ -18,7 +18,8 @@ void BuildStopwatch(const SailingContext& scene) {
 
     auto& control = scene.Get<RaceControl>();
     control.stopwatch = watch;
-    control.stopwatchText = kit::Text(watch, "Seconds", "", kit::Type::Title).TextSize(26).FillWidth().Centred().OneLine();
+    control.stopwatchText =
+        kit::Text(watch, "Seconds", "", kit::Type::Title).TextSize(26).FillWidth().Centred().OneLine();
 }
 
 }  // namespace

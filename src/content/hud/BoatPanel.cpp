@@ -15,7 +15,13 @@ void BuildBoatPanel(const SailingContext& scene) {
     const auto boat = [&](std::string_view caption, const ui::Picture& picture, ui::Handler<bool> onChanged) {
         const std::string name(onChanged.Name());
         auto tile = kit::Choice(grid, name, caption, std::move(onChanged));
-        tile.Flow(ui::Flow::Column).Justify(kit::Align::Start).Height(120).Pad(4).Gap(4).TextSize(theme::smallSize).Centred();
+        tile.Flow(ui::Flow::Column)
+            .Justify(kit::Align::Start)
+            .Height(120)
+            .Pad(4)
+            .Gap(4)
+            .TextSize(theme::smallSize)
+            .Centred();
         tile.Get<ui::Label>().style.wraps = true;
         kit::Picture(tile, "Portrait", picture).Object().SetSiblingIndex(0);
         group.Add(*tile);
@@ -23,9 +29,11 @@ void BuildBoatPanel(const SailingContext& scene) {
     };
     hub.togBoatOrigReef = boat("Training dinghy", portrait::Dinghy(true), BIND(hub, TogBoatOrigReef));
     hub.togBoatOrigFull = boat("Racing dinghy", portrait::Dinghy(false), BIND(hub, TogBoatOrigFull));
-    hub.togBoatYachtJibTiller = boat("Yacht with tiller", portrait::YachtWithTiller(), BIND(hub, TogBoatYachtJibTiller));
+    hub.togBoatYachtJibTiller =
+        boat("Yacht with tiller", portrait::YachtWithTiller(), BIND(hub, TogBoatYachtJibTiller));
     hub.togBoatYachtJib = boat("Yacht with wheel", portrait::YachtWithWheel(), BIND(hub, TogBoatYachtJib));
-    hub.togBoatYachtForces = boat("Yacht steered by its sails", portrait::YachtWithForces(), BIND(hub, TogBoatYachtForces));
+    hub.togBoatYachtForces =
+        boat("Yacht steered by its sails", portrait::YachtWithForces(), BIND(hub, TogBoatYachtForces));
     hub.togBoatLargeYacht = boat("Super yacht", portrait::SuperYacht(), BIND(hub, TogBoatLargeYacht));
     hub.togBoatCatamaran = boat("Catamaran", portrait::Catamaran(), BIND(hub, TogBoatCatamaran));
     hub.togBoatRIB = boat("Rigid inflatable", portrait::Rib(), BIND(hub, TogBoatRIB));
@@ -36,4 +44,4 @@ void BuildBoatPanel(const SailingContext& scene) {
     hub.togBoatperson = boat("On foot", portrait::Walker(), BIND(hub, TogBoatPerson));
 }
 
-} // namespace content
+}  // namespace content

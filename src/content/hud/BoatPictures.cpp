@@ -25,7 +25,8 @@ Picture Seascape() {
 /// With a raked bow, floating on the waterline.
 void Hull(Picture& picture, float stern, float bow, float freeboard, Color color) {
     const float deck = waterline + freeboard;
-    picture.Polygon({{stern, deck}, {bow, deck + 1.5f}, {bow - freeboard, waterline - 1}, {stern + 2, waterline - 1}}, color);
+    picture.Polygon({{stern, deck}, {bow, deck + 1.5f}, {bow - freeboard, waterline - 1}, {stern + 2, waterline - 1}},
+                    color);
 }
 
 /// A triangle with a rounded leech.
@@ -40,7 +41,8 @@ void Mainsail(Picture& picture, Vec2 foot, float mastTop, float hoist, float boo
 }
 
 void Wake(Picture& picture, float stern) {
-    picture.Line({stern - 2, waterline}, {-42, waterline}, 2, white).Line({stern - 5, waterline + 3}, {-40, waterline + 5}, 1.5f, white);
+    picture.Line({stern - 2, waterline}, {-42, waterline}, 2, white)
+        .Line({stern - 5, waterline + 3}, {-40, waterline + 5}, 1.5f, white);
 }
 
 Picture Yacht(Color hull) {
@@ -52,7 +54,7 @@ Picture Yacht(Color hull) {
     return picture;
 }
 
-} // namespace
+}  // namespace
 
 Picture Walker() {
     Picture picture = Seascape();
@@ -111,7 +113,8 @@ Picture Catamaran() {
     Hull(picture, -22, 38, 9, Color::Hex(0xD3DEE8));
     picture.Polygon({{3, -12}, {3, 34}, {-8, 33}, {-24, -12}}, white).Line({4, -18}, {4, 35}, 1.4f, navy);
     picture.RoundedBox({0, -16}, {34, 6}, 3, glazing);
-    picture.Polygon({{-34, -22}, {28, -21}, {27, -30}, {-30, -30}}, white).Line({-31, -25}, {26, -25}, 1.4f, theme::red);
+    picture.Polygon({{-34, -22}, {28, -21}, {27, -30}, {-30, -30}}, white)
+        .Line({-31, -25}, {26, -25}, 1.4f, theme::red);
     return picture;
 }
 
@@ -123,7 +126,9 @@ Picture Ship() {
         const int tier = box / 5;
         picture.RoundedBox(Vec2(-16 + 11 * column, -12 + 6 * tier), {10, 5}, 0.5f, cargo[(box + 2 * tier) % 5]);
     }
-    picture.RoundedBox({-31, -3}, {12, 26}, 1, white).Line({-35, 6}, {-27, 6}, 2, glazing).Line({-33, 10}, {-33, 15}, 3, navy);
+    picture.RoundedBox({-31, -3}, {12, 26}, 1, white)
+        .Line({-35, 6}, {-27, 6}, 2, glazing)
+        .Line({-33, 10}, {-33, 15}, 3, navy);
     Hull(picture, -41, 43, 11, navy);
     return picture;
 }
@@ -131,14 +136,16 @@ Picture Ship() {
 Picture SpeedMachine() {
     Picture picture = Seascape();
     picture.Polygon({{-8, -20}, {10, -18}, {0, -13}, {-6, -13}}, glazing).Line({-14, -20}, {-19, 6}, 1, navy);
-    picture.Polygon({{-18, -19}, {32, -16}, {12, -25}, {-17, -27}}, theme::red).Circle({-19, 6}, 1.8f, theme::yellowBright);
+    picture.Polygon({{-18, -19}, {32, -16}, {12, -25}, {-17, -27}}, theme::red)
+        .Circle({-19, 6}, 1.8f, theme::yellowBright);
     Wake(picture, -17);
     return picture;
 }
 
 Picture PowerCruiser() {
     Picture picture = Seascape();
-    picture.Polygon({{-26, -17}, {22, -16}, {8, -5}, {-22, -5}}, white).Polygon({{-18, -5}, {2, -5}, {-4, 2}, {-20, 3}}, white);
+    picture.Polygon({{-26, -17}, {22, -16}, {8, -5}, {-22, -5}}, white)
+        .Polygon({{-18, -5}, {2, -5}, {-4, 2}, {-20, 3}}, white);
     picture.Polygon({{-19, -12}, {14, -12}, {8, -8}, {-18, -8}}, glazing).Line({-14, 3}, {-17, 10}, 1.5f, navy);
     Hull(picture, -34, 39, 10, white);
     picture.Line({-31, -23}, {29, -23}, 1.6f, navy);
@@ -149,9 +156,11 @@ Picture Helicopter() {
     Picture picture = Seascape();
     picture.Polygon({{-4, 9}, {-34, 9}, {-34, 6}, {-4, 0}}, theme::red).Ring({-35, 9}, 5, 1, navy);
     picture.Line({4, 12}, {4, 19}, 2, navy).Line({-26, 19}, {36, 19}, 1.6f, navy);
-    picture.Polyline({{-6, -11}, {19, -11}, {22, -9}}, 1.6f, navy).Line({0, -4}, {-1, -11}, 1.2f, navy).Line({12, -4}, {13, -11}, 1.2f, navy);
+    picture.Polyline({{-6, -11}, {19, -11}, {22, -9}}, 1.6f, navy)
+        .Line({0, -4}, {-1, -11}, 1.2f, navy)
+        .Line({12, -4}, {13, -11}, 1.2f, navy);
     picture.RoundedBox({7, 4}, {32, 19}, 9, theme::red).Wedge({13, 4}, 8.5f, 0, 100, glazing);
     return picture;
 }
 
-} // namespace content::portrait
+}  // namespace content::portrait

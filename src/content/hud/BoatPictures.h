@@ -20,4 +20,4 @@ Picture SpeedMachine();
 Picture PowerCruiser();
 Picture Helicopter();
 
-} // namespace content::portrait
+}  // namespace content::portrait

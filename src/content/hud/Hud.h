@@ -28,4 +28,4 @@ void BuildNameTag(GameObject& root);
 kit::Widget<ui::Button> BarButton(kit::Parent parent, kit::Name name, std::string_view caption, Icon icon,
                                   ui::Handler<> onClick, kit::Tone tone = kit::Tone::Glass);
 
-} // namespace content
+}  // namespace content

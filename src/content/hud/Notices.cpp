@@ -12,7 +12,12 @@ namespace {
 using kit::Surface, kit::Type;
 
 kit::Widget<ui::Image> Pill(kit::Parent parent, kit::Name name) {
-    return kit::Card(parent, name).Flow(ui::Flow::Row).AlignItems(kit::Align::Centre).Radius(theme::controlRadius).Pad(10, 4).Gap(6);
+    return kit::Card(parent, name)
+        .Flow(ui::Flow::Row)
+        .AlignItems(kit::Align::Centre)
+        .Radius(theme::controlRadius)
+        .Pad(10, 4)
+        .Gap(6);
 }
 
 void BuildRoomInfo(const SailingContext& scene) {
@@ -33,7 +38,7 @@ void BuildPromo(const SailingContext& scene) {
     hub.goNewPromo = banner;
 }
 
-} // namespace
+}  // namespace
 
 void BuildNotices(const SailingContext& scene) {
     GameManager& hub = scene.hub;
@@ -62,4 +67,4 @@ void BuildNotices(const SailingContext& scene) {
     hub.testTextRight = kit::Text(column, "TestTextRight", "", Type::Small).Shadowed().Hidden();
 }
 
-} // namespace content
+}  // namespace content

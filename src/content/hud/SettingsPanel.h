@@ -12,4 +12,4 @@ namespace content {
 /// Adds a SetPrefs to `owner` and its hidden dialog to `dialogs`. Bind a button to its `ButSettings`.
 SetPrefs& BuildSettingsPanel(GameObject& owner, kit::Parent dialogs, bool inSailingScene);
 
-} // namespace content
+}  // namespace content

@@ -30,7 +30,7 @@ void BuildCoachPanel(const SailingContext& scene) {
     kit::TileButton(tools, "CoachClose", "Close", Icon::Close, BIND(hub, ButCoachHat), Tone::Soft).Pad(2, 6);
 }
 
-} // namespace
+}  // namespace
 
 void BuildReadouts(const SailingContext& scene) {
     auto panel = kit::Card(scene.screen[Region::Tools], "WindSpeedPanel").Size(108, SailingScreen::barHeight);
@@ -52,4 +52,4 @@ void BuildTools(const SailingContext& scene) {
         BarButton(bar, "ButHideCycle", "Screen", Icon::Visibility, BIND(scene.display, ButHideShow));
 }
 
-} // namespace content
+}  // namespace content

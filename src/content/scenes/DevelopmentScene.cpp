@@ -58,8 +58,8 @@ void AddPanel(kit::Parent canvas, JibBoneAll& rig) {
     };
     addRow("SliWindDirection", {0, 360, 60}, rig.windDirection)->SetText("Wind direction");
     for (const Setting& setting : settings) setting.label = addRow(setting.name, setting.range, setting.slider);
-    kit::Toggle(panel, "TogSelfTacking", "Self-tacking", [&rig](bool on) { rig.jibSelfTacking = on; },
-                rig.jibSelfTacking);
+    kit::Toggle(
+        panel, "TogSelfTacking", "Self-tacking", [&rig](bool on) { rig.jibSelfTacking = on; }, rig.jibSelfTacking);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ Picture WithNoGoZone(Vec2 apex, float radius) {
 
 /// From above, 50 long, with the bow up.
 Picture Hull(Color color) {
-    const auto outline = Picture::Join(Picture::Curve({-7.5f, -24}, {-15, 6}, {0, 26}), Picture::Curve({0, 26}, {15, 6}, {7.5f, -24}));
+    const auto outline =
+        Picture::Join(Picture::Curve({-7.5f, -24}, {-15, 6}, {0, 26}), Picture::Curve({0, 26}, {15, 6}, {7.5f, -24}));
     Picture hull({50, 50});
     hull.Polygon(outline, color).Outline(outline, 2, theme::WithAlpha(ink, color.a));
     return hull;
@@ -74,7 +75,8 @@ Picture Seascape(float waterline) {
 Picture Profile(float head) {
     const Picture::Points hull{{-36, -18}, {40, -16}, {30, -29}, {-34, -28}};
     Picture picture = Seascape(-26);
-    picture.Polygon({{10, head}, {10, -6}, {-30, -6}}, theme::white).Outline({{10, head}, {10, -6}, {-30, -6}}, 2.5f, sailColor);
+    picture.Polygon({{10, head}, {10, -6}, {-30, -6}}, theme::white)
+        .Outline({{10, head}, {10, -6}, {-30, -6}}, 2.5f, sailColor);
     picture.Line({12, -17}, {12, 44}, 3, ink).Polygon(hull, theme::white).Outline(hull, 2, ink);
     return picture;
 }
@@ -89,7 +91,8 @@ Picture Transom(float boardDepth) {
 }
 
 void AddSailor(Picture& picture, Vec2 hips, float lean) {
-    picture.Line(hips, hips + Picture::Polar(13, lean), 7, theme::red).Circle(hips + Picture::Polar(22, lean), 4.5f, ink);
+    picture.Line(hips, hips + Picture::Polar(13, lean), 7, theme::red)
+        .Circle(hips + Picture::Polar(22, lean), 4.5f, ink);
 }
 
 }  // namespace
@@ -133,7 +136,8 @@ Picture Turn(float from, float to) {
 
 Picture PointsOfSail() {
     Picture picture = WithNoGoZone({0, 0}, 46);
-    for (const float angle : {50.0f, 92.0f, 135.0f, 179.0f, -135.0f, -92.0f}) Sailing(picture, Picture::Polar(33, angle), angle, 0.5f);
+    for (const float angle : {50.0f, 92.0f, 135.0f, 179.0f, -135.0f, -92.0f})
+        Sailing(picture, Picture::Polar(33, angle), angle, 0.5f);
     return picture;
 }
 
@@ -180,7 +184,9 @@ Picture Trim(float angle, Sheet sheet) {
 
 Picture Luffing() {
     Picture picture = Blank();
-    picture.Polyline(Picture::Join(Picture::Curve({-22, 38}, {-6, 26}, {-22, 10}), Picture::Curve({-22, 10}, {-40, -6}, {-22, -18})), 4.5f, sailColor);
+    picture.Polyline(
+        Picture::Join(Picture::Curve({-22, 38}, {-6, 26}, {-22, 10}), Picture::Curve({-22, 10}, {-40, -6}, {-22, -18})),
+        4.5f, sailColor);
     picture.Polyline(Picture::Curve({28, 38}, {2, 14}, {28, -18}), 4.5f, sailColor);
     picture.Circle({-22, 38}, 4, ink).Circle({28, 38}, 4, ink);
     picture.Line({-28, -28}, {-16, -40}, 4, theme::red).Line({-16, -28}, {-28, -40}, 4, theme::red);
@@ -211,7 +217,8 @@ Picture Vang() {
 
 Picture Mooring() {
     Picture picture = Windy();
-    picture.Arrow(Picture::Curve({14, -30}, {-4, -22}, {-4, -12}), 3.5f, action).Circle({-4, 33}, 6, theme::Rgb(0xF0559E));
+    picture.Arrow(Picture::Curve({14, -30}, {-4, -22}, {-4, -12}), 3.5f, action)
+        .Circle({-4, 33}, 6, theme::Rgb(0xF0559E));
     Sailing(picture, {31, -36}, -62, 0.6f, earlier);
     return Sailing(picture, {-4, 7}, -1, 0.7f);
 }
@@ -226,7 +233,8 @@ Picture Pontoon(float length) {
 
 Picture Beach() {
     Picture picture = Windy();
-    picture.RoundedBox({22, 38}, {56, 24}, 12, sand).Arrow(Picture::Curve({-16, -26}, {16, -22}, {20, -14}), 3.5f, action);
+    picture.RoundedBox({22, 38}, {56, 24}, 12, sand)
+        .Arrow(Picture::Curve({-16, -26}, {16, -22}, {20, -14}), 3.5f, action);
     Sailing(picture, {-31, -30}, 70, 0.55f, earlier);
     return Sailing(picture, {21, 5}, 1, 0.7f);
 }

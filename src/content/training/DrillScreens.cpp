@@ -82,15 +82,20 @@ void BuildDemonstrations(const SailingContext& scene, StepControls& controls) {
     panel.Object().SetSiblingIndex(static_cast<std::size_t>(Region::Card));
     controls.panDemoButs = panel;
 
-    auto column = kit::Column(panel, "Pages").At(kit::Anchor::TopRight, -SailingScreen::margin, -SailingScreen::barHeight - 10);
+    auto column =
+        kit::Column(panel, "Pages").At(kit::Anchor::TopRight, -SailingScreen::margin, -SailingScreen::barHeight - 10);
     controls.goDemBut = column.Width(SailingScreen::sideSize.x);
-    for (const Page& page : demonstrations) controls.butSprites.push_back(AddPageCard(column, "Demonstration", page).card);
+    for (const Page& page : demonstrations)
+        controls.butSprites.push_back(AddPageCard(column, "Demonstration", page).card);
     kit::Button(controls.butSprites.front(), "TryVang", "Try it", BIND(controls, HelpControlVang), Tone::Soft);
-    controls.goTrainBut = kit::Button(controls.butSprites.back(), "TrainInstead", "I'd like lessons first", Icon::School,
-                                      BIND(controls, HelpControlTrainBut));
+    controls.goTrainBut = kit::Button(controls.butSprites.back(), "TrainInstead", "I'd like lessons first",
+                                      Icon::School, BIND(controls, HelpControlTrainBut));
 
     auto pager = kit::Row(panel, "Pager").At(kit::Anchor::Top, 0, -SailingScreen::margin).Gap(4);
-    auto count = kit::Card(pager, "Count").Height(SailingScreen::barHeight).Radius(theme::controlRadius).Justify(kit::Align::Centre);
+    auto count = kit::Card(pager, "Count")
+                     .Height(SailingScreen::barHeight)
+                     .Radius(theme::controlRadius)
+                     .Justify(kit::Align::Centre);
     controls.textDemBut = kit::Text(count, "TextDemBut", "").OneLine();
     BarButton(pager, "DemoNext", "Next", Icon::SkipNext, BIND(controls, ButControlNext), Tone::Primary);
 
@@ -112,9 +117,11 @@ void BuildDrills(const SailingContext& scene) {
     kit::Text(caption, "Text", "", Type::Small).OneLine();
     controls.goStepInfo = caption;
     controls.goSuccess = AddVerdict(scene, "DrillSuccess", Icon::CheckCircle, "Well done!", theme::greenMid);
-    controls.goNextHandTextPrompt = AddVerdict(scene, "NextPrompt", Icon::ArrowUpward, "Tap Next to go on", theme::glass);
+    controls.goNextHandTextPrompt =
+        AddVerdict(scene, "NextPrompt", Icon::ArrowUpward, "Tap Next to go on", theme::glass);
 
-    auto next = BarButton(scene.screen[Region::Clock], "DrillNext", "Next", Icon::SkipNext, BIND(controls, ButControlNext), Tone::Primary);
+    auto next = BarButton(scene.screen[Region::Clock], "DrillNext", "Next", Icon::SkipNext,
+                          BIND(controls, ButControlNext), Tone::Primary);
     controls.goButControlPan = next.Hidden();
     controls.goNextHand = AddHintHand(next, "NextHand", HandMove::Tap).Hidden();
 }

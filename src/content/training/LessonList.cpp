@@ -39,7 +39,11 @@ std::string Length(const StepGroup& group) {
 
 /// Its children lie in the order that StepSelection expects: the picture first, the tick fifth.
 ObjectHandle AddGroup(kit::Parent list, const StepGroup& group, const Entry& entry, StepSelection& selection) {
-    auto row = kit::Card(list, group.name, kit::Surface::Inset).Flow(ui::Flow::Row).AlignItems(kit::Align::Centre).Pad(8, 6).Gap(10);
+    auto row = kit::Card(list, group.name, kit::Surface::Inset)
+                   .Flow(ui::Flow::Row)
+                   .AlignItems(kit::Align::Centre)
+                   .Pad(8, 6)
+                   .Gap(10);
     auto badge = kit::Block(row, "Picture", theme::blueBright, theme::roundRadius).Size(40, 40);
     kit::Symbol(badge, "Icon", entry.icon).At(kit::Anchor::Centre);
     auto words = kit::Column(row, "Words").Gap(0).FillWidth();
@@ -55,7 +59,8 @@ ObjectHandle AddGroup(kit::Parent list, const StepGroup& group, const Entry& ent
 
 void BuildLessonList(const SailingContext& scene) {
     auto& selection = scene.Get<StepSelection>();
-    const auto dialog = kit::Dialog(scene.screen[Region::Dialogs], "StepSelection", "Lessons", BIND(selection, ButClosePanel), 720);
+    const auto dialog =
+        kit::Dialog(scene.screen[Region::Dialogs], "StepSelection", "Lessons", BIND(selection, ButClosePanel), 720);
     selection.goStepSelectionPanel = dialog.root.Hidden();
     selection.goScrollingPanel = dialog.body.Flow(ui::Flow::Grid).Gap(6);
     dialog.body->columns = 2;

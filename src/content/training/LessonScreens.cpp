@@ -31,7 +31,8 @@ public:
     void LateUpdate() override {
         StepLearner& learner = *GetComponent<StepLearner>();
         const int step = learner.intStepLearn;
-        const bool inLesson = step >= 1 && step <= StepLearner::lastStep && !GetComponent<StepSelection>()->showStepSelection;
+        const bool inLesson =
+            step >= 1 && step <= StepLearner::lastStep && !GetComponent<StepSelection>()->showStepSelection;
         const bool teaching = inLesson && (IsActive(learner.PanelOfStep(step)) || IsActive(learner.goStepsUpwind2) ||
                                            IsActive(learner.goStepsUpwind3));
         SetActive(bar, teaching && std::ranges::count(stepsWithBar, step) > 0);
@@ -66,23 +67,31 @@ void BuildCards(kit::Parent corner, StepLearner& learner, LessonExtras& extras) 
             extras.sharedCards.push_back({card.card, card.figure, card.title, card.why});
         }
         // Reading is all that this step asks.
-        if (step == telltalesIntroduction) kit::Button(card.card, "GotIt", "Got it", Icon::Check, BIND(learner, StepLearnSuccess), Tone::Success);
+        if (step == telltalesIntroduction)
+            kit::Button(card.card, "GotIt", "Got it", Icon::Check, BIND(learner, StepLearnSuccess), Tone::Success);
     }
     learner.goStepsUpwind2 = AddPageCard(corner, "LessonLeg2", PageOfLeg(2)).card;
     learner.goStepsUpwind3 = AddPageCard(corner, "LessonLeg3", PageOfLeg(3)).card;
-    learner.goStepsLearnInfo2 = kit::Text(learner.goStepsLearnSteer, "Info2", "The ribbons on deck blow with the wind.", Type::Caption).Hidden();
+    learner.goStepsLearnInfo2 =
+        kit::Text(learner.goStepsLearnSteer, "Info2", "The ribbons on deck blow with the wind.", Type::Caption)
+            .Hidden();
 
-    extras.passed = AddPageCard(corner, "LessonPassed", {IconOf<Icon::CheckCircle>, "Passed", "Tap <b>Next</b> to go on.",
-                                                          "Or sail on for a while, or <b>Repeat</b> it to practise."}).card;
-    extras.finished = AddPageCard(corner, "LessonsFinished", {IconOf<Icon::EmojiEvents>, "You can sail!", "That was the last lesson.",
-                                                              "Tap <b>Go</b> to put it all together in a time trial or a race."}).card;
+    extras.passed = AddPageCard(corner, "LessonPassed",
+                                {IconOf<Icon::CheckCircle>, "Passed", "Tap <b>Next</b> to go on.",
+                                 "Or sail on for a while, or <b>Repeat</b> it to practise."})
+                        .card;
+    extras.finished = AddPageCard(corner, "LessonsFinished",
+                                  {IconOf<Icon::EmojiEvents>, "You can sail!", "That was the last lesson.",
+                                   "Tap <b>Go</b> to put it all together in a time trial or a race."})
+                          .card;
 }
 
 void BuildPointingSlider(StepLearner& learner) {
     auto row = kit::Row(learner.goFindWind1, "PanWindDirection").Hidden();
     learner.panWindDirection = row;
     kit::Text(row, "Caption", "Point", Type::Small).Bold().OneLine();
-    learner.sliWhereWind = kit::Slider(row, "SliWhereWind", {.min = -180, .max = 180}, BIND(learner, sliSailorRotate)).FillWidth();
+    learner.sliWhereWind =
+        kit::Slider(row, "SliWhereWind", {.min = -180, .max = 180}, BIND(learner, sliSailorRotate)).FillWidth();
 }
 
 void BuildButtons(kit::Parent bar, StepLearner& learner) {
@@ -90,7 +99,8 @@ void BuildButtons(kit::Parent bar, StepLearner& learner) {
     learner.panLearnButs = row;
     learner.goButBack = BarButton(row, "LessonBack", "Back", Icon::SkipPrevious, BIND(learner, StepLearnBack));
     auto repeat = BarButton(row, "LessonRepeat", "Repeat", Icon::Replay, BIND(learner, StepLearnRepeat));
-    learner.goButForeward = BarButton(row, "LessonNext", "Next", Icon::SkipNext, BIND(learner, StepLearnNext), Tone::Primary);
+    learner.goButForeward =
+        BarButton(row, "LessonNext", "Next", Icon::SkipNext, BIND(learner, StepLearnNext), Tone::Primary);
     learner.goRepeatHand = AddHintHand(repeat, "RepeatHand", HandMove::Tap).Hidden();
     learner.goNextHand = AddHintHand(learner.goButForeward, "NextHand", HandMove::Tap).Hidden();
 }
@@ -105,7 +115,8 @@ ObjectHandle BuildProgressBar(kit::Parent notices, BarIndicator& indicator) {
 
 }  // namespace
 
-kit::Widget<ui::Image> AddVerdict(const SailingContext& scene, kit::Name name, Icon icon, std::string_view text, Color color) {
+kit::Widget<ui::Image> AddVerdict(const SailingContext& scene, kit::Name name, Icon icon, std::string_view text,
+                                  Color color) {
     auto pill = kit::Card(scene.screen[Region::Notices], name).Flow(ui::Flow::Row).AlignItems(kit::Align::Centre);
     pill.Tint(color).Pad(14, 8).Radius(theme::roundRadius).Hidden();
     kit::Symbol(pill, "Icon", icon);

@@ -26,6 +26,7 @@ void BuildSailingHelp(const SailingContext& scene);
 void BuildLauncherHelp(kit::Parent canvas, HelpSteps& help);
 
 /// A short, hidden message in the middle of the screen.
-kit::Widget<ui::Image> AddVerdict(const SailingContext& scene, kit::Name name, Icon icon, std::string_view text, Color color);
+kit::Widget<ui::Image> AddVerdict(const SailingContext& scene, kit::Name name, Icon icon, std::string_view text,
+                                  Color color);
 
 }  // namespace content

@@ -46,7 +46,8 @@ constexpr float sectionHeight = (StepLearner::vangInstructionsEnd + viewHeight +
 
 void BuildVangInstructions(const SailingContext& scene) {
     auto& learner = scene.Get<StepLearner>();
-    const auto dialog = kit::Dialog(scene.screen[Region::Dialogs], "VangInstructions", "Twist and the vang", BIND(learner, StepLearnNext), 560);
+    const auto dialog = kit::Dialog(scene.screen[Region::Dialogs], "VangInstructions", "Twist and the vang",
+                                    BIND(learner, StepLearnNext), 560);
     learner.goVangInstructions = dialog.root.Hidden();
     learner.goVangInstructionScroll = dialog.body.Gap(0);
     dialog.scroll.MaxHeight(viewHeight);

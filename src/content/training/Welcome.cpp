@@ -16,14 +16,18 @@ ObjectHandle AddMark(kit::Parent button, kit::Name name, Icon icon) {
 /// It leaves the sticks free, so that a player who would rather just sail can.
 void BuildWelcomePanel(const SailingContext& scene) {
     auto& controls = scene.Get<StepControls>();
-    auto card = kit::Card(scene.screen[Region::Notices], "BeenHereBefore", kit::Surface::Paper).Width(300).Pad(12, 10).Gap(6);
+    auto card =
+        kit::Card(scene.screen[Region::Notices], "BeenHereBefore", kit::Surface::Paper).Width(300).Pad(12, 10).Gap(6);
     controls.goBeenHereBefore = card.Hidden();
     kit::Text(card, "Title", "Welcome aboard!", Type::Heading);
     kit::Text(card, "Invitation", "New here? The controls take two minutes.", Type::Small);
-    kit::IconButton(card, "WelcomeClose", Icon::Close, [panel = controls.goBeenHereBefore] { SetActive(panel, false); }, Tone::Plain)
+    kit::IconButton(
+        card, "WelcomeClose", Icon::Close, [panel = controls.goBeenHereBefore] { SetActive(panel, false); },
+        Tone::Plain)
         .Float(Anchor::TopRight, -2, -2);
 
-    auto drills = kit::Button(card, "WelcomeControls", "Show me the controls", Icon::Gamepad, BIND(controls, ButStepThroughControls));
+    auto drills = kit::Button(card, "WelcomeControls", "Show me the controls", Icon::Gamepad,
+                              BIND(controls, ButStepThroughControls));
     controls.butStepThroughControlsLarge = controls.butStepThroughControls = drills;
     controls.goRecControls = AddMark(drills, "RecControls", Icon::Star);
     controls.goConTick = AddMark(drills, "ConTick", Icon::Check);
@@ -46,9 +50,15 @@ struct Advice {
 
 // For the answers no, some and yes.
 constexpr Advice advice[] = {
-    {"Start at the beginning", "Everyone does. Learn the controls, then take the lessons in order: each takes about a minute.", {1, 5, 8}},
-    {"Pick what you need", "Run through the controls, then choose from the list. Most sailors gain the most from these.", {19, 24, 30, 36}},
-    {"Go racing", "Try the controls, then take on the clock or the fleet. These lessons find the last half knot.", {27, 35, 41}},
+    {"Start at the beginning",
+     "Everyone does. Learn the controls, then take the lessons in order: each takes about a minute.",
+     {1, 5, 8}},
+    {"Pick what you need",
+     "Run through the controls, then choose from the list. Most sailors gain the most from these.",
+     {19, 24, 30, 36}},
+    {"Go racing",
+     "Try the controls, then take on the clock or the fleet. These lessons find the last half knot.",
+     {27, 35, 41}},
 };
 
 /// Returns the row for its buttons.
@@ -86,12 +96,16 @@ void BuildQuestion(const SailingContext& scene) {
 
     auto panel = kit::Column(dialog.body, "AnswerPanel").Gap(0).Hidden();
     question.answerPanel = panel;
-    const auto addButton = [&](kit::Parent row, kit::Name name, std::string_view text, Icon icon, ui::Handler<> onClick, Tone tone = Tone::Soft) {
-        auto button = kit::Button(row, name, text, icon, [&question] { question.ShowQuestionPanel(false); }, tone).FillWidth();
+    const auto addButton = [&](kit::Parent row, kit::Name name, std::string_view text, Icon icon, ui::Handler<> onClick,
+                               Tone tone = Tone::Soft) {
+        auto button = kit::Button(
+                          row, name, text, icon, [&question] { question.ShowQuestionPanel(false); }, tone)
+                          .FillWidth();
         button->onClick.Add(std::move(onClick));
     };
     const auto no = AddAdvice(panel, advice[0], scroll[1] - scroll[0]);
-    addButton(no, "AdviceControls", "The controls", Icon::Gamepad, BIND(controls, ButStepThroughControls), Tone::Primary);
+    addButton(no, "AdviceControls", "The controls", Icon::Gamepad, BIND(controls, ButStepThroughControls),
+              Tone::Primary);
     addButton(no, "AdviceFirstLesson", "First lesson", Icon::School, BIND(scene.hub, ButGoFirstStep));
     const auto some = AddAdvice(panel, advice[1], scroll[2] - scroll[1]);
     addButton(some, "AdviceLessons", "Choose a lesson", Icon::List, BIND(scene.hub, ButGoSteps), Tone::Primary);

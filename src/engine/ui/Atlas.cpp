@@ -34,7 +34,8 @@ Bitmap WithGutter(const Bitmap& bitmap) {
 
 Atlas::Region Atlas::Glyph(char32_t code, FontWeight weight, float pixelSize, int quarterShift, bool halo) {
     const auto quarterSize = static_cast<std::uint64_t>(RoundToInt(pixelSize * 4));
-    const std::uint64_t key = quarterSize << 40 | static_cast<std::uint64_t>(halo) << 38 | static_cast<std::uint64_t>(weight) << 36 |
+    const std::uint64_t key = quarterSize << 40 | static_cast<std::uint64_t>(halo) << 38 |
+                              static_cast<std::uint64_t>(weight) << 36 |
                               static_cast<std::uint64_t>(quarterShift) << 32 | code;
     return Remembered(glyphs_, key, [&] {
         const float size = static_cast<float>(quarterSize) / 4;

@@ -39,8 +39,7 @@ private:
     Box CaretBox(const Box& inner) const;
     void KeepCaretInView(const Box& inner);
     /// Ends in an ellipsis at the end of `room`.
-    void PaintLine(Painter& painter, const TextLayout::Line& line, Vec2 pen, float room, Color color,
-                   bool halo) const;
+    void PaintLine(Painter& painter, const TextLayout::Line& line, Vec2 pen, float room, Color color, bool halo) const;
 
     std::string text_;
     std::optional<TextLayout> layout_;

@@ -115,13 +115,15 @@ Coverage RasterizeText(std::string_view text, float pixelSize, FontWeight weight
 Coverage Halo(const Coverage& shape, float reach) {
     if (shape.pixels.empty()) return {};
     const int margin = static_cast<int>(reach);
-    Coverage halo = Coverage::Blank(shape.left - margin, shape.bottom - margin, shape.width + 2 * margin, shape.height + 2 * margin);
+    Coverage halo = Coverage::Blank(shape.left - margin, shape.bottom - margin, shape.width + 2 * margin,
+                                    shape.height + 2 * margin);
     for (int dy = -margin; dy <= margin; ++dy) {
         for (int dx = -margin; dx <= margin; ++dx) {
             const float strength = 1 - glm::smoothstep(0.0f, reach + 1, glm::length(Vec2(dx, dy)));
-            ForEachOverlap(shape, {halo.left + dx, halo.bottom + dy}, {halo.width, halo.height}, [&](int x, int y, std::uint8_t value) {
-                halo.At(x, y) = std::max(halo.At(x, y), static_cast<std::uint8_t>(strength * value));
-            });
+            ForEachOverlap(shape, {halo.left + dx, halo.bottom + dy}, {halo.width, halo.height},
+                           [&](int x, int y, std::uint8_t value) {
+                               halo.At(x, y) = std::max(halo.At(x, y), static_cast<std::uint8_t>(strength * value));
+                           });
         }
     }
     return halo;

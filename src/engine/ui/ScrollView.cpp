@@ -71,8 +71,7 @@ void ScrollView::OnLaidOut() {
 void ScrollView::PlaceBar() {
     // The bar's length and place depend on this layout, so they are written into its results.
     const float viewHeight = Rect::Of(Object()).computed.size.y;
-    const float share =
-        lastRange_ == 0 ? 0 : std::max(viewHeight / (viewHeight + lastRange_), shortestBarShare);
+    const float share = lastRange_ == 0 ? 0 : std::max(viewHeight / (viewHeight + lastRange_), shortestBarShare);
     bar->computed.size.y = viewHeight * share;
     bar->computed.topLeft.y = viewHeight * (1 - share) * InverseLerp(0, lastRange_, Offset());
 }

@@ -17,4 +17,4 @@ void FrameRate::Update() {
     OnEnable();
 }
 
-} // namespace Kestrane::sail
+}  // namespace Kestrane::sail

@@ -15,4 +15,4 @@ private:
     int frames_ = 0;
 };
 
-} // namespace Kestrane::sail
+}  // namespace Kestrane::sail

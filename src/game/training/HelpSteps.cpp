@@ -13,10 +13,8 @@ struct Screen {
 };
 
 constexpr Screen screens[] = {
-    {&HelpSteps::helpPanelHelp, "HelpWelcome"},
-    {&HelpSteps::helpName, "HelpRegionName"},
-    {&HelpSteps::helpGoSettings, "HelpSettings"},
-    {&HelpSteps::helpDifficulty, "HelpSettingsDifficulty"},
+    {&HelpSteps::helpPanelHelp, "HelpWelcome"},          {&HelpSteps::helpName, "HelpRegionName"},
+    {&HelpSteps::helpGoSettings, "HelpSettings"},        {&HelpSteps::helpDifficulty, "HelpSettingsDifficulty"},
     {&HelpSteps::helpGoSailingBut, "HelpRandomFriends"},
 };
 

@@ -15,7 +15,8 @@ HintHand::Progress HintHand::Advance(int sideMoves) {
     loopTime_ += Time::Delta();
     if (loopTime_ > sideEnd + timerPauseEndMax) loopTime_ = 0;
 
-    const float scale = circleStartScale_ * (1 + circleGrowth * engine::InverseLerp(timerForwardMax, tapEnd, loopTime_));
+    const float scale =
+        circleStartScale_ * (1 + circleGrowth * engine::InverseLerp(timerForwardMax, tapEnd, loopTime_));
     circlePoint->SetActive(loopTime_ > timerForwardMax);
     circlePoint->SetLocalScale({scale, scale, 1});
     return {.approach = engine::InverseLerp(0, timerForwardMax, loopTime_),

@@ -4,8 +4,8 @@
 
 #include "engine/ui/Slider.h"
 #include "game/PrefKeys.h"
-#include "game/WidgetAccess.h"
 #include "game/UsageEvents.h"
+#include "game/WidgetAccess.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
@@ -156,7 +156,8 @@ void StepLearner::sliSailorRotate() {
 
 void StepLearner::StepLearnGoUpwind2() {
     ShowUpwindLeg(2);
-    if (auto* aid = OnMyBoat<WindwardFacing>()) aid->SpawnUpwindMarkerStar(intStepLearn == shortBeat, intStepLearn != shortBeat);
+    if (auto* aid = OnMyBoat<WindwardFacing>())
+        aid->SpawnUpwindMarkerStar(intStepLearn == shortBeat, intStepLearn != shortBeat);
 }
 
 void StepLearner::StepLearnGoUpwind3() {
@@ -219,7 +220,8 @@ void StepLearner::RunOwnPassTest() {
     const int step = intStepLearn;
     if (step <= lastWindFinding) {
         const auto* boat = sliMoved ? OnMyBoat<MyBoatCalcs>() : nullptr;
-        if (!boat || funcAngVec::angleBetweenDeg(sailorPointingAngle, boat->windDirectionG) >= pointingTolerance) return;
+        if (!boat || funcAngVec::angleBetweenDeg(sailorPointingAngle, boat->windDirectionG) >= pointingTolerance)
+            return;
         const bool passes = learnStepActive;
         StepLearnSuccess();
         if (passes) ShowLearnPanels(false);
@@ -229,7 +231,8 @@ void StepLearner::RunOwnPassTest() {
     } else if (step == followYellowTail || (step >= firstTelltalesBar && step <= lastTelltalesBar)) {
         if (barIndicator && barIndicator->slider && barIndicator->slider->Value() > barFull) StepLearnSuccess();
     } else if (step == vangInstructions) {
-        if (goVangInstructionScroll && goVangInstructionScroll->LocalPosition().y > vangInstructionsEnd) StepLearnSuccess();
+        if (goVangInstructionScroll && goVangInstructionScroll->LocalPosition().y > vangInstructionsEnd)
+            StepLearnSuccess();
     }
 }
 

@@ -17,10 +17,10 @@ class WelcomeScreen;
 struct PlayerRow {
     ObjectHandle object;
     Handle<ui::TextInput> nameInput;
-    ObjectHandle saveButton;   // shown while the typed name is known to be free
-    ObjectHandle checkButton;  // shown once the input has been selected
+    ObjectHandle saveButton;    // shown while the typed name is known to be free
+    ObjectHandle checkButton;   // shown once the input has been selected
     ObjectHandle chooseButton;  // lies over the input of a player who is not signed in
-    Handle<ui::Image> marker;  // green for the chosen player, otherwise grey
+    Handle<ui::Image> marker;   // green for the chosen player, otherwise grey
 };
 
 /// Signs in the player of a device slot: checks the app's version, then finds the player's record, converts an older

@@ -86,7 +86,8 @@ void RaceControl::NewJoinedRaceSetupBoat() {
     if (hub.myBoatInstance) {
         // A trial starts at an angle to its own wind, not to that of the room's race.
         const bool inTrial = hub.mode == Activity::TimeTrial;
-        const float wind = inTrial ? GetComponent<TimeTrial>()->GetTrialFloatFor("TTWindBaseDir") : environment.baseWindDir;
+        const float wind =
+            inTrial ? GetComponent<TimeTrial>()->GetTrialFloatFor("TTWindBaseDir") : environment.baseWindDir;
         hub.myBoatInstance->GetComponent<BoatManager>()->PrepareForNewRace(wind);
     }
     // The boat is back at the first stage. So is the race, for the next tick to hand it every stage up to the present.

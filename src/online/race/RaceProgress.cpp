@@ -40,7 +40,8 @@ void RaceProgress::CourseItem(std::string_view courseItemName) {
     if (!IsMine() || raceStage <= racestage::waiting) return;
     // Coming from the pre-start side counts before the gun too.
     if (courseIndex == behindLine && courseItemName == courseTriggers[behindLine]) courseIndex = startLine;
-    if (raceStage != racestage::racing || courseItemName != courseTriggers[static_cast<std::size_t>(courseIndex)]) return;
+    if (raceStage != racestage::racing || courseItemName != courseTriggers[static_cast<std::size_t>(courseIndex)])
+        return;
 
     ReportProgress();
     Log::Debug("race progress hit: {}", courseItemName);
@@ -54,20 +55,11 @@ void RaceProgress::ReportProgress() {
             _raceReport->ReportRaceProgressStart(name, TakeSnapshot());
             Log::Debug("race progress started at: {}", raceClockSnapshot);
             break;
-        case mark1:
-            _raceReport->ReportRaceProgressMark1(name, TakeSnapshot());
-            break;
-        case mark2:
-            _raceReport->ReportRaceProgressMark2(name, TakeSnapshot());
-            break;
-        case mark3:
-            _raceReport->ReportRaceProgressMark3(name, TakeSnapshot());
-            break;
-        case finishLine:
-            ReportFinish(name);
-            break;
-        default:
-            break;
+        case mark1: _raceReport->ReportRaceProgressMark1(name, TakeSnapshot()); break;
+        case mark2: _raceReport->ReportRaceProgressMark2(name, TakeSnapshot()); break;
+        case mark3: _raceReport->ReportRaceProgressMark3(name, TakeSnapshot()); break;
+        case finishLine: ReportFinish(name); break;
+        default: break;
     }
 }
 

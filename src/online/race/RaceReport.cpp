@@ -69,7 +69,8 @@ void RaceReport::Receive(Checkpoint checkpoint, const std::string& playerName, f
     if (first) {
         standing.firstBoat = playerName;
         standing.firstTime = raceClockSnapshot;
-        if (checkpoint == start || checkpoint == finish) GetComponent<RaceControl>()->AdjustRaceTimeout(checkpoint == start);
+        if (checkpoint == start || checkpoint == finish)
+            GetComponent<RaceControl>()->AdjustRaceTimeout(checkpoint == start);
     }
     if (playerName == myBoatNickName) {
         standing.myTime = raceClockSnapshot;

@@ -46,7 +46,8 @@ void MyBoatCalcs::AdjustHeelPitchSpeedTargets() {
     if (boatSpeedF > fullPlaningSpeed) {
         pitch = pitchAngleFast;
     } else if (boatSpeedF > planningSpeed) {
-        pitch = Lerp(pitchAngleSlow, pitchAngleFast, engine::InverseLerp(planningSpeed, fullPlaningSpeed, boatSpeedF)) - 5;
+        pitch =
+            Lerp(pitchAngleSlow, pitchAngleFast, engine::InverseLerp(planningSpeed, fullPlaningSpeed, boatSpeedF)) - 5;
     }
     pitchAnglePerfect = pitch + pitchAnglePerfectAdj;
 }

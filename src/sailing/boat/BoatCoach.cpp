@@ -53,9 +53,7 @@ bool MyBoatCalcs::Coach(int topic) {
         case Balance:
             if (useCoachBalance) Hub().OnBoardCoachText(BalanceAdvice());
             return useCoachBalance;
-        case Trim:
-            showCoachTrim = useCoachTrim;
-            return useCoachTrim;
+        case Trim: showCoachTrim = useCoachTrim; return useCoachTrim;
         case Basic:
             if (useCoachBasic) Hub().OnBoardCoachText(SteeringAdvice(false));
             return useCoachBasic;
@@ -68,8 +66,7 @@ bool MyBoatCalcs::Coach(int topic) {
                     "Care not to 'oversheet' \n Like having vang on too hard \n hooked sails are slow)");
             }
             return useCoachTwist;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -91,7 +88,8 @@ const char* MyBoatCalcs::BalanceAdvice() const {
     const bool heeledToLeeward = boomOnPortSide == (heelAngleAb >= upright);
     const float beyondTarget = boomOnPortSide ? heelAngleAb - heelTarget : heelTarget - heelAngleAb;
     if (heeledToLeeward && beyondTarget > 2) return "Keep boat flatter, \n Sailor: Move to windward";
-    if (heeledToLeeward && beyondTarget > -2) return "Heel of boat\n Looks Perfect \n \n Check Trim or \n wait for speed";
+    if (heeledToLeeward && beyondTarget > -2)
+        return "Heel of boat\n Looks Perfect \n \n Check Trim or \n wait for speed";
     if (boatCourse == Course::Run) return "Heel boat to windward, \n Running with 1 sail: windward better than leeward";
     return "Heel boat towards sail, \n Sailor: Move to leeward side";
 }

@@ -11,14 +11,10 @@ constexpr float bumpDistance = 5;
 
 bool& ContactFlag(BoatState& boat, int side) {
     switch (side) {
-        case HullPort:
-            return boat.hitHardPort;
-        case HullStern:
-            return boat.hitHardStern;
-        case HullStarboard:
-            return boat.hitHardStarboard;
-        default:
-            return boat.hitHardBow;
+        case HullPort: return boat.hitHardPort;
+        case HullStern: return boat.hitHardStern;
+        case HullStarboard: return boat.hitHardStarboard;
+        default: return boat.hitHardBow;
     }
 }
 

@@ -147,7 +147,8 @@ void MyBoatCalcs::ForcesToVelocity(const HullDrag& drag) {
     }
     boatSpeedF = Accelerated(boatSpeedF, accelerateForcesF, slowingForcesF,
                              {forwardSpeedMomentum, smoothSpeedF, smoothSpeedF * 5});
-    boatSpeedS = Accelerated(boatSpeedS, windDrive.x, drag.sideways, {sidewaySpeedMomentum, smoothSpeedS, smoothSpeedS});
+    boatSpeedS =
+        Accelerated(boatSpeedS, windDrive.x, drag.sideways, {sidewaySpeedMomentum, smoothSpeedS, smoothSpeedS});
 
     boatSpeedF = std::max(boatSpeedF, minBoatSpeed);
     if (capsized) boatSpeedF = boatSpeedS = 0;

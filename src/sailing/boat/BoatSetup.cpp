@@ -154,8 +154,7 @@ void MyBoatCalcs::ReadFlickVars() {
     }
 }
 
-void MyBoatCalcs::SetFlickVars(float inFlickSecsMin, float inFlickSecsMax, float inFlickDirMax,
-                               float inFlickSpeedMax) {
+void MyBoatCalcs::SetFlickVars(float inFlickSecsMin, float inFlickSecsMax, float inFlickDirMax, float inFlickSpeedMax) {
     flickTimerMin = inFlickSecsMin;
     flickTimerMax = inFlickSecsMax;
     flickDirMax = inFlickDirMax;

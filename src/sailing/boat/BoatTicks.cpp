@@ -128,7 +128,8 @@ void MyBoatCalcs::CreateWakeStream() {
 
 void MyBoatCalcs::UpdateUI() {
     SetText(WindSpeedUI, "Wind: " + Tenths(windSpeedG) + (UIDetailed ? "/" + Tenths(windSpeedApp) : " kn"));
-    SetText(BoatSpeedUI, "Boat: " + NumberText(Truncated(boatSpeedF, 100)) + (UIDetailed ? "/" + Tenths(boatSpeedS) : ""));
+    SetText(BoatSpeedUI,
+            "Boat: " + NumberText(Truncated(boatSpeedF, 100)) + (UIDetailed ? "/" + Tenths(boatSpeedS) : ""));
 
     std::string tackUIStr = boomOnPortSide ? "Starboard Tack" : "Port Tack";
     if (boatCourse == Course::Capsized) tackUIStr = "Capsized";
@@ -143,24 +144,15 @@ void MyBoatCalcs::UpdateUI() {
 
 std::string_view MyBoatCalcs::TackDescription() const {
     switch (boatCourse) {
-        case Course::Capsized:
-            return "Oops!";
-        case Course::HeadToWind:
-            return boatSpeedF <= minBoatSpeedEasy ? "Head To Wind & 'In Irons'" : "Head To Wind";
-        case Course::Luffing:
-            return "'Close Hauled' but 'luffing'";
-        case Course::CloseHauled:
-            return telltalesPerfect ? "'Close Hauled' perfect 'VMG'" : "'Close Hauled'";
-        case Course::CloseReach:
-            return "'Close Reaching'";
-        case Course::Reach:
-            return "'Reaching'";
-        case Course::BroadReach:
-            return "'Broad Reaching'";
-        case Course::Run:
-            return "'Running'";
-        case Course::ByTheLee:
-            return "'By the Lee'";
+        case Course::Capsized: return "Oops!";
+        case Course::HeadToWind: return boatSpeedF <= minBoatSpeedEasy ? "Head To Wind & 'In Irons'" : "Head To Wind";
+        case Course::Luffing: return "'Close Hauled' but 'luffing'";
+        case Course::CloseHauled: return telltalesPerfect ? "'Close Hauled' perfect 'VMG'" : "'Close Hauled'";
+        case Course::CloseReach: return "'Close Reaching'";
+        case Course::Reach: return "'Reaching'";
+        case Course::BroadReach: return "'Broad Reaching'";
+        case Course::Run: return "'Running'";
+        case Course::ByTheLee: return "'By the Lee'";
     }
     return {};
 }

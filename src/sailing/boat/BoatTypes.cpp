@@ -47,7 +47,8 @@ struct SpeedFloor {
     int grade;
     float knots;
 };
-constexpr SpeedFloor speedFloors[] = {{0, 0}, {1, MyBoatCalcs::minBoatSpeedEasy}, {2, -10}, {3, -10}, {16, 2}, {17, -10}};
+constexpr SpeedFloor speedFloors[] = {{0, 0},   {1, MyBoatCalcs::minBoatSpeedEasy}, {2, -10}, {3, -10}, {16, 2},
+                                      {17, -10}};
 
 struct WindLimits {
     int grade;
@@ -61,8 +62,9 @@ struct SailorRange {
 };
 constexpr int shipGrade = 17;
 constexpr SailorRange sailorRanges[] = {
-    {0, 0, 3, 3},           {1, 0.6f, 0.3f, -0.3f}, {2, 0.8f, 0.6f, -0.6f}, {3, 1.3f, 2.2f, -1.4f},
-    {13, 1.1f, 1.8f, -2.7f}, {15, 2, 10, -8},        {16, 3.5f, 11, -5},     {shipGrade, 9.7f, -32, -70},
+    {0, 0, 3, 3},           {1, 0.6f, 0.3f, -0.3f},      {2, 0.8f, 0.6f, -0.6f},
+    {3, 1.3f, 2.2f, -1.4f}, {13, 1.1f, 1.8f, -2.7f},     {15, 2, 10, -8},
+    {16, 3.5f, 11, -5},     {shipGrade, 9.7f, -32, -70},
 };
 
 constexpr float eyeHeight = 1.3f;
@@ -176,8 +178,7 @@ void MyBoatCalcs::ApplyTypeExtras(BoatType type) {
             propHeel = type == BoatType::PowerCruiser;
             SetPropPitch(*this, 0.2f, 7, 0.8f);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -186,9 +187,7 @@ void MyBoatCalcs::ResetSailorPosition() {
     mySailorForeAft = 0;
     mySailorHeight = eyeHeight;
     switch (manager_->boatType) {
-        case BoatType::SuperYacht:
-            mySailorForeAft = -0.9f;
-            break;
+        case BoatType::SuperYacht: mySailorForeAft = -0.9f; break;
         case BoatType::Catamaran:
             mySailorAcross = -3;
             mySailorForeAft = -2.5f;
@@ -198,9 +197,7 @@ void MyBoatCalcs::ResetSailorPosition() {
             mySailorForeAft = -32;
             mySailorHeight = shipBridgeHeight;
             break;
-        default:
-            mySailorAcross = 0;
-            break;
+        default: mySailorAcross = 0; break;
     }
     PlaceSailor();
     MoveCameraWithSailor();

@@ -126,9 +126,9 @@ void MyBoatCalcs::MoveMySteeringWheel() {
 
 void MyBoatCalcs::ReportText() {
     if (!Simulates() || !Hub().testTextRight) return;
-    Hub().testTextRight->SetText(
-        fmt::format(" yawJibForceRaw: {}\n yawForceJib: {}\n\n yawMainsailForceRaw: {}\n yawForceMain: {}\n",
-                    Rounded(yawJibForceRaw), Rounded(yawForceJib), Rounded(yawMainsailForceRaw), Rounded(yawForceMain)));
+    Hub().testTextRight->SetText(fmt::format(
+        " yawJibForceRaw: {}\n yawForceJib: {}\n\n yawMainsailForceRaw: {}\n yawForceMain: {}\n",
+        Rounded(yawJibForceRaw), Rounded(yawForceJib), Rounded(yawMainsailForceRaw), Rounded(yawForceMain)));
 }
 
 }  // namespace Kestrane::sail

@@ -257,7 +257,7 @@ private:
     Vec3 v_hullWindageForce{0};
     float totalSailForceMax = 0;  ///< Scale the hull's drag curves, ahead and sideways.
     float totalSailForceMaxS = 0;
-    float mainSailFricTmp2 = 0;   ///< The mainsail's drag coefficient, smoothed.
+    float mainSailFricTmp2 = 0;  ///< The mainsail's drag coefficient, smoothed.
     float _hullFrictionSbasLerp = 0;
 
     // Attitude and yaw

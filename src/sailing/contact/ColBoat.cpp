@@ -5,7 +5,8 @@
 namespace Kestrane::sail {
 
 void ColBoat::OnTriggerEnter(Collider& other) {
-    if (auto* master = Object().GetComponentInParent<ColBoatMaster>()) master->OnTriggerEnterMaster(boatCollider, other);
+    if (auto* master = Object().GetComponentInParent<ColBoatMaster>())
+        master->OnTriggerEnterMaster(boatCollider, other);
 }
 
 void ColBoat::OnTriggerStay(Collider& other) {

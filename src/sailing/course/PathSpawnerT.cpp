@@ -7,7 +7,8 @@ namespace Kestrane::sail {
 void PathSpawnerT::Start() {
     for (const ObjectHandle& point : spawnPoints) {
         GameObject& path = pathPrefab.Instantiate(*point);
-        followerPrefab.Instantiate().GetComponent<PathFollowerT>()->pathCreator = path.GetComponent<engine::BezierPath>();
+        followerPrefab.Instantiate().GetComponent<PathFollowerT>()->pathCreator =
+            path.GetComponent<engine::BezierPath>();
     }
 }
 

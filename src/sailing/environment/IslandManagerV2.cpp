@@ -41,7 +41,8 @@ void IslandManagerV2::SetWindGroup(float windSpeed, float degWind) {
 
 void IslandManagerV2::SetTideGroup(float tideSpeed, float degTide) {
     goTidalGroup->SetEuler({0, degTide + 180, 0});
-    const std::pair<ObjectHandle, float> shares[] = {{goTide0, 0}, {goTide20, 0.2f}, {goTide50, 0.5f}, {goTide80, 0.8f}};
+    const std::pair<ObjectHandle, float> shares[] = {
+        {goTide0, 0}, {goTide20, 0.2f}, {goTide50, 0.5f}, {goTide80, 0.8f}};
     for (const auto& [patch, share] : shares) patch->GetComponent<Tide>()->Flow(degTide, tideSpeed * share);
     FollowLearnToggle(goHelpTide);
 }

@@ -112,7 +112,8 @@ void SetMyJib::ChooseWorkingSheet() {
 }
 
 void SetMyJib::ChooseSide() {
-    if (jibPosition != 0) jibSheetAngleMax = Bounded((1 - sheetActiveValue) * static_cast<float>(jibPosition) * 100, 90);
+    if (jibPosition != 0)
+        jibSheetAngleMax = Bounded((1 - sheetActiveValue) * static_cast<float>(jibPosition) * 100, 90);
     windToJibAngle = ChangeWithinPlusMinus180(goRefJib->LocalEuler().y - windDirectionPM);
 
     jibPosition = 0;

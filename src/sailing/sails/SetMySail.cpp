@@ -154,7 +154,8 @@ void SetMySail::Draw() {
         ShowFlow(TTPosition::TTNormal, TTPosition::TTDown, vangAmount > 0.55f);
     } else {
         boat_->autoMainsheet = SheetTrim::Hold;
-        ShowFlow(TTPosition::TTNormal, TTPosition::TTNormal, vangAmount > 0.73f || (vangAmount > 0.65f && timer05State));
+        ShowFlow(TTPosition::TTNormal, TTPosition::TTNormal,
+                 vangAmount > 0.73f || (vangAmount > 0.65f && timer05State));
     }
 }
 

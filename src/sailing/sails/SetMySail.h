@@ -43,8 +43,8 @@ public:
 
     // Degrees of apparent wind on the sail
     float windToBoomAngle = 0;
-    float sailFlapAngle = 10;    ///< Below this it flaps.
-    float sailLuffAngle = 40;    ///< Up to this it luffs.
+    float sailFlapAngle = 10;     ///< Below this it flaps.
+    float sailLuffAngle = 40;     ///< Up to this it luffs.
     float sailLuffAngleMin = 25;  ///< With the vang fully on.
     float vangEffectDeg = 20;     ///< What letting the vang off adds.
 

@@ -12,7 +12,7 @@ namespace Kestrane::sail {
 namespace {
 
 constexpr float reAimPeriod = 0.14f;
-constexpr float edgeSpacing = 1.4f;         // gust widths from the centre
+constexpr float edgeSpacing = 1.4f;        // gust widths from the centre
 constexpr float edgeLagPerDegree = 0.25f;  // units upwind for each degree of lift
 
 Wind& WindOf(const GameObject& patch) {
@@ -132,7 +132,8 @@ void WindMaster::ShowWindDirection(bool showWindPath) {
 
 void WindMaster::ShowSuggestedTrack(bool showGustTrack) {
     boShowTrack = showGustTrack;
-    for (const auto& graphic : {goGustTrackCentre, goGustTrackRight, goGustTrackLeft}) SetActive(graphic, showGustTrack);
+    for (const auto& graphic : {goGustTrackCentre, goGustTrackRight, goGustTrackLeft})
+        SetActive(graphic, showGustTrack);
 }
 
 void WindMaster::DestroyWind() {

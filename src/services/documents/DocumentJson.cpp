@@ -32,9 +32,15 @@ Json ToJson(const Table& table);
 Json ToJson(const Value& value) {
     return value.Visit(Overloaded{
         [](std::monostate) { return Json(); },
-        [](Timestamp time) { return Json::object({{"$time", time.unixMillis}}); },
-        [](const engine::Vec3& v) { return Json::object({{"$vector", {v.x, v.y, v.z}}}); },
-        [](const engine::Quat& q) { return Json::object({{"$rotation", {q.x, q.y, q.z, q.w}}}); },
+        [](Timestamp time) {
+            return Json::object({{"$time", time.unixMillis}});
+        },
+        [](const engine::Vec3& v) {
+            return Json::object({{"$vector", {v.x, v.y, v.z}}});
+        },
+        [](const engine::Quat& q) {
+            return Json::object({{"$rotation", {q.x, q.y, q.z, q.w}}});
+        },
         [](const Table& table) { return ToJson(table); },
         [](const auto& plain) { return Json(plain); },
     });
@@ -52,7 +58,9 @@ Json ToJson(const Status& status) {
     return object;
 }
 
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // Reading. Nothing here copies or compares a `Json`, which would recurse as deep as a sender cares to nest.
 
@@ -131,9 +139,13 @@ Table TableOf(const Json& json, int depth) {
     return table;
 }
 
-void Read(const Json& json, Table& fields) { fields = TableOf(json); }
+void Read(const Json& json, Table& fields) {
+    fields = TableOf(json);
+}
 
-void Read(const Json& json, Path& path) { path = Path::Parse(TextOf(Member(json, "path"))); }
+void Read(const Json& json, Path& path) {
+    path = Path::Parse(TextOf(Member(json, "path")));
+}
 
 void Read(const Json& json, Query& query) {
     Read(json, query.collection);
@@ -170,9 +182,13 @@ void Read(const Json& json, QueryResult& result) {
 
 }  // namespace
 
-std::string Encode(const Table& fields) { return Dump(ToJson(fields)); }
+std::string Encode(const Table& fields) {
+    return Dump(ToJson(fields));
+}
 
-std::string Encode(const Path& document) { return Dump(Json::object({{"path", document.ToText()}})); }
+std::string Encode(const Path& document) {
+    return Dump(Json::object({{"path", document.ToText()}}));
+}
 
 std::string Encode(const Query& query) {
     Json object = Json::object({{"path", query.collection.ToText()},
@@ -189,7 +205,9 @@ std::string Encode(const WriteRequest& request) {
                               {"fields", ToJson(request.fields)}}));
 }
 
-std::string Encode(const Status& status) { return Dump(ToJson(status)); }
+std::string Encode(const Status& status) {
+    return Dump(ToJson(status));
+}
 
 std::string Encode(const Snapshot& snapshot) {
     Json object = ToJson(static_cast<const Status&>(snapshot));

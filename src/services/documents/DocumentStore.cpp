@@ -12,14 +12,22 @@ namespace {
 constexpr std::size_t maxPathBytes = 1024;
 constexpr std::size_t maxFieldNameBytes = 256;
 
-Status Invalid(const char* reason) { return {Outcome::Invalid, reason}; }
+Status Invalid(const char* reason) {
+    return {Outcome::Invalid, reason};
+}
 
-bool IsUtf8(const std::string& text) { return utf8::is_valid(text.begin(), text.end()); }
+bool IsUtf8(const std::string& text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
 
-bool IsName(const std::string& text) { return !text.empty() && text.find('\0') == std::string::npos && IsUtf8(text); }
+bool IsName(const std::string& text) {
+    return !text.empty() && text.find('\0') == std::string::npos && IsUtf8(text);
+}
 
 /// Names that begin with "$" mark the typed values of the JSON form.
-bool IsFieldName(const std::string& text) { return IsName(text) && text.size() <= maxFieldNameBytes && text[0] != '$'; }
+bool IsFieldName(const std::string& text) {
+    return IsName(text) && text.size() <= maxFieldNameBytes && text[0] != '$';
+}
 
 Status ValidateSteps(const Path& path) {
     const auto& steps = path.Steps();

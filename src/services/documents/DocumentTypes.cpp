@@ -41,6 +41,8 @@ Path Path::Parent() const {
     return parent;
 }
 
-std::string Path::ToText() const { return fmt::format("{}", fmt::join(steps_, "/")); }
+std::string Path::ToText() const {
+    return fmt::format("{}", fmt::join(steps_, "/"));
+}
 
 }  // namespace services

@@ -39,12 +39,20 @@ Result HttpStore::Post(std::string_view endpoint, const Request& request) {
     return failure({Outcome::Unavailable, fmt::format("unexpected answer with status {}", response.status)});
 }
 
-Status HttpStore::CheckReady() { return Post<Status>(api::ready, Table{}); }
+Status HttpStore::CheckReady() {
+    return Post<Status>(api::ready, Table{});
+}
 
-Snapshot HttpStore::Get(const Path& document) { return Post<Snapshot>(api::get, document); }
+Snapshot HttpStore::Get(const Path& document) {
+    return Post<Snapshot>(api::get, document);
+}
 
-QueryResult HttpStore::Find(const Query& query) { return Post<QueryResult>(api::find, query); }
+QueryResult HttpStore::Find(const Query& query) {
+    return Post<QueryResult>(api::find, query);
+}
 
-Status HttpStore::Write(const WriteRequest& request) { return Post<Status>(api::write, request); }
+Status HttpStore::Write(const WriteRequest& request) {
+    return Post<Status>(api::write, request);
+}
 
 }  // namespace services

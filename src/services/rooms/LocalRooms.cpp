@@ -37,13 +37,17 @@ private:
     PeerId peer_;
 };
 
-std::unique_ptr<Link> LocalRooms::Connect() { return std::make_unique<LocalLink>(*this, ++lastPeer_); }
+std::unique_ptr<Link> LocalRooms::Connect() {
+    return std::make_unique<LocalLink>(*this, ++lastPeer_);
+}
 
 void LocalRooms::Send(PeerId peer, wire::ByteView message, protocol::Delivery) {
     const auto link = openLinks_.find(peer);
     if (link != openLinks_.end()) link->second->inbox.emplace_back(message.begin(), message.end());
 }
 
-void LocalRooms::Close(PeerId peer) { openLinks_.erase(peer); }
+void LocalRooms::Close(PeerId peer) {
+    openLinks_.erase(peer);
+}
 
 }  // namespace services

@@ -25,7 +25,9 @@ HostedRoom* FindOpenRoom(std::map<std::string, HostedRoom>& rooms, const std::st
 
 }  // namespace
 
-void RoomHost::Connected(PeerId peer, double now) { clients_.emplace(peer, Client{.peer = peer, .connectedAt = now}); }
+void RoomHost::Connected(PeerId peer, double now) {
+    clients_.emplace(peer, Client{.peer = peer, .connectedAt = now});
+}
 
 void RoomHost::Received(PeerId peer, wire::ByteView bytes, double now) {
     const auto found = clients_.find(peer);
@@ -89,7 +91,8 @@ Refusal RoomHost::Handle(Client& client, protocol::Message& request, double now)
     }
     if (auto* join = std::get_if<protocol::Join>(&request)) {
         if (client.room) return "already in a room";
-        if (const Refusal failure = Join(client, *join, now)) Send(client.peer, protocol::JoinFailed{join->mode, failure});
+        if (const Refusal failure = Join(client, *join, now))
+            Send(client.peer, protocol::JoinFailed{join->mode, failure});
         return nullptr;
     }
     // A last stream may straggle in behind its sender's leaving.

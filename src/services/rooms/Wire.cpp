@@ -55,9 +55,13 @@ void Writer::PutSparse(Value::Type type, std::span<const float> parts) {
     }
 }
 
-void Writer::Put(float number) { PutRaw(*this, number); }
+void Writer::Put(float number) {
+    PutRaw(*this, number);
+}
 
-void Writer::Put(double number) { PutRaw(*this, number); }
+void Writer::Put(double number) {
+    PutRaw(*this, number);
+}
 
 void Writer::Put(const std::string& text) {
     Put(text.size());
@@ -133,9 +137,13 @@ void Reader::TakeSparse(unsigned zeroMask, std::initializer_list<float*> parts) 
     }
 }
 
-void Reader::Take(float& number) { number = FiniteFrom<float>(*this, TakeBytes(sizeof number)); }
+void Reader::Take(float& number) {
+    number = FiniteFrom<float>(*this, TakeBytes(sizeof number));
+}
 
-void Reader::Take(double& number) { number = FiniteFrom<double>(*this, TakeBytes(sizeof number)); }
+void Reader::Take(double& number) {
+    number = FiniteFrom<double>(*this, TakeBytes(sizeof number));
+}
 
 void Reader::Take(std::string& text) {
     const ByteView bytes = TakeBytes(TakeLength());

@@ -8,7 +8,8 @@ namespace {
 using ui::Anchor;
 using Layout = KitTest;
 
-constexpr std::string_view sentence = "Push the tiller away from where you want to go, and the bow turns the other way.";
+constexpr std::string_view sentence =
+    "Push the tiller away from where you want to go, and the bow turns the other way.";
 
 TEST_F(Layout, TheCanvasIsNeverSmallerThanAPhoneAndADenseScreenOnlySharpensIt) {
     for (const glm::ivec2 size : {glm::ivec2(844, 390), {1280, 720}, {1024, 768}, {640, 300}, {3840, 1080}}) {
@@ -137,7 +138,8 @@ TEST_F(Painting, AFullAtlasIsClearedOrGrownWithoutLosingAPicture) {
 }
 
 TEST_F(Painting, APictureHasItsOriginInTheMiddleAndYUp) {
-    const auto picture = ui::Picture({10, 10}).Wedge({0, 0}, 5, 0, 90, {1, 0, 0, 1}).Line({-4, -4}, {-1, -4}, 1, {0, 0, 1, 0.5f});
+    const auto picture =
+        ui::Picture({10, 10}).Wedge({0, 0}, 5, 0, 90, {1, 0, 0, 1}).Line({-4, -4}, {-1, -4}, 1, {0, 0, 1, 0.5f});
     const ui::Bitmap bitmap = ui::RasterizePicture(picture, 40, 40);
     const auto at = [&](int x, int y) { return glm::ivec4(bitmap.pixels[static_cast<std::size_t>(y) * 40 + x]); };
     EXPECT_EQ(at(28, 28), glm::ivec4(255, 0, 0, 255));

@@ -35,7 +35,8 @@ TEST(Gestures, AHeldPanReportsSixtyTimesASecondAtAnyFrameRate) {
         Watched<PanGesture> pan;
         pan.threshold = 0;
         Gestures::TouchDown(0, {10, 10});
-        for (int frame = 0; frame < 2 * framesPerSecond; ++frame) Gestures::Advance(1.0f / static_cast<float>(framesPerSecond));
+        for (int frame = 0; frame < 2 * framesPerSecond; ++frame)
+            Gestures::Advance(1.0f / static_cast<float>(framesPerSecond));
         Gestures::TouchUp(0, false);
         Gestures::Advance(1);
 

@@ -37,7 +37,8 @@ TEST(RichText, KnownTagsVanishAndAllElseShows) {
 }
 
 TEST(RichText, TagsNestAndSizesAreBounded) {
-    const auto text = ParseRichText("<#FF0000>a<#00FF00><b><size=+4>b</size></b></color>c</color>d<size=900>e<size=1>f", 14);
+    const auto text =
+        ParseRichText("<#FF0000>a<#00FF00><b><size=+4>b</size></b></color>c</color>d<size=900>e<size=1>f", 14);
     ASSERT_EQ(text.size(), 6u);
     EXPECT_EQ(text[1].color, Color::Hex(0x00FF00));
     EXPECT_EQ(text[2].color, Color::Hex(0xFF0000));

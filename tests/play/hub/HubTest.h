@@ -37,4 +37,4 @@ protected:
     static MyBoatCalcs& Boat() { return *Hub().MyBoat(); }
 };
 
-} // namespace Kestrane::sail
+}  // namespace Kestrane::sail

@@ -40,5 +40,5 @@ TEST_F(LayoutTest, EveryControlIsInReachAtEachScreenSize) {
     }
 }
 
-} // namespace
-} // namespace Kestrane::sail
+}  // namespace
+}  // namespace Kestrane::sail

@@ -108,5 +108,5 @@ TEST_F(MessagesTest, APlayingSoundIsNotRestartedAndAnUnknownOneOnlyWarns) {
     EXPECT_THAT(log.warnings, testing::Contains("Sound: hoot not found!"));
 }
 
-} // namespace
-} // namespace Kestrane::sail
+}  // namespace
+}  // namespace Kestrane::sail

@@ -57,9 +57,10 @@ TEST_F(BoatRobustness, ThePhysicsStepAllocatesNothing) {
 }
 
 bool IsSound(const MyBoatCalcs& boat) {
-    const float numbers[] = {boat.boatHeadingWorld, boat.boatSpeedF,       boat.boatSpeedS,  boat.windSpeedG,
-                             boat.windSpeedApp,     boat.windDirectionApp, boat.heelAngleAb, boat.pitchAngleAb,
-                             boat.myRudderAngle,    boat.myMainsailAngle,  boat.myMainsheet, boat.myVangAfterWindEffect};
+    const float numbers[] = {boat.boatHeadingWorld, boat.boatSpeedF,   boat.boatSpeedS,
+                             boat.windSpeedG,       boat.windSpeedApp, boat.windDirectionApp,
+                             boat.heelAngleAb,      boat.pitchAngleAb, boat.myRudderAngle,
+                             boat.myMainsailAngle,  boat.myMainsheet,  boat.myVangAfterWindEffect};
     return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); }) &&
            engine::IsFinite(boat.Object().Position()) && engine::IsFinite(boat.myOnBoard->Forward());
 }

@@ -43,7 +43,8 @@ void RaceTest::InviteRival() {
 }
 
 void RaceTest::RivalCalls(std::string name, std::vector<services::Value> arguments) {
-    rival->Send(protocol::Call{.view = Control().View()->Id(), .name = std::move(name), .arguments = std::move(arguments)});
+    rival->Send(
+        protocol::Call{.view = Control().View()->Id(), .name = std::move(name), .arguments = std::move(arguments)});
     Exchange();
 }
 
