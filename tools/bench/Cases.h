@@ -7,6 +7,10 @@
 /// Each case does its work and returns its figures by name. It throws `std::exception` when the work itself fails.
 namespace bench {
 
+/// A race of twenty boats, not drawn, as fast as one core runs it.
+services::Table Sim();
+/// The same race drawn at 1280x720 by the software renderer, after a cold start.
+services::Table Frame();
 /// 1,000 players in rooms of 20, all streaming through a real server for ten seconds.
 services::Table Rooms();
 /// 100,000 results of one trial written through a real server, and then ranked.
