@@ -1,3 +1,4 @@
+#include "content/boats/BoatDesign.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
@@ -226,6 +227,27 @@ TEST_F(SticksAndCamera, TheLookAroundLessonPassesOnlyInsideTheLeewardBand) {
         Rig().CameraJoystickMoved(0, 0);
         game->Wait(0.2f);
         EXPECT_EQ(IsActive(lessons.goSuccess), swipe == 80) << swipe;
+    }
+}
+
+TEST_F(SticksAndCamera, EachBoatIsSeenWholeFromItsOwnStartSpot) {
+    const auto& camera = *Eye().GetComponent<engine::Camera>();
+    for (const char* toggle : {"TogBoatOrigFull", "TogBoatYachtJib", "TogBoatRIB", "TogBoatPowerCruiser"}) {
+        ChooseBoat(toggle);
+        if (game->CanTap("ButBoatClose")) game->Tap("ButBoatClose");
+        game->Wait(1);
+        GameObject& boat = *Hub().myBoatInstance;
+        const content::HullShape& hull = content::DesignOf(Hub().boatType).hull;
+        for (const float end : {hull.stern, hull.bow}) {
+            EXPECT_TRUE(camera.Sees(boat.Position() + boat.Rotation() * Vec3(0, 0, end))) << toggle << " at " << end;
+        }
+        EXPECT_TRUE(camera.Sees(Boat().myOnBoard->Child(0)->FindChild("Rig/WindIndicator")->Position())) << toggle;
+    }
+
+    ChooseBoat("TogBoatPerson");
+    for (const float way : {1.0f, -1.0f}) {
+        game->Hold("JoystickSailor", {0, way}, 6);
+        EXPECT_TRUE(camera.Sees(Boat().mySailor->Position()));
     }
 }
 

@@ -158,7 +158,7 @@ void AddShadowAndWake(GameObject& boat, const BoatDesign& design) {
     GameObject& shadow = AddPart(boat, "Shadow", engine::UnitSquare(), {0, 0, hull.Middle()}, Material::Shadow());
     shadow.SetLocalScale({design.OverallBeam() * 1.7f, 1, hull.Length() * 1.3f});
 
-    for (int i = 0; i < std::max(design.hullCount, 1); ++i) {
+    for (int i = 0; i < design.hullCount; ++i) {
         const Vec3 origin{design.hullSpacing * (static_cast<float>(i) - 0.5f), 0, hull.stern + hull.Length() * 0.15f};
         auto& wake = boat.AddChild("Wake", origin).AddComponent<TrailRenderer>();
         wake.lifetime = 2.5f + hull.Length() / 6;

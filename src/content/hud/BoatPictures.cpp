@@ -45,12 +45,12 @@ void Wake(Picture& picture, float stern) {
         .Line({stern - 5, waterline + 3}, {-40, waterline + 5}, 1.5f, white);
 }
 
-Picture Yacht(Color hull) {
+Picture Yacht() {
     Picture picture = Seascape();
     picture.Polygon({{5, 29}, {31, -17}, {7, -15}}, white);
     Mainsail(picture, {3, -18}, 34, 33, 23, white);
     picture.RoundedBox({2, -18}, {24, 5}, 2, white);
-    Hull(picture, -34, 34, 7, hull);
+    Hull(picture, -34, 34, 7, navy);
     return picture;
 }
 
@@ -67,7 +67,9 @@ Picture Walker() {
 Picture Dinghy(bool reefed) {
     Picture picture = Seascape();
     Mainsail(picture, {11, -21}, 32, reefed ? 18.0f : 31.0f, reefed ? 24.0f : 30.0f, white);
-    Hull(picture, -24, 25, 5, reefed ? theme::yellowBright : theme::red);
+    const float band = reefed ? 4.0f : 12.0f;
+    picture.Polygon({{10, band}, {10, band + 5}, {-3, band + 5}, {-7, band}}, theme::orangeMid);
+    Hull(picture, -24, 25, 5, theme::blueBright);
     return picture;
 }
 
@@ -82,39 +84,39 @@ Picture Rib() {
 }
 
 Picture YachtWithWheel() {
-    Picture picture = Yacht(navy);
+    Picture picture = Yacht();
     picture.Ring({-27, -13}, 4, 1.4f, wood).Line({-27, -13}, {-27, -19}, 1.4f, wood);
     return picture;
 }
 
 Picture YachtWithTiller() {
-    Picture picture = Yacht(theme::greenMid);
+    Picture picture = Yacht();
     picture.Polyline({{-35, -26}, {-35, -16}, {-23, -14}}, 1.8f, wood);
     return picture;
 }
 
 Picture YachtWithForces() {
-    Picture picture = Yacht(theme::red);
-    picture.Arrow({-5, 2}, {-26, 12}, 2, theme::red).Arrow({13, -4}, {33, 6}, 2, theme::greenMid);
+    Picture picture = Yacht();
+    picture.Arrow({-5, 2}, {-26, 12}, 2, theme::orangeMid).Arrow({13, -4}, {33, 6}, 2, theme::greenMid);
     return picture;
 }
 
 Picture SuperYacht() {
     constexpr Color carbon = Color::Hex(0x3A4654);
     Picture picture = Seascape();
-    picture.Polygon({{4, 34}, {40, -18}, {6, -17}}, carbon);
-    Mainsail(picture, {2, -20}, 36, 35, 31, carbon);
-    Hull(picture, -42, 43, 6, white);
+    picture.Polygon({{4, 34}, {40, -18}, {6, -17}}, white);
+    Mainsail(picture, {2, -20}, 36, 35, 31, white);
+    Hull(picture, -42, 43, 6, carbon);
     return picture;
 }
 
 Picture Catamaran() {
     Picture picture = Seascape();
-    Hull(picture, -22, 38, 9, Color::Hex(0xD3DEE8));
+    Hull(picture, -22, 38, 9, Color::Hex(0xA82C30));
     picture.Polygon({{3, -12}, {3, 34}, {-8, 33}, {-24, -12}}, white).Line({4, -18}, {4, 35}, 1.4f, navy);
-    picture.RoundedBox({0, -16}, {34, 6}, 3, glazing);
-    picture.Polygon({{-34, -22}, {28, -21}, {27, -30}, {-30, -30}}, white)
-        .Line({-31, -25}, {26, -25}, 1.4f, theme::red);
+    picture.RoundedBox({0, -16}, {34, 3}, 1.5f, glazing);
+    picture.Polygon({{-34, -22}, {28, -21}, {27, -30}, {-30, -30}}, theme::red)
+        .Line({-31, -25}, {26, -25}, 1.4f, white);
     return picture;
 }
 
@@ -159,7 +161,7 @@ Picture Helicopter() {
     picture.Polyline({{-6, -11}, {19, -11}, {22, -9}}, 1.6f, navy)
         .Line({0, -4}, {-1, -11}, 1.2f, navy)
         .Line({12, -4}, {13, -11}, 1.2f, navy);
-    picture.RoundedBox({7, 4}, {32, 19}, 9, theme::red).Wedge({13, 4}, 8.5f, 0, 100, glazing);
+    picture.RoundedBox({7, 4}, {32, 19}, 9, theme::yellowBright).Wedge({13, 4}, 8.5f, 0, 100, glazing);
     return picture;
 }
 

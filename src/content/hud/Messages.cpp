@@ -13,26 +13,49 @@ using kit::Anchor, kit::Surface, kit::Type;
 using ui::Picture;
 
 constexpr float width = SailingScreen::messagesSize.x;
-constexpr float feedHeight = 64;
+constexpr Vec2 textPadding{8, 4};
+constexpr float feedHeight = 66;
 constexpr float chatHeight = 48;
 constexpr float chatPeek = 24;  // What shows of the chat box at rest: its last line.
 
 kit::Widget<ui::Image> TextCard(kit::Parent parent, kit::Name name) {
-    return kit::Card(parent, name, Surface::Frost).Width(width).Radius(theme::controlRadius).Pad(8, 4);
+    return kit::Card(parent, name, Surface::Frost)
+        .Width(width)
+        .Radius(theme::controlRadius)
+        .Pad(textPadding.x, textPadding.y);
 }
 
-Handle<ui::Label> ScrollingText(kit::Parent card, kit::Name name) {
+/// Trims a scrolling text's window to the last lines that fit it whole, so that none is shown cut in half.
+class WholeLines final : public Component {
+public:
+    Handle<ui::Label> label;
+    float greatestHeight = 0;
+
+    void LateUpdate() override {
+        const float width = ui::Rect::Of(label->Object()).computed.size.x;
+        const auto& lines = label->LinesFor(width).Lines();
+        float height = 0;
+        for (auto line = lines.rbegin(); line != lines.rend() && height + line->height <= greatestHeight; ++line) {
+            height += line->height;
+        }
+        ui::Rect::Of(Object()).maxSize.y = height > 0 ? height : greatestHeight;
+    }
+};
+
+Handle<ui::Label> ScrollingText(kit::Parent card, kit::Name name, float cardHeight) {
     const auto scroll = kit::Scroll(card, "Scroll");
     scroll.view->followsEnd = true;
-    constexpr float scrollBarRoom = 5;
-    return kit::Text(scroll.content, name, "", Type::Small).TextSize(theme::captionSize).Margin(0, 0, scrollBarRoom, 0);
+    const auto window = scroll.view.With<WholeLines>();
+    window->label = kit::Text(scroll.content, name, "", Type::Small).TextSize(theme::captionSize);
+    window->greatestHeight = cardHeight - 2 * textPadding.y;
+    return window->label;
 }
 
 void BuildFeed(const SailingContext& scene) {
     auto feed = TextCard(scene.screen[Region::Messages], "LeftPanel").MaxHeight(feedHeight);
     scene.display.goLeftPanel = feed;
     scene.hub.backgroundHints = feed;
-    scene.hub.leftText = ScrollingText(feed, "LeftText");
+    scene.hub.leftText = ScrollingText(feed, "LeftText", feedHeight);
 }
 
 void BuildChatDisplay(const SailingContext& scene) {
@@ -45,7 +68,7 @@ void BuildChatDisplay(const SailingContext& scene) {
     constexpr float tuckedAway = chatHeight - chatPeek;
     auto box =
         TextCard(window, "ChatTextBox").Height(chatHeight).At(Anchor::Top, 0, tuckedAway).Justify(kit::Align::End);
-    hub.chatTextDisplay = ScrollingText(box, "ChatText");
+    hub.chatTextDisplay = ScrollingText(box, "ChatText", chatHeight);
     hub.textBoxBump = box.Object().AddComponent<TextBoxBump>();
     hub.textBoxBump->goToMove = box;
     hub.textBoxBump->addIfNewMessage = tuckedAway;
@@ -103,8 +126,8 @@ void BuildCoach(const SailingContext& scene) {
         kit::Text(card, "Advice", pictogram.advice, Type::Small).TextSize(theme::captionSize).FillWidth();
         scene.hub.coachTelltales[code] = card.Hidden();
     }
-    auto box = TextCard(column, "OnBoardCoachText").Tint(theme::yellowBright.WithAlpha(0.92f));
-    kit::Text(box, "Text", "", Type::Small).TextSize(theme::captionSize).Bold().Centred();
+    auto box = TextCard(column, "OnBoardCoachText").Tint(theme::yellowBright.WithAlpha(0.92f)).Pad(2, 4);
+    kit::Text(box, "Text", "", Type::Small).TextSize(theme::captionSize).Centred();
     scene.hub.goOnBoardCoachText = box.Hidden();
 }
 

@@ -60,9 +60,9 @@ void BuildNotices(const SailingContext& scene) {
     hub.goBonusPanel = bonus.Hidden();
 
     // The boat finds these three by name.
-    auto countdown = kit::Card(column, "CountdownPanel").MinWidth(120).Pad(16, 6).Gap(0).Hidden();
-    kit::Text(countdown, "CountdownHeading", "", Type::Heading).Centred().Tint(theme::yellowBright);
-    kit::Text(countdown, "CountdownTimeDisplay", "", Type::Display).Centred();
+    auto countdown = Pill(column, "CountdownPanel").Radius(theme::roundRadius).Pad(14, 3).Hidden();
+    kit::Text(countdown, "CountdownHeading", "", Type::Heading).Tint(theme::yellowBright);
+    kit::Text(countdown, "CountdownTimeDisplay", "", Type::Title).MinWidth(34).OneLine()->style.evenDigits = true;
 
     hub.testTextRight = kit::Text(column, "TestTextRight", "", Type::Small).Shadowed().Hidden();
 }

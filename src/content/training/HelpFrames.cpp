@@ -119,8 +119,10 @@ void BuildSailingHelp(const SailingContext& scene) {
     BuildHelpIcons(scene);
 
     auto& help = scene.Get<HelpStepsSailing>();
-    auto frame =
-        kit::Card(overlay, "HelpPanel", kit::Surface::Paper).At(Anchor::Bottom, 0, SailingScreen::margin).Width(320);
+    // Over the feed, which no page is about: the boat and the controls stay in view.
+    constexpr float margin = SailingScreen::margin;
+    auto frame = kit::Card(overlay, "HelpPanel", kit::Surface::Paper).Width(300);
+    frame.At(Anchor::TopLeft, margin, -(2 * margin + SailingScreen::barHeight));
     auto buttons = BuildFrame(frame, help, sailingPages);
     help.goButRepeat =
         kit::IconButton(buttons, "HelpRepeat", Icon::VolumeUp, BIND(help, ButRepeatHelpScreen), Tone::Primary);

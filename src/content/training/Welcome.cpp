@@ -13,11 +13,11 @@ ObjectHandle AddMark(kit::Parent button, kit::Name name, Icon icon) {
     return kit::Symbol(button, name, icon, 16).Float(Anchor::TopRight, -4, -4).Tint(theme::yellowBright).Hidden();
 }
 
-/// It leaves the sticks free, so that a player who would rather just sail can.
+/// It leaves the boat in view and the sticks free, so that a player who would rather just sail can.
 void BuildWelcomePanel(const SailingContext& scene) {
     auto& controls = scene.Get<StepControls>();
-    auto card =
-        kit::Card(scene.screen[Region::Notices], "BeenHereBefore", kit::Surface::Paper).Width(300).Pad(12, 10).Gap(6);
+    auto card = kit::Card(scene.screen[Region::Popups], "BeenHereBefore", kit::Surface::Paper).At(Anchor::TopLeft);
+    card.Width(300).Pad(12, 10).Gap(6).Layer(-1);
     controls.goBeenHereBefore = card.Hidden();
     kit::Text(card, "Title", "Welcome aboard!", Type::Heading);
     kit::Text(card, "Invitation", "New here? The controls take two minutes.", Type::Small);

@@ -36,9 +36,9 @@ constexpr engine::Color sea = Rgb(0x2B9CCB);
 constexpr engine::Color accent = blueBright;
 
 // Panels.
-constexpr engine::Color glass = WithAlpha(navy, 0.66f);
-constexpr engine::Color frost = Rgb(0xFFFFFF, 0.78f);
-constexpr engine::Color paper = Rgb(0xF7FAFD, 0.98f);
+constexpr engine::Color glass = WithAlpha(navy, 0.74f);
+constexpr engine::Color frost = Rgb(0xFFFFFF, 0.88f);
+constexpr engine::Color paper = Rgb(0xF7FAFD);
 constexpr engine::Color scrim = Rgb(0x061426, 0.45f);
 
 // Text, and faint fills, on dark and on light panels.

@@ -46,9 +46,10 @@ Vec3 CentreOf(const Mesh& mesh, const Mat4& toWorld) {
 GpuInstance InstanceOf(const Mat4& toWorld, const Material& material) {
     const Mat4 rows = glm::transpose(toWorld);
     const float phase = 0.7f * toWorld[3].y + 0.11f * (toWorld[3].x + toWorld[3].z);
+    const float motion = material.shading == Shading::Sail ? material.flutter : phase;
     return {.rows = {rows[0], rows[1], rows[2]},
             .color = material.color,
-            .settings = {material.gloss, material.detail, material.doubleSided ? 1.0f : 0.0f, phase}};
+            .settings = {material.gloss, material.detail, material.doubleSided ? 1.0f : 0.0f, motion}};
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ struct GpuVertex {
 struct GpuInstance {
     std::array<Vec4, 3> rows;  ///< of the matrix from the mesh to the world
     Color color;
-    Vec4 settings;  ///< gloss, detail, double-sided, and a phase that keeps neighbours from waving in step
+    /// Gloss, detail, double-sided, and a sail's flutter or a phase that keeps neighbouring flags from waving in step.
+    Vec4 settings;
 };
 
 /// Triangles made afresh for one view, in world space.

@@ -34,6 +34,8 @@ struct Material {
     bool doubleSided = false;
     int order = 0;        ///< among decals, higher lies on top
     float detail = 0.0f;  ///< see Sail, Flag and Shallows
+    /// Of a sail: the share of its width, from the luff, that ripples because it is not drawing.
+    float flutter = 0.0f;
 
     /// Sunlit and shaded.
     static Material Lit(Color color = colors::white, float gloss = 0.0f) { return {.color = color, .gloss = gloss}; }

@@ -43,12 +43,15 @@ layout(location = 2) in vec2 vertexUv;
 layout(location = 3) in vec4 vertexColor;
 layout(location = 4) in mat3x4 placement;
 layout(location = 7) in vec4 tint;
-layout(location = 8) in vec4 settings;  // gloss, detail, double-sided, phase
+layout(location = 8) in vec4 settings;  // gloss, detail, double-sided, phase or flutter
 
 out vec4 color;
 out vec3 world;
 out vec2 uv;
 out vec3 extra;
+#ifdef SAIL
+out float flutter;
+#endif
 
 vec3 toWorld(vec3 direction) {
     mat3 axes = transpose(mat3(placement));
@@ -103,6 +106,7 @@ void main() {
 #elif defined(SAIL)
     extra = toWorld(normal);
     uv.y *= max(settings.y, 1.0);
+    flutter = settings.w;
 #elif defined(SHALLOWS) || defined(GUST) || defined(SHADOW)
     extra = vec3(settings.y);
 #endif
@@ -115,6 +119,9 @@ in vec4 color;
 in vec3 world;
 in vec2 uv;
 in vec3 extra;
+#ifdef SAIL
+in float flutter;
+#endif
 out vec4 pixel;
 
 uniform sampler2D glyphs;
@@ -173,8 +180,11 @@ void main() {
     float sunlit = dot(facing, sun);
     // Cloth glows warm whichever side the sun is on, and takes the sky's blue as it turns, which shows its curve.
     float turned = facing.x * toEye.z - facing.z * toEye.x;
-    float glow = smoothstep(0.0, 1.0, 0.2 + 0.45 * abs(sunlit) + 0.55 * abs(dot(facing, toEye)) + 0.2 * turned);
-    vec3 lighting = mix(vec3(0.66, 0.77, 0.93), vec3(1.0, 0.995, 0.98), glow);
+    float glow = 1.0 - (1.0 - 0.25 * abs(sunlit)) * smoothstep(0.05, 1.0, abs(turned));
+    // Folds run aft through the part that is not drawing.
+    float folds = sin(21.0 * uv.x + 1.3 * uv.y + 1.2 * sin(1.9 * uv.y + 3.0 * time) - 15.0 * time);
+    glow = mix(glow, 0.3 + 0.75 * folds, saturate(5.0 * (1.2 * flutter - uv.x)));
+    vec3 lighting = mix(vec3(0.68, 0.79, 0.95), vec3(1.0, 0.995, 0.98), min(glow, 1.0));
     float seams = lines(uv.y + 0.3 * uv.x, 0.014);
     float tapes = max(inside(uv.x - 0.022), inside(0.982 - uv.x));
     float doubled = max(seams, tapes);
@@ -229,6 +239,8 @@ void main() {
 #ifdef RIPPLE
     // The lee side of each crest is bright with the sky.
     result.rgb = mix(vec3(0.80, 0.95, 1.0), 0.7 * result.rgb + 0.3 * deepWater, saturate(crests(uv)));
+    // Right under the camera they would be as large as the boat.
+    result.a *= mix(0.25, 1.0, smoothstep(5.0, 14.0, distance(eye, world)));
 #endif
 #ifdef CHEQUER
     result.rgb *= mix(0.08, 1.0, inside(sin(uv.x * 6.2832) * sin(uv.y * 6.2832)));

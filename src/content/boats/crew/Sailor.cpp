@@ -76,11 +76,19 @@ MeshPtr TorsoMesh(const Look& look, Detail detail) {
 
 MeshPtr PointingArmMesh() {
     return SharedMesh("PointingArm", [](MeshBuilder& b) {
-        // Held above the head, where it shows from astern.
-        constexpr Vec3 hand{0.1f, 1.05f, 0.1f};
-        b.Paint(paint::gelcoat).Smooth().Taper({0.22f, 0.5f, 0}, hand, 0.066f, 0.045f, 6);
-        b.Paint(paint::yellow).Cylinder({0, hand.y, -0.4f}, {0, hand.y, 0.9f}, 0.06f, 6);
-        b.Cone({0, hand.y, 0.9f}, {0, hand.y, 1.35f}, 0.18f, 8);
+        // Tucked under the right arm, low and broad, so that from astern it is never seen end on.
+        constexpr float height = 0.3f;
+        std::vector<Vec3> outline;
+        for (const Vec2 point : {Vec2{0.07f, -0.25f},
+                                 {0.07f, 1.6f},
+                                 {0.3f, 1.6f},
+                                 {0, 2.3f},
+                                 {-0.3f, 1.6f},
+                                 {-0.07f, 1.6f},
+                                 {-0.07f, -0.25f}}) {
+            outline.emplace_back(0.42f + point.x, height, point.y);
+        }
+        b.Paint(paint::yellow).Extrude(outline, {0, 0.06f, 0});
     });
 }
 

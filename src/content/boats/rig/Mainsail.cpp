@@ -1,6 +1,7 @@
 #include "content/boats/rig/Mainsail.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/render/ClothRenderer.h"
 
 // The sail is modelled with the boom to port, so that it bellies towards -x; SetMySail mirrors it for the other tack.
 // Its five bones stand along the foot. A bone's x gives the camber, and its roll lets the cloth above it twist away.
@@ -99,6 +100,23 @@ private:
     ObjectHandle bone_;
 };
 
+/// Ripples the cloth: from the luff as far aft as the sail luffs, and all over when it flaps.
+class ClothRipples final : public Component {
+public:
+    explicit ClothRipples(GameObject& layers)
+        : curve_(layers.FindChild("MainSailCurve")->GetComponent<Animator>()),
+          flapping_(layers.FindChild("MainSailFlapping")->GetComponent<Animator>()) {}
+
+    void Update() override {
+        const float wanted = flapping_->speed > 0 ? 1 : 0.6f * std::sqrt(curve_->Phase());
+        float& flutter = GetComponent<engine::ClothRenderer>()->material.flutter;
+        flutter = MoveTowards(flutter, wanted, 3 * Time::Delta());
+    }
+
+private:
+    Handle<Animator> curve_, flapping_;
+};
+
 void AddLayers(GameObject& sail, Detail detail) {
     Animator& curve = AddLayer(sail, "MainSailCurve", "MainSailCurveOffset");
     Animator& flapping = AddLayer(sail, "MainSailFlapping", "");
@@ -128,8 +146,8 @@ void AddLayers(GameObject& sail, Detail detail) {
 /// A cord thick enough to stand out of both faces of the cloth, as a real telltale shows through it. Where it lies on
 /// the cloth it bends with it.
 void SewRibbon(MeshBuilder& b, const Ribbon& ribbon, Vec2 spot) {
-    constexpr float length = 0.22f;
-    constexpr Vec2 thickness{0.017f, 0.012f};
+    constexpr float length = 0.25f;
+    constexpr Vec2 thickness{0.022f, 0.015f};
     constexpr int sides = 4;
     const Vec3 root = mainsailShape.FlatPoint(spot.x, spot.y + ribbon.raised);
     b.Sheet(5, sides, [&](float along, float round, engine::Vertex& vertex) {
@@ -172,6 +190,7 @@ void BuildMainsail(GameObject& scaledMainSail, Color trim, Detail detail) {
     }
     const auto skin = [](float u, float v, engine::Vertex& vertex) { vertex.skin = SkinAt(u, v); };
     AddCloth(sail, SailMesh(mainsailShape, detail, trim, skin), Material::Sail({}, 8), bones);
+    sail.AddComponent<ClothRipples>(scaledMainSail);
 }
 
 }  // namespace content
