@@ -7,6 +7,7 @@
 #include "sailing/wind/PatchSampling.h"
 #include "sailing/wind/WindMaster.h"
 #include "support/play/RaceTest.h"
+#include "timetrial/TimeTrial.h"
 
 namespace Kestrane::sail {
 namespace {
@@ -203,7 +204,7 @@ TEST_F(RaceEnvironment, APopableMarkBurstsOnceAndAnotherStopsTheBoatUntilItIsCle
 TEST_F(RaceEnvironment, TheHullTellsContactsApartByTag) {
     const struct {
         const char* tag;
-        bool friends;
+        bool boatsCollide;  // In a friends room, and in a trial that says so.
         bool solid;
         const char* line;
     } contacts[] = {
@@ -214,11 +215,12 @@ TEST_F(RaceEnvironment, TheHullTellsContactsApartByTag) {
         {"boat", false, false, "Sailing boat collisions off in public mode"},
         {"ghost", false, false, ""},
         {"boat", true, true, "Refer to sailing rules to keep clear"},
+        {"ghost", true, true, "Refer to sailing rules to keep clear"},
         {"nearPontoon", false, false, ""},
     };
     for (const auto& contact : contacts) {
         SCOPED_TRACE(contact.tag);
-        LauncherT::privateRoom = contact.friends;
+        LauncherT::privateRoom = FindComponent<TimeTrial>()->colideOnTTOther = contact.boatsCollide;
         GameObject& obstacle = GameObject::Create("Obstacle");
         obstacle.SetTag(contact.tag);
         obstacle.SetPosition(Boat().Object().Position());

@@ -3,6 +3,7 @@
 #include "content/boats/BoatModels.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
+#include "sailing/course/WakeGenerator.h"
 #include "sailing/funcAngVec.h"
 #include "sailing/wind/Wind.h"
 
@@ -37,6 +38,7 @@ GameObject& AddHidden(GameObject& parent, std::string name, Vec3 position = Vec3
 }
 
 ParticleEmitter& AddFoam(GameObject& object, float size, float perUnit) {
+    object.AddComponent<WakeGenerator>();
     auto& foam = object.AddComponent<ParticleEmitter>();
     foam.shape = engine::SpriteShape::Foam;
     foam.facing = engine::SpriteFacing::OnWater;

@@ -13,6 +13,7 @@
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/sails/SetMyJib.h"
 #include "sailing/sails/SetMySail.h"
+#include "sailing/wind/WaveletController.h"
 #include "sailing/wind/WaveletSensor.h"
 
 namespace content {
@@ -27,6 +28,7 @@ Template Named(std::string_view name) {
 void AddRippleSensors(GameObject& boat, BoatManager& manager) {
     constexpr float spacing = 8;
     manager.waveletSensorsGroup = boat.AddChild("WaveletSensors");
+    manager.waveletSensorsGroup->AddComponent<WaveletController>();
     if (!boat.GetComponent<services::NetworkView>()->IsMine()) return;
 
     const Template ripple = Named("Wavelet");

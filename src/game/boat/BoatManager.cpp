@@ -1,5 +1,6 @@
 #include "game/boat/BoatManager.h"
 
+#include "game/Countdown.h"
 #include "game/WidgetAccess.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/BoatUI.h"
@@ -24,14 +25,6 @@ constexpr float tTrig01Max = 0.1f;
 constexpr float tTrig05Max = 0.5f;
 constexpr float tTrig50Max = 5.1f;
 constexpr float tTrig10OthersMax = 1.1f;
-
-/// Lowers a count-down. True, and starting it again, when that takes it below zero.
-bool FallsDue(float& countdown, float elapsed, float period) {
-    countdown -= elapsed;
-    if (countdown >= 0) return false;
-    countdown = period;
-    return true;
-}
 
 }  // namespace
 
@@ -71,7 +64,7 @@ void BoatManager::FindSceneItems() {
 
 void BoatManager::FixedUpdate() {
     if (loadingNewBoatType) {
-        if (FallsDue(tTrigNew, Time::fixedDelta, 0)) CreateNewBoat();
+        if (FallsOverdue(tTrigNew, Time::fixedDelta, 0)) CreateNewBoat();
     } else if (isMyBoat) {
         RunOwnTicks();
     } else {
@@ -81,14 +74,14 @@ void BoatManager::FixedUpdate() {
 
 // The slower ticks count fast ones, so they always fall on a step that has just had one.
 void BoatManager::RunOwnTicks() {
-    if (!FallsDue(tTrig01, Time::fixedDelta, tTrig01Max)) return;
+    if (!FallsOverdue(tTrig01, Time::fixedDelta, tTrig01Max)) return;
     const bool sailing = scripts && IsMine();
     if (sailing) Every01();
-    if (FallsDue(tTrig05, tTrig01Max, tTrig05Max) && sailing) {
+    if (FallsOverdue(tTrig05, tTrig01Max, tTrig05Max) && sailing) {
         _myBoatCalcs->Every05();
         EveryWaveletSensor();
     }
-    if (FallsDue(tTrig50, tTrig01Max, tTrig50Max) && sailing) Every5();
+    if (FallsOverdue(tTrig50, tTrig01Max, tTrig50Max) && sailing) Every5();
 }
 
 void BoatManager::Every01() {
@@ -110,7 +103,7 @@ void BoatManager::Every5() {
 }
 
 void BoatManager::RunOthersTick() {
-    if (!FallsDue(tTrig10Others, Time::fixedDelta, tTrig10OthersMax)) return;
+    if (!FallsOverdue(tTrig10Others, Time::fixedDelta, tTrig10OthersMax)) return;
     if (const auto* hub = ComponentOf<GameManager>(scripts)) {
         GetComponent<NetUpOccassional>()->ShowWindShadow(IsOn(hub->togBoatWindShadow));
     }

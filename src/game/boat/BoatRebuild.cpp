@@ -93,7 +93,7 @@ void BoatManager::BuildModels() {
     if (goAroundType) goAroundType->DestroyImmediate();
     if (goOnboardType) goOnboardType->DestroyImmediate();
 
-    if (boatType < BoatType::Person || boatType > BoatType::YachtForces) boatType = BoatType::Dinghy;
+    boatType = KnownOrDinghy(boatType);
     const BoatKind* kind = std::ranges::find(boatKinds, boatType, &BoatKind::type);
     if (kind == std::end(boatKinds)) {
         Log::Debug("++++++++++++++ what the hell am I doing here? boatType: {}", static_cast<int>(boatType));

@@ -2,12 +2,15 @@
 
 #include "game/boat/BoatManager.h"
 #include "game/hub/BoatUI.h"
+#include "online/front/NewsScene.h"
 #include "sailing/boat/ModelParts.h"
 
 namespace Kestrane::sail {
 
 void NetUp5::OnSerializeView(services::Stream& stream, const services::MessageInfo& info) {
-    stream.Serialize(m_tutsCompleted, m_lollypopHits, m_racesFinished, m_gameIdent);
+    constexpr bool carriesIdent = NewsScene::flMyVersion > 7;
+    stream.Serialize(m_tutsCompleted, m_lollypopHits, m_racesFinished);
+    if (carriesIdent) stream.Serialize(m_gameIdent);
     if (stream.IsWriting() || Received(stream, info)) UpdateBoatUI();
 }
 

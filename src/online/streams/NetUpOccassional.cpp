@@ -1,6 +1,7 @@
 #include "online/streams/NetUpOccassional.h"
 
 #include "game/boat/BoatManager.h"
+#include "online/front/NewsScene.h"
 #include "sailing/boat/BoatMath.h"
 #include "sailing/boat/ModelParts.h"
 #include "sailing/funcAngVec.h"
@@ -21,6 +22,10 @@ constexpr std::array<ShadowPatch, 4> shadowPatches{{
     {"windShadow (4)", 4, 0.8f},
 }};
 
+// The versions of the app from which the stream has its last three items, and the real type in the last of them.
+constexpr bool carriesRig = NewsScene::flMyVersion >= 6;
+constexpr bool carriesType = NewsScene::flMyVersion > 6.3f;
+
 // No boat is longer, and no sail taller, than these allow.
 constexpr float sailorReach = 100;
 constexpr float tallestHoist = 10;
@@ -28,8 +33,7 @@ constexpr float tallestHoist = 10;
 // An unknown type is settled here: the boat manager would start over at every packet that named it.
 BoatType TypeToBuild(int received) {
     const auto type = static_cast<BoatType>(received);
-    if (type == BoatType::None) return BoatType::YachtWheel;
-    return type < BoatType::Person || type > BoatType::YachtForces ? BoatType::Dinghy : type;
+    return type == BoatType::None ? BoatType::YachtWheel : KnownOrDinghy(type);
 }
 
 }  // namespace
@@ -40,8 +44,9 @@ void NetUpOccassional::SetBoatTypeParts() {
     centreboard = FindPart(onBoard, "Centreboard");
     mainsailScale = FindPart(onBoard, "Rig/MainsailMastBoom/ScaledMainSail");
     windShadowGroup = FindPart(ModelIn(myAround), "windShadow");
-    for (std::size_t i = 0; i < windshadows_.size(); ++i)
+    for (std::size_t i = 0; i < windshadows_.size(); ++i) {
         windshadows_[i] = FindPart(windShadowGroup, shadowPatches[i].name);
+    }
     windShadowGraphics = FindPart(windShadowGroup, "HelpWindBoatShadow");
 }
 
@@ -51,8 +56,11 @@ void NetUpOccassional::UpdateStreamSailorSideFor(float side, float fore) {
 }
 
 void NetUpOccassional::OnSerializeView(services::Stream& stream, const services::MessageInfo& info) {
-    stream.Serialize(m_sailorSide, m_sailorFore, m_windApp, m_windDirG, m_windSpeedG, m_windDirVar, m_centreboard,
-                     m_mainsailScaleY, stream.IsWriting() ? m_boatType : m_boatTypeRec);
+    stream.Serialize(m_sailorSide, m_sailorFore, m_windApp, m_windDirG, m_windSpeedG, m_windDirVar);
+    if (carriesRig) {
+        int typeSent = carriesType ? m_boatType : static_cast<int>(BoatType::None);
+        stream.Serialize(m_centreboard, m_mainsailScaleY, stream.IsWriting() ? typeSent : m_boatTypeRec);
+    }
     if (stream.IsWriting()) UpdateWindShadows();
     if (!Received(stream, info)) return;
     Manager().SetBoatType(TypeToBuild(m_boatTypeRec));

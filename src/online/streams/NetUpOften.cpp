@@ -31,7 +31,9 @@ Quat Eased(Quat from, Quat to, float fraction) {
 
 void NetUpOften::Awake() {
     BoatStream::Awake();
-    m_networkPosition = Object().Position();
+    // A copy is created wherever its owner says.
+    m_networkPosition = WithinWorld(Object().Position());
+    Object().SetPosition(m_networkPosition);
 }
 
 void NetUpOften::ValueUpdates() {
@@ -50,7 +52,7 @@ void NetUpOften::OnSerializeView(services::Stream& stream, const services::Messa
     if (stream.IsWriting()) return;
     Received(stream, info);
     // Also after a read that broke off, whose first items are kept.
-    m_networkPosition = glm::clamp(m_networkPosition, -worldLimit, worldLimit);
+    m_networkPosition = WithinWorld(m_networkPosition);
     m_networkDirection = glm::clamp(m_networkDirection, -1.0f, 1.0f);
     m_speed = Bounded(m_speed, 2 * maxKnots);
     m_correctBoatRot = UnitOrNoRotation(m_correctBoatRot);

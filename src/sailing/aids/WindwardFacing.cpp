@@ -2,6 +2,7 @@
 
 #include "sailing/boat/ModelParts.h"
 #include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/contact/ContactTags.h"
 
 namespace Kestrane::sail {
 
@@ -17,9 +18,7 @@ void WindwardFacing::SetBoatTypeParts() {
 }
 
 void WindwardFacing::Every01() {
-    const BoatCourseDescription course = GetComponent<MyBoatCalcs>()->boatCourse;
-    const bool tooHigh = course == BoatCourseDescription::HeadToWind || course == BoatCourseDescription::Luffing;
-    if (showUpwindAlways || (showUpwindRelevant && tooHigh)) {
+    if (showUpwindAlways || (showUpwindRelevant && GetComponent<MyBoatCalcs>()->PointsTooHigh())) {
         RotateUpwind();
     } else {
         HideAll();
@@ -57,7 +56,7 @@ void WindwardFacing::SpawnUpwindMarkerStar(bool closeBy, bool farAway) {
     const ObjectHandle& spawn = closeBy ? spawnUpwindStar : spawnUpwindStarFar;
     if (!(closeBy || farAway) || !spawn || !chequeredMarker) return;
     chequeredMarkerLaid = chequeredMarker.Instantiate(spawn->Position(), spawn->Rotation());
-    chequeredMarkerLaid->SetTag("upwindFinish");
+    chequeredMarkerLaid->SetTag(tag::upwindFinish);
 }
 
 }  // namespace Kestrane::sail

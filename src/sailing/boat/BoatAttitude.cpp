@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/Slider.h"
-#include "game/WidgetAccess.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/GameManager.h"
 #include "sailing/boat/BoatMath.h"
@@ -161,15 +160,6 @@ void MyBoatCalcs::RotateMyBoat() {
         myOnBoard->SetLocalEuler(turtled ? upsideDown : Vec3{tilt.x, 0, tilt.z});
     }
     myOnBoard->SetLocalPosition({0, turtled ? 1.5f : boatHeightAdjustment, 0});
-}
-
-void MyBoatCalcs::ShowCountdown(std::string_view heading) {
-    SetActive(countdownPanel, true);
-    SetText(txtCountdownHeading, heading);
-}
-
-void MyBoatCalcs::ShowCountdownTime(float seconds) {
-    SetText(countdownTimeDisplay, NumberText(Truncated(seconds, 10)));
 }
 
 }  // namespace Kestrane::sail

@@ -14,10 +14,6 @@ enum Topic { Telltales = 1, Balance, Trim, Basic, Basic2, Twist };
 /// In the order of the hub's pictures. High and low say how the boat points for its trim.
 enum Pictogram { FlappingHigh, FlappingOut, Perfect, Ignore, StarboardHigh, PortHigh, StarboardLow, PortLow };
 
-bool PointsTooHigh(Course course) {
-    return course == Course::HeadToWind || course == Course::Luffing;
-}
-
 }  // namespace
 
 void MyBoatCalcs::OnBoardCoach(float timeRepeated) {
@@ -35,7 +31,7 @@ void MyBoatCalcs::OnBoardCoach(float timeRepeated) {
     }
     if (!doCoachTree) return;
 
-    if (useCoachBasic && (hitHardBow || hitHardStern || PointsTooHigh(boatCourse))) currentCoachInt = Basic;
+    if (useCoachBasic && (HitBowOrStern() || PointsTooHigh())) currentCoachInt = Basic;
     if (currentCoachInt > Twist) currentCoachInt = Telltales;
     if (Coach(currentCoachInt)) {
         doCoachTree = false;
@@ -71,7 +67,7 @@ bool MyBoatCalcs::Coach(int topic) {
 }
 
 int MyBoatCalcs::TelltalesPictogram() const {
-    if (PointsTooHigh(boatCourse)) return FlappingHigh;
+    if (PointsTooHigh()) return FlappingHigh;
     if (mainSailFlapping) return FlappingOut;
     if (telltalesPerfect) return Perfect;
     if (mainSailLuffing) return boomOnPortSide ? StarboardHigh : PortHigh;
@@ -95,8 +91,8 @@ const char* MyBoatCalcs::BalanceAdvice() const {
 }
 
 const char* MyBoatCalcs::SteeringAdvice(bool secondForm) const {
-    if (hitHardBow || hitHardStern) return "Hold steering one way, \n Touch and drag bottom left 'rudder'";
-    if (!PointsTooHigh(boatCourse)) return "";
+    if (HitBowOrStern()) return "Hold steering one way, \n Touch and drag bottom left 'rudder'";
+    if (!PointsTooHigh()) return "";
     if ((boatCourse == Course::HeadToWind) != secondForm) {
         return "Hold steering one way, \n Boats can't sail directly into the wind \n try going zig zag upwind";
     }

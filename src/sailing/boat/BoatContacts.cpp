@@ -9,20 +9,11 @@ namespace {
 constexpr float stuckSeconds = 5;
 constexpr float bumpDistance = 5;
 
-bool& ContactFlag(BoatState& boat, int side) {
-    switch (side) {
-        case HullPort: return boat.hitHardPort;
-        case HullStern: return boat.hitHardStern;
-        case HullStarboard: return boat.hitHardStarboard;
-        default: return boat.hitHardBow;
-    }
-}
-
 }  // namespace
 
 void MyBoatCalcs::LandTrigger(bool justHit, int hitLocation) {
     if (!Simulates()) return;
-    ContactFlag(*this, hitLocation) = justHit;
+    SetContact(hitLocation, justHit);
     if (hitLocation == HullBow || hitLocation == HullStern) PlayBoatSound("CollisionSmall");
     StartContactTimer();
 }
@@ -32,9 +23,9 @@ void MyBoatCalcs::HardObjectTrigger(bool justHit, int hitLocation) {
     if (manager_->hasMotor) {
         hitHardBow = hitHardStern = false;
     } else {
-        ContactFlag(*this, hitLocation) = justHit;
+        SetContact(hitLocation, justHit);
         // A glancing blow stops the boat as one on the bow does.
-        if (hitLocation != HullStern) hitHardBow = justHit;
+        if (hitLocation != HullStern) SetContact(HullBow, justHit);
         if (justHit) PlayBoatSound("CollisionLarge");
     }
     StartContactTimer();
@@ -46,6 +37,13 @@ void MyBoatCalcs::YellowTailTrigger(bool justHit, int /*hitLocation*/) {
 
 void MyBoatCalcs::TrainingFinishTrigger(bool /*justHit*/, int hitLocation) {
     if (Simulates() && hitLocation == HullBow) PlayBoatSound("SuccessLarge");
+}
+
+void MyBoatCalcs::SetContact(int side, bool touching) {
+    if (side == HullBow) hitHardBow = bowContactIsThisHulls_ = touching;
+    if (side == HullPort) hitHardPort = touching;
+    if (side == HullStern) hitHardStern = touching;
+    if (side == HullStarboard) hitHardStarboard = touching;
 }
 
 void MyBoatCalcs::StartContactTimer() {
@@ -69,6 +67,7 @@ void MyBoatCalcs::BumpMyBoat() {
     myBoat->Translate(away * bumpDistance);
 
     // The bow flag lasts until its contact ends, so a boat that is still aground is pushed again.
+    hitHardBow = hitHardBow && bowContactIsThisHulls_;
     hitHardStern = hitHardPort = hitHardStarboard = false;
     hitHardTimer = 0;
 }

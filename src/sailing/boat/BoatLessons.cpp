@@ -29,28 +29,21 @@ void MyBoatCalcs::LearnerSteps() {
     if (FillsLessonBar(step)) Partner<BarIndicator>().ChangeIndicatorBar(1);
     nearYellowTail = false;
 
-    if (step == 8 || step == 9) {
-        CheckTack();
-    } else if (step == 10) {
-        CheckGybe();
-    } else if (IsUpwindLesson(step)) {
-        CheckUpwindLegs();
-    } else if (step == 29) {
-        if (myMainsailHal <= sailDown && boatSpeedF < stopped && nearMooringRope) PassLessonMoored();
-        SpeedControlCoaching();
-    } else if (step >= 30 && step <= 32) {
-        CheckPontoonArrival();
-    } else if (step == 34) {
-        if (hitHardBow || hitHardStern) {
-            FailLesson("Oops, \n you just crashed onto the sand \n and broke the centreboard \n Try again");
-        }
-        if (boatSpeedF < 0.3f && nearBeach) PassLessonMoored();
+    // clang-format off
+    switch (step) {
+        case 8: case 9:            return CheckTack();
+        case 10:                   return CheckGybe();
+        case 21: case 22:          return CheckUpwindLegs();
+        case 29:                   return CheckMooringArrival();
+        case 30: case 31: case 32: return CheckPontoonArrival();
+        case 34:                   return CheckBeachArrival();
+        default:                   return;
     }
+    // clang-format on
 }
 
 // The lessons that pass as soon as the boat is in the right state.
 bool MyBoatCalcs::MeetsLessonGoal(int step) const {
-    const bool beatingWell = telltalesPerfect && boatCourse == Course::CloseHauled;
     // clang-format off
     switch (step) {
         case 5: case 6: case 7:    return boatCourse == Course::Reach;
@@ -58,7 +51,7 @@ bool MyBoatCalcs::MeetsLessonGoal(int step) const {
         case 12: return myMainsheet < 0.3f;
         case 17: return myMainsheet < 0.2f && (boatCourse == Course::Run || boatCourse == Course::ByTheLee);
         case 18: return telltalesPerfect && boatCourse == Course::Reach;
-        case 19: return beatingWell;
+        case 19: return BeatsWell();
         case 28: return myMainsailHal <= sailDown;
         case 33: return std::abs(boatSpeedS) > 1;
         case 35: return boatSpeedF > 1.3f;
@@ -66,7 +59,7 @@ bool MyBoatCalcs::MeetsLessonGoal(int step) const {
         case 38: return myVang > 0.8f;
         case 39: return myVangIncMainsheet > 0.8f;
         case 40: return myVang < 0.2f && myMainsheet < 0.8f && myVangIncMainsheet < 0.5f;
-        case 41: return beatingWell && myVang > 0.45f && myVang < 0.55f;
+        case 41: return BeatsWell() && myVang > 0.45f && myVang < 0.55f;
         default: return false;
     }
     // clang-format on
@@ -79,7 +72,7 @@ bool MyBoatCalcs::FillsLessonBar(int step) const {
         case 16: return nearYellowTail;
         case 24: return telltalesPerfect;
         case 25: return boatCourse == Course::Run && myMainsheet < 0.1f;
-        case 26: case 27: return telltalesPerfect && boatCourse == Course::CloseHauled;
+        case 26: case 27: return BeatsWell();
         default: return false;
     }
     // clang-format on
@@ -99,9 +92,7 @@ void MyBoatCalcs::CheckTack() {
         tackingReady = false;
         SetText(lessons.txtStepsLearnSteer, "Perfect Tack");
     }
-    if (boatCourse == Course::HeadToWind || boatCourse == Course::Luffing) {
-        SetText(lessons.txtStepsLearnSteer, "Keep turning \n hold steering over");
-    }
+    if (PointsTooHigh()) SetText(lessons.txtStepsLearnSteer, "Keep turning \n hold steering over");
 }
 
 void MyBoatCalcs::CheckGybe() {
@@ -145,8 +136,13 @@ void MyBoatCalcs::UpwindFinishTrigger(bool /*justHit*/, int /*hitLocation*/) {
     lessons.StepLearnSuccess();
 }
 
+void MyBoatCalcs::CheckMooringArrival() {
+    if (myMainsailHal <= sailDown && boatSpeedF < stopped && nearMooringRope) PassLessonMoored();
+    SpeedControlCoaching();
+}
+
 void MyBoatCalcs::CheckPontoonArrival() {
-    if (hitHardBow || hitHardStern) {
+    if (HitBowOrStern()) {
         FailLesson("Oops, \n you just crashed into pontoon \n and broke the boat \n Try again");
     } else if (boatSpeedF < -0.3f) {
         FailLesson("Oops, \n going backwards is a great skill \n but not this time \n Try again");
@@ -155,6 +151,13 @@ void MyBoatCalcs::CheckPontoonArrival() {
     } else {
         SpeedControlCoaching();
     }
+}
+
+// A crash comes first, since a lesson that has failed can no longer be passed.
+void MyBoatCalcs::CheckBeachArrival() {
+    if (HitBowOrStern())
+        FailLesson("Oops, \n you just crashed onto the sand \n and broke the centreboard \n Try again");
+    if (boatSpeedF < 0.3f && nearBeach) PassLessonMoored();
 }
 
 void MyBoatCalcs::FailLesson(const char* why) {

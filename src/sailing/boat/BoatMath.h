@@ -16,6 +16,10 @@ inline float Bounded(float value, float limit) {
     return std::isnan(value) ? 0 : engine::Clamp(value, -limit, limit);
 }
 
+inline engine::Vec3 WithinWorld(engine::Vec3 position) {
+    return {Bounded(position.x, worldLimit), Bounded(position.y, worldLimit), Bounded(position.z, worldLimit)};
+}
+
 /// Any finite angle as it is, and the rest as 0.
 inline float FiniteOrZero(float degrees) {
     return std::isfinite(degrees) ? degrees : 0;
@@ -27,11 +31,6 @@ inline float SinDeg(float degrees) {
 
 inline float HorizontalLength(engine::Vec3 v) {
     return std::hypot(v.x, v.z);
-}
-
-/// Cut towards zero, to tenths for a `scale` of 10. Never -0, which would show as such.
-inline float Truncated(float value, float scale) {
-    return std::trunc(value * scale) / scale + 0.0f;
 }
 
 }  // namespace Kestrane::sail

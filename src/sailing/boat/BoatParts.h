@@ -30,6 +30,9 @@ struct BoatParts {
     // An optional developer readout, which a scene may wire
     ObjectHandle testInfoPanel;
     std::array<Handle<ui::Label>, 6> testInfoRefs;
+    float testVx = 0;
+    float testVy = 0;
+    float testVr = 0;  ///< The angle of that vector, worked out while the panel shows.
 
     // Found in the type's models after every rebuild
     Handle<SetMySail> setMySail;

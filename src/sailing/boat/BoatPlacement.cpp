@@ -51,7 +51,7 @@ void MyBoatCalcs::PutMyBoatOnCourse(float degreesOffWindDirection) {
 
 void MyBoatCalcs::RelocateToCoach(float locCX, float locCZ, float rotCY, int toWind, float toWindAngle) {
     CalcOffsetX();
-    myBoat->SetPosition({Bounded(locCX, worldLimit), 0, Bounded(locCZ, worldLimit)});
+    myBoat->SetPosition(WithinWorld({locCX, 0, locCZ}));
     myBoat->SetEuler({0, funcAngVec::ChangeWithin0To360(FiniteOrZero(rotCY)), 0});
     myBoat->Translate({spawnOffsetX, 0, 3});
     if (toWind == 1) PutMyBoatOnCourse(toWindAngle);
@@ -112,7 +112,7 @@ void MyBoatCalcs::RelocateCountdown() {
         return;
     }
     SetActive(countdownPanel, false);
-    // Every rebuild ends a count-down, but in a time trial only the play button frees the boat.
+    // The hub ends the count-down at every rebuild too; in a time trial only the play button may free the boat.
     if (!scripts || Hub().mode != Activity::TimeTrial) allowMove = true;
     relocateCount = -1;
 }

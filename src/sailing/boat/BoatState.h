@@ -110,6 +110,16 @@ struct BoatState {
     bool hitHardPort = false;
     bool hitHardStarboard = false;
     float hitHardTimer = 0;
+
+    bool InHardContact() const { return HitBowOrStern() || hitHardPort || hitHardStarboard; }
+    bool HitBowOrStern() const { return hitHardBow || hitHardStern; }
+    /// Head to wind, or luffing.
+    bool PointsTooHigh() const {
+        return boatCourse == BoatCourseDescription::HeadToWind || boatCourse == BoatCourseDescription::Luffing;
+    }
+    bool BeatsWell() const { return telltalesPerfect && boatCourse == BoatCourseDescription::CloseHauled; }
+    /// The apparent wind's angle from the bow round the windward side, so that it passes 180 by the lee.
+    float WindRoundWindwardSide() const { return boomOnPortSide ? windDirectionApp : 360 - windDirectionApp; }
 };
 
 }  // namespace Kestrane::sail

@@ -83,32 +83,36 @@ void MyBoatCalcs::UpdateSails() {
 }
 
 void MyBoatCalcs::setMainsailAngle() {
-    const float wind = windAppDirectionLocal;
+    const float wind = windDirectionApp;
     const float myMainsailAngleMaxSheeted = (1 - Clamp01(myMainsheet)) * myMainsailAngleMax;
-    // The wind's angle measured round the windward side, so that it passes 180 when sailing by the lee.
-    const auto windOffBow = [&] { return boomOnPortSide ? wind : 360 - wind; };
 
     goingDownwind = wind > 90 && wind < 270;
-    byTheLee = goingDownwind && windOffBow() > 180;
+    byTheLee = goingDownwind && WindRoundWindwardSide() > 180;
     const float boomGybesAtDeg = std::min(myMainsailAngleMaxSheeted + 190, boomGybesAtDegMax);
-    if (byTheLee && windOffBow() > boomGybesAtDeg) nowGybing = true;
+    if (byTheLee && WindRoundWindwardSide() > boomGybesAtDeg) nowGybing = true;
 
     if (nowGybing) {
         SwingBoomAcross(myMainsailAngleMaxSheeted);
     } else {
         if (!goingDownwind) boomOnPortSide = wind < 180;
-        const float opening = std::min(windOffBow(), myMainsailAngleMaxSheeted);
+        const float opening = std::min(WindRoundWindwardSide(), myMainsailAngleMaxSheeted);
         myMainsailAngle = boomOnPortSide ? opening : -opening;
     }
     SetmyMainsailMBQuaternion(myMainsailAngle);
+}
+
+float MyBoatCalcs::SwingToTarget(float swingStart, float swingTarget, float swingChange, float minVarience) {
+    if (swingStart == swingTarget) return swingStart;
+    const float step = swingChange * Time::fixedDelta;
+    const float swung = swingTarget > swingStart ? swingStart + step : swingStart - step;
+    return std::abs(swung) < std::abs(std::abs(swingTarget) - minVarience) ? swingTarget : swung;
 }
 
 // The boom creeps until the wind gets behind it, inside the sheet's limit, and then slams over.
 void MyBoatCalcs::SwingBoomAcross(float limit) {
     const float target = boomOnPortSide ? -limit : limit;
     // A sheet that has just been hauled brings the boom in with it; left outside, it would hang there.
-    myMainsailAngle = MoveTowards(Bounded(myMainsailAngle, limit), target, slewRateGybing * Time::fixedDelta);
-    if (std::abs(myMainsailAngle) < limit) myMainsailAngle = target;
+    myMainsailAngle = SwingToTarget(Bounded(myMainsailAngle, limit), target, slewRateGybing, 0);
     boomOnPortSide = !boomOnPortSide;
     nowGybing = false;
 }

@@ -1,19 +1,12 @@
-// The 0.1 s and 0.5 s ticks, and what they show: point of sail, readouts, wake, sounds and stream values.
+// The 0.1 s and 0.5 s ticks, with the point of sail and the values that they hand to the streams.
 
 #include <algorithm>
-#include <array>
 
-#include "engine/render/ParticleEmitter.h"
-#include "game/WidgetAccess.h"
 #include "game/boat/BoatManager.h"
-#include "game/hub/AudioManager.h"
 #include "game/hub/GameManager.h"
 #include "game/training/StepLearner.h"
-#include "game/training/StepSelection.h"
-#include "online/front/NewsScene.h"
 #include "online/streams/NetUpOccassional.h"
 #include "online/streams/NetUpRegular.h"
-#include "sailing/boat/BoatMath.h"
 #include "sailing/boat/ModelParts.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/sails/SetMySail.h"
@@ -26,23 +19,6 @@ using Course = BoatCourseDescription;
 
 /// What the slow tick takes off its timers, whatever time has really passed.
 constexpr float timeDelta05 = 0.49f;
-
-std::string Tenths(float value) {
-    return NumberText(Truncated(value, 10));
-}
-
-void SetDrift(const ObjectHandle& wake, float drift) {
-    if (auto* particles = ComponentOf<engine::ParticleEmitter>(wake)) particles->drift = {0, 0, drift};
-}
-
-float WaterVolume(float boatSpeed) {
-    return boatSpeed < 0.5f ? 0 : std::min(boatSpeed / 20, 0.5f);
-}
-
-float FlappingVolume(float windSpeed) {
-    if (windSpeed < 1) return 0.01f;
-    return windSpeed < 20 ? windSpeed / 50 : 0.8f;
-}
 
 }  // namespace
 
@@ -78,12 +54,6 @@ void MyBoatCalcs::Every05() {
     if (hitHardTimer <= 1 && InHardContact()) BumpMyBoat();
 }
 
-void MyBoatCalcs::SetMyWindIndicatorQuaternion(float Degrees) {
-    for (const ObjectHandle& indicator : {myWindIndicator, myWindIndicatorDS, myWindIndicatorDP}) {
-        TurnPart(indicator, Degrees);
-    }
-}
-
 void MyBoatCalcs::UpdateBoatDescriptions() {
     windwardSide = boomOnPortSide ? WindwardSide::StarboardSide : WindwardSide::PortSide;
     if (std::abs(windAppDirectionLocalPlusMinus) < 5) windwardSide = WindwardSide::WindwardUnClear;
@@ -100,61 +70,14 @@ BoatCourseDescription MyBoatCalcs::PointOfSail() const {
     if (offBow < setMySail->sailLuffAngle + 10) return Course::CloseHauled;
     if (offBow < 45) return Course::CloseReach;
     if (offBow < 75) return Course::Reach;
-
-    const float roundWindwardSide = boomOnPortSide ? windDirectionApp : 360 - windDirectionApp;
-    if (roundWindwardSide < 145) return Course::BroadReach;
-    return roundWindwardSide < 180 ? Course::Run : Course::ByTheLee;
+    if (WindRoundWindwardSide() < 145) return Course::BroadReach;
+    return WindRoundWindwardSide() < 180 ? Course::Run : Course::ByTheLee;
 }
 
 // A strong wind twists the sail open against the vang.
 void MyBoatCalcs::setVang() {
     const float myVangWind = Clamp((windSpeedApp - 10) * 0.04f, 0, 0.5f);
     myVangAfterWindEffect = Clamp01(std::max(myVangIncMainsheet, myVang) - myVangWind);
-}
-
-void MyBoatCalcs::CreateWakeStream() {
-    const bool lineOnly = manager_->wakeLineOnly;
-    const bool ahead = !lineOnly && boatSpeedF >= 0;
-    const bool planing = ahead && boatSpeedF >= 5;
-    const bool sternDragging = ahead && !planing && pitchAngleAb < pitchAnglePerfect;
-    SetActive(wakeBubble, sternDragging);
-    SetActive(wakeStream, lineOnly || (ahead && !sternDragging));
-    SetActive(wakePlanning, planing);
-
-    SetDrift(wakeBubble, wakeMultiplier);
-    SetDrift(wakeStream, wakeMultiplier);
-    for (std::size_t i = 0; wakePlanning && i < 3; ++i) SetDrift(wakePlanning->Child(i), wakeMultiplier);
-}
-
-void MyBoatCalcs::UpdateUI() {
-    SetText(WindSpeedUI, "Wind: " + Tenths(windSpeedG) + (UIDetailed ? "/" + Tenths(windSpeedApp) : " kn"));
-    SetText(BoatSpeedUI,
-            "Boat: " + NumberText(Truncated(boatSpeedF, 100)) + (UIDetailed ? "/" + Tenths(boatSpeedS) : ""));
-
-    std::string tackUIStr = boomOnPortSide ? "Starboard Tack" : "Port Tack";
-    if (boatCourse == Course::Capsized) tackUIStr = "Capsized";
-    if (NewsScene::devMode) tackUIStr += " T:" + NumberText(tideDirectionG) + "/" + NumberText(tideSpeedG);
-    SetText(tackUI, tackUIStr);
-    SetText(tackDescriptionUI, TackDescription());
-
-    if (!IsActive(testInfoPanel)) return;
-    const std::array values{windSpeedG, 1.0f, boatSpeedS, earthSpeedS, earthSpeedF, 1.0f};
-    for (std::size_t i = 0; i < values.size(); ++i) SetText(testInfoRefs[i], NumberText(values[i]));
-}
-
-std::string_view MyBoatCalcs::TackDescription() const {
-    switch (boatCourse) {
-        case Course::Capsized: return "Oops!";
-        case Course::HeadToWind: return boatSpeedF <= minBoatSpeedEasy ? "Head To Wind & 'In Irons'" : "Head To Wind";
-        case Course::Luffing: return "'Close Hauled' but 'luffing'";
-        case Course::CloseHauled: return telltalesPerfect ? "'Close Hauled' perfect 'VMG'" : "'Close Hauled'";
-        case Course::CloseReach: return "'Close Reaching'";
-        case Course::Reach: return "'Reaching'";
-        case Course::BroadReach: return "'Broad Reaching'";
-        case Course::Run: return "'Running'";
-        case Course::ByTheLee: return "'By the Lee'";
-    }
-    return {};
 }
 
 void MyBoatCalcs::UpdateOnlineRegular() {
@@ -177,37 +100,6 @@ void MyBoatCalcs::UpdateOnlineOccas() {
     stream.m_windDirVar = windDirVar;
     // Writing the stream does this too, but nothing is written for an empty room.
     if (services::Network::PlayerCount() < 2) stream.UpdateWindShadows();
-}
-
-bool MyBoatCalcs::BoatSoundsOn() const {
-    return boatSounds == 1 && !IsActive(Partner<StepSelection>().goStepSelectionPanel);
-}
-
-void MyBoatCalcs::PlayBoatSound(std::string_view name) const {
-    if (audioManager && BoatSoundsOn()) audioManager->Play(name);
-}
-
-void MyBoatCalcs::PlaySounds() {
-    if (!audioManager) return;
-    const bool audible = BoatSoundsOn();
-    if (audible) {
-        audioManager->Volume("Water", WaterVolume(boatSpeedF));
-    } else {
-        audioManager->Stop("Water");
-    }
-    if (audible && mainSailFlapping && !manager_->hasMotor) {
-        audioManager->Volume("SailFlapping", FlappingVolume(windSpeedApp));
-    } else {
-        audioManager->Stop("SailFlapping");
-    }
-}
-
-void MyBoatCalcs::ShowSailor(float timeRepeated) {
-    if (!IsActive(goMySailor)) {
-        goMySailorTimer -= timeRepeated;
-        if (goMySailorTimer > 0) return;
-    }
-    SetActive(goMySailor, !NewsScene::hideSailor);
 }
 
 }  // namespace Kestrane::sail

@@ -104,6 +104,7 @@ void Apply(const TypeValues& row, BoatTuning& boat) {
 
 void MyBoatCalcs::SetBoatTypeValues(BoatType setBoattype) {
     ResetDynamics();
+    ForgetLastModel();
     const TypeValues* row = std::ranges::find(typeValues, setBoattype, &TypeValues::type);
     Apply(row == std::end(typeValues) ? typeValues[0] : *row, *this);
     if (setBoattype != BoatType::SuperYacht && setBoattype != BoatType::Catamaran) ResetCollisions();
@@ -123,13 +124,22 @@ void MyBoatCalcs::ResetDynamics() {
     ResetSailorPosition();
     v_mainSailForceFriction = v_mainSailForceFrictionWorld = Vec3{0};
     v_jibSailForce = v_jibSailForceWorld = v_allSailForce = Vec3{0};
-    mainSailFlapping = false;  // A boat without a mainsail would never clear it, and flap audibly for ever.
     mainSailFricFlap = 0.012f;
     highMass = 0;
     propHeel = false;
     myRudderAngle = 0;
     RudderJoystickMoved(0.0001f, 0);
     if (manager_->isMyBoat) myCentreboardPosition = myCentreboardPositionMax;
+}
+
+// Only a mainsail updates the trim and the point of sail, and only the hull that began a contact reports its end.
+// Left alone, what the last model said would hold for ever.
+void MyBoatCalcs::ForgetLastModel() {
+    mainSailFlapping = mainSailLuffing = telltalesPerfect = false;
+    boatCourse = BoatCourseDescription::CloseHauled;
+    windwardSide = WindwardSide::WindwardUnClear;
+    nearMooringRope = nearPontoon = nearBeach = false;
+    bowContactIsThisHulls_ = false;
 }
 
 void MyBoatCalcs::ApplyTypeExtras(BoatType type) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/Label.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/GameManager.h"
 #include "sailing/boat/BoatMath.h"
@@ -122,13 +121,6 @@ void MyBoatCalcs::MoveMySteeringWheel() {
     if (std::abs(behind) < 3) return;
     myRudderAnglePrevWheel += std::copysign(2.0f, behind);
     if (mySteeringWheel) mySteeringWheel->Rotate({0, 0, std::copysign(300 * Time::fixedDelta, behind)});
-}
-
-void MyBoatCalcs::ReportText() {
-    if (!Simulates() || !Hub().testTextRight) return;
-    Hub().testTextRight->SetText(fmt::format(
-        " yawJibForceRaw: {}\n yawForceJib: {}\n\n yawMainsailForceRaw: {}\n yawForceMain: {}\n",
-        Rounded(yawJibForceRaw), Rounded(yawForceJib), Rounded(yawMainsailForceRaw), Rounded(yawForceMain)));
 }
 
 }  // namespace Kestrane::sail

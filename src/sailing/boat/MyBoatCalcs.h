@@ -111,12 +111,14 @@ public:
     void YellowTailTrigger(bool justHit, int hitLocation);
     void TrainingFinishTrigger(bool justHit, int hitLocation);
     void ResetCollisions();
-    bool InHardContact() const { return hitHardBow || hitHardStern || hitHardPort || hitHardStarboard; }
 
     /// Writes the sails' turning moments into the hub's developer label.
     void ReportText();
     /// Nudges the vang towards its middle.
     void AutoVang();
+    /// One physics step of a swing at `swingChange` a second. It snaps to the target once its size is more than
+    /// `minVarience` inside the target's.
+    static float SwingToTarget(float swingStart, float swingTarget, float swingChange, float minVarience);
 
     /// The boat may be moved: nothing holds it, neither its own activity nor a frozen room.
     bool FreeToMove() const;
@@ -130,13 +132,12 @@ private:
     /// The own boat outlives the sailing scene, and rests while there is none.
     bool Simulates() const { return IsMineInstance && scripts; }
     GameManager& Hub() const;
-    void PlayBoatSound(std::string_view name) const;
-    bool BoatSoundsOn() const;
 
     // BoatSetup.cpp, BoatTypes.cpp
     void FindYawParts(const ObjectHandle& around, const ObjectHandle& onBoard);
     void FitSteering(const ObjectHandle& onBoard);
     void ResetDynamics();
+    void ForgetLastModel();
     void ApplyTypeExtras(BoatType type);
     void ReadPartPrefs();
 
@@ -173,8 +174,6 @@ private:
     void LieOver();
     void CapsizeCheck(float timeRepeated);
     void RotateMyBoat();
-    void ShowCountdown(std::string_view heading);
-    void ShowCountdownTime(float seconds);
 
     // BoatYaw.cpp
     void SetYawVectors();
@@ -193,15 +192,24 @@ private:
     void WriteWindShadow();
 
     // BoatTicks.cpp
-    void SetMyWindIndicatorQuaternion(float Degrees);
     void UpdateBoatDescriptions();
     BoatCourseDescription PointOfSail() const;
     void setVang();
-    void CreateWakeStream();
-    void UpdateUI();
-    std::string_view TackDescription() const;
     void UpdateOnlineRegular();
     void UpdateOnlineOccas();
+
+    // BoatReadouts.cpp
+    void UpdateUI();
+    void UpdateTestInfo();
+    std::string_view TackDescription() const;
+    void ShowCountdown(std::string_view heading);
+    void ShowCountdownTime(float seconds);
+
+    // BoatEffects.cpp
+    void SetMyWindIndicatorQuaternion(float Degrees);
+    void CreateWakeStream();
+    bool BoatSoundsOn() const;
+    void PlayBoatSound(std::string_view name) const;
     void PlaySounds();
     void ShowSailor(float timeRepeated);
 
@@ -233,7 +241,9 @@ private:
     void CheckTack();
     void CheckGybe();
     void CheckUpwindLegs();
+    void CheckMooringArrival();
     void CheckPontoonArrival();
+    void CheckBeachArrival();
     void FailLesson(const char* why);
     void PassLessonMoored();
     void SpeedControlCoaching();
@@ -241,11 +251,13 @@ private:
     // BoatPlacement.cpp, BoatContacts.cpp
     void RelocateCountdown();
     void FaceStartLine();
+    void SetContact(int side, bool touching);
     void StartContactTimer();
     void BumpMyBoat();
 
     Handle<BoatManager> manager_;
     Handle<SetMyJib> jib_;
+    bool bowContactIsThisHulls_ = false;  ///< The bow flag can outlast a rebuild.
 
     // Forces, in boat axes unless named otherwise
     float windSpeedL = 0;  ///< The wind over the water.

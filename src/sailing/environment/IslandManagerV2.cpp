@@ -2,6 +2,7 @@
 
 #include "engine/render/WorldLabel.h"
 #include "engine/ui/Toggle.h"
+#include "game/Countdown.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/funcAngVec.h"
 #include "sailing/wind/Tide.h"
@@ -14,11 +15,7 @@ void IslandManagerV2::Start() {
 }
 
 void IslandManagerV2::FixedUpdate() {
-    if (!isInitialised) return;
-    tTrig01 -= Time::fixedDelta;
-    if (tTrig01 > 0) return;
-    tTrig01 = 0.1f;
-
+    if (!isInitialised || !FallsDue(tTrig01, Time::fixedDelta, 0.1f)) return;
     const auto* environment = EnviromentWindEtc::On(scriptsScene);
     if (environment && static_cast<float>(environment->raceBaseNumber) != raceBaseNumber) DestroyIsland();
 }

@@ -1,5 +1,6 @@
 #include "sailing/environment/MarkMaster.h"
 
+#include "game/Countdown.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 
 namespace Kestrane::sail {
@@ -10,11 +11,7 @@ void MarkMaster::InitialiseMark() {
 }
 
 void MarkMaster::FixedUpdate() {
-    if (!initComplete) return;
-    tTrig01 -= Time::fixedDelta;
-    if (tTrig01 > 0) return;
-    tTrig01 = 0.5f;
-
+    if (!initComplete || !FallsDue(tTrig01, Time::fixedDelta, 0.5f)) return;
     const auto* environment = EnviromentWindEtc::On(scripts);
     if (environment && static_cast<float>(environment->raceBaseNumber) > raceBaseNumber) DestroyMe();
 }

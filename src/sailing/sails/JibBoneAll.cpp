@@ -13,7 +13,6 @@ using namespace funcAngVec;
 
 namespace {
 
-constexpr float maxSideAngle = 18;
 constexpr float slackSheet = 0.4f;
 
 void ShowSetting(const Handle<ui::Label>& label, const char* name, const Handle<ui::Slider>& slider) {

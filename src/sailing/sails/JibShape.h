@@ -16,6 +16,7 @@ public:
 /// Bones run aft along -z from the tack, and positive depth is to starboard.
 struct JibShape {
     static constexpr int intBoneCount = 12;
+    static constexpr float maxSideAngle = 18;  ///< How far a hauled sheet swings the jib to its side.
 
     Curve jibLuffCurve;   ///< Depth from the luff to the deepest point.
     Curve jibLeechCurve;  ///< Depth from there to the leech.

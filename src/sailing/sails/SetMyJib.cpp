@@ -21,7 +21,6 @@ using JibState = SetMyJib::JibState;
 
 constexpr int jibStateTestBone = 2;
 constexpr float flapAngle = 20;  // Nearer to the wind than this, the jib is on neither side.
-constexpr float maxSideAngle = 18;
 constexpr float sideAngleStep = 30;
 constexpr float maxJibLength = 2;
 constexpr float sheetAutoAdj = 0.01f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "game/Countdown.h"
 #include "game/boat/BoatManager.h"
 #include "sailing/boat/ModelParts.h"
 #include "sailing/boat/MyBoatCalcs.h"
@@ -11,6 +12,7 @@ namespace Kestrane::sail {
 namespace {
 
 constexpr float tickSeconds = 0.1f;
+constexpr float blinkSeconds = 0.5f;
 /// Degrees above the luff angle in which the sail draws.
 constexpr float grooveWidth = 10;
 
@@ -102,15 +104,9 @@ void SetMySail::SetMySailUpdate(float windSpeedin, bool boomOnPortSidein, float 
 
 void SetMySail::FixedUpdate() {
     if (!IsMineInstance || manager_->loadingNewBoatType || !manager_->hasMainsail) return;
-    if (timer05 <= 0) {
-        timer05 = 0.5f;
-        timer05State = !timer05State;
-    }
-    tTrig01 -= Time::fixedDelta;
-    if (tTrig01 <= 0) {
-        tTrig01 = tickSeconds;
-        timer05 -= tickSeconds;
+    if (FallsDue(tTrig01, Time::fixedDelta, tickSeconds)) {
         UpdateState();
+        if (FallsDue(timer05, tickSeconds, blinkSeconds)) timer05State = !timer05State;
     }
     // At every step, since a sail flogs faster than the tick.
     if (boat_->mainSailFlapping) FollowFlappingLayer();

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "game/Countdown.h"
 #include "sailing/wind/PatchSampling.h"
 
 namespace Kestrane::sail {
 
 void TideDetection::Update() {
-    tTrig -= Time::Delta();
-    if (tTrig > 0) return;
-    tTrig = 2;
-    TideDetectionSample();
+    constexpr float samplePeriod = 2;
+    if (FallsDue(tTrig, Time::Delta(), samplePeriod)) TideDetectionSample();
 }
 
 void TideDetection::TideDetectionSample() {

@@ -1,6 +1,7 @@
 #include "sailing/wind/Wavelet.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/Countdown.h"
 #include "sailing/funcAngVec.h"
 #include "sailing/wind/PatchSampling.h"
 #include "sailing/wind/Tide.h"
@@ -18,13 +19,9 @@ constexpr float fadeRate = 2;  // opacity a second
 
 void Wavelet::Update() {
     if (fadeIn) FadeIn();
-    if (runCalcs) {
-        tTrig05 -= Time::Delta();
-        if (tTrig05 <= 0) {
-            tTrig05 = samplePeriod;
-            Sample();
-            --lifeCount;
-        }
+    if (runCalcs && FallsDue(tTrig05, Time::Delta(), samplePeriod)) {
+        Sample();
+        --lifeCount;
     }
     if (lifeCount < 0) Object().Destroy();
 }
@@ -47,7 +44,7 @@ void Wavelet::Sample() {
         if (const Wind* patch = WindPatchOf(hit)) {
             if (patch->windPri < 1 || patch->windPri != wind.priority) wind.Combine(*patch);
         } else if (const Tide* tide = TidePatchOf(hit)) {
-            v_tide = funcAngVec::AngleValueToV3(tide->tideDirection, tide->tideSpeedRaw, 2);
+            v_tide = funcAngVec::AngleValueToV3(tide->tideDirection, tide->tideSpeedRaw);
         }
     }
     windSpeedDet = wind.speed;

@@ -1,14 +1,13 @@
 #include "sailing/wind/WindDetection.h"
 
+#include "game/Countdown.h"
 #include "sailing/wind/PatchSampling.h"
 
 namespace Kestrane::sail {
 
 void WindDetection::Update() {
-    tTrig05 -= Time::Delta();
-    if (tTrig05 > 0) return;
-    tTrig05 = 0.5f;
-    WindDetectionSample();
+    constexpr float samplePeriod = 0.5f;
+    if (FallsDue(tTrig05, Time::Delta(), samplePeriod)) WindDetectionSample();
 }
 
 void WindDetection::WindDetectionSample() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Toggle.h"
+#include "game/Countdown.h"
 #include "game/hub/GameManager.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/funcAngVec.h"
@@ -80,11 +81,7 @@ void WindMaster::Update() {
     if (!initComplete || windTypeRaw == WindType::Windshadow) return;
     // The forward axis points to where the wind comes from.
     if (windTypeRaw != WindType::BaseWind) Object().Translate({0, 0, -moveSpeed * Time::Delta()});
-
-    tTrig01 -= Time::Delta();
-    if (tTrig01 >= 0) return;
-    tTrig01 = reAimPeriod;
-    ReAim();
+    if (FallsOverdue(tTrig01, Time::Delta(), reAimPeriod)) ReAim();
 }
 
 void WindMaster::ReAim() {

@@ -7,6 +7,8 @@
 #include "game/hub/DisplayController.h"
 #include "harness/LossyRelay.h"
 #include "harness/ServerProcess.h"
+#include "online/streams/NetUpOften.h"
+#include "sailing/boat/BoatMath.h"
 #include "sailing/wind/Tide.h"
 #include "sailing/wind/Wind.h"
 #include "services/rooms/NetworkSession.h"
@@ -36,6 +38,10 @@ protected:
         guest->Join({.nickName = "Guest"});
         ASSERT_TRUE(Await([&] { return guest->InRoom(); }));
         guest->Send(protocol::Spawn{GuestView(), content::boatTemplateName});
+        AwaitCopy();
+    }
+
+    void AwaitCopy() {
         ASSERT_TRUE(Await([&] {
             ForEachComponent<BoatManager>([&](BoatManager& boat) {
                 if (!boat.isMyBoat && !boat.loadingNewBoatType) copy = boat;
@@ -49,7 +55,15 @@ protected:
         BoatTest::TearDown();
     }
 
-    services::ViewId GuestView() const { return {guest->LocalNumber(), 1}; }
+    /// The guest takes its boat away and brings another, of which `AwaitCopy` gives the copy.
+    void Respawn(Vec3 position, Quat rotation = engine::noRotation) {
+        guest->Send(protocol::Despawn{GuestView()});
+        ASSERT_TRUE(Await([&] { return !copy; }));
+        ++serial;
+        guest->Send(protocol::Spawn{GuestView(), content::boatTemplateName, position, rotation});
+    }
+
+    services::ViewId GuestView() const { return {guest->LocalNumber(), serial}; }
 
     /// What the guest has heard from the own boat since the last call.
     std::vector<protocol::StreamUpdate> ServeGuest() {
@@ -113,6 +127,7 @@ protected:
     Vec3 CopyPosition() const { return copy->Object().Position(); }
 
     std::unique_ptr<services::RoomClient> guest;
+    int serial = 1;
     Handle<BoatManager> copy;
     std::deque<protocol::StreamUpdate> underWay;
     engine::RandomStream luck{7};
@@ -194,6 +209,24 @@ TEST_F(BoatStreams, AStoppedCopyCreepsToANearPlaceAndJumpsToAFarOne) {
     EXPECT_FLOAT_EQ(CopyPosition().x, 2.6f);
 }
 
+TEST_F(BoatStreams, ACopyStopsWhenItsOwnerFallsSilentOrIsHeld) {
+    Send(Frequent, {Vec3{0, 0, 50}, engine::axisRight, 4.0f, engine::noRotation, engine::noRotation}, 20);
+    EXPECT_NEAR(CopyPosition().x, 20, 0.1f) << "five seconds' worth";
+
+    SailEchoed(90, 5);
+    Boat().allowMove = false;
+    SailEchoed(90, 2);
+    ASSERT_GT(Boat().boatSpeedF, 2);
+    EXPECT_LE(copy->GetComponent<NetUpOften>()->m_speed, 0.1f);
+}
+
+TEST_F(BoatStreams, ATypeThatArrivesWithTheBoatIsKept) {
+    Respawn(Vec3{0});
+    Send(Occasional, OccasionalItems(static_cast<int>(BoatType::Rib)));
+    AwaitCopy();
+    EXPECT_EQ(copy->boatType, BoatType::Rib);
+}
+
 TEST_F(BoatStreams, StrangeTypesSettleOnABoatAndLeaveTheOwnControlsAlone) {
     const std::pair<int, BoatType> cases[] = {
         {3, BoatType::YachtWheel}, {99, BoatType::Dinghy}, {7, BoatType::Ship}, {-1, BoatType::Dinghy}};
@@ -208,6 +241,14 @@ TEST_F(BoatStreams, StrangeTypesSettleOnABoatAndLeaveTheOwnControlsAlone) {
 bool IsFiniteThroughout(const GameObject& object) {
     return engine::IsFinite(object.TransformPoint(Vec3{1})) &&
            std::ranges::all_of(object.Children(), [](const GameObject* child) { return IsFiniteThroughout(*child); });
+}
+
+TEST_F(BoatStreams, ABoatCreatedImpossiblyFarAwayIsKeptWithinTheWorld) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    Respawn({huge, -huge, huge}, {huge, huge, huge, huge});
+    AwaitCopy();
+    EXPECT_EQ(CopyPosition(), Vec3(worldLimit, -worldLimit, worldLimit));
+    EXPECT_TRUE(IsFiniteThroughout(copy->Object()));
 }
 
 TEST_F(BoatStreams, HostileValuesHarmNeitherBoat) {

@@ -1,4 +1,6 @@
+#include "sailing/aids/WindwardFacing.h"
 #include "sailing/contact/ColBoatMaster.h"
+#include "sailing/contact/ContactTags.h"
 #include "support/play/BoatTest.h"
 
 namespace {
@@ -45,6 +47,39 @@ TEST_F(BoatRebuild, AnUnknownTypeIsADinghyAndTheEmptyTypeDoesNoHarm) {
     EXPECT_EQ(Manager().boatType, BoatType::Dinghy);
     EXPECT_FALSE(Manager().hasJib);
     EXPECT_TRUE(Boat().myMainsail);
+}
+
+TEST_F(BoatRebuild, ABoatWithoutASailKeepsNeitherTheFlappingNorTheNoGoZone) {
+    Launch();
+    const auto& aid = *Boat().GetComponent<WindwardFacing>();
+    for (const BoatType type : {BoatType::Rib, BoatType::Catamaran}) {
+        Choose(BoatType::YachtWheel);
+        Place(0);
+        ASSERT_TRUE(game->WaitUntil([&] { return Boat().mainSailFlapping && IsActive(aid.goNoGoZone); }));
+        Choose(type);
+        game->Wait(1);
+        EXPECT_FALSE(Boat().mainSailFlapping);
+        EXPECT_FALSE(IsActive(aid.goNoGoZone));
+    }
+}
+
+TEST_F(BoatRebuild, WhatOnlyTheLastHullTouchedLetsGoOfTheNewOne) {
+    Launch();
+    std::vector<ObjectHandle> touched;
+    for (const char* kind : {tag::land, tag::nearPontoon}) {
+        GameObject& area = GameObject::Create("TestArea");
+        area.SetTag(kind);
+        area.AddComponent<Collider>(engine::Shape::Box, Vec3{10});
+        touched.emplace_back(area);
+    }
+    ASSERT_TRUE(game->WaitUntil([] { return Boat().hitHardBow && Boat().nearPontoon; }));
+
+    Manager().SetBoatType(BoatType::SuperYacht);
+    for (const ObjectHandle& area : touched) area->Destroy();
+    game->Wait(0.3f);
+    EXPECT_FALSE(Boat().nearPontoon);
+    EXPECT_TRUE(Boat().hitHardBow) << "the large yachts take the flags over, until they are bumped clear";
+    EXPECT_TRUE(game->WaitUntil([] { return !Boat().InHardContact(); }));
 }
 
 TEST_F(BoatRebuild, OnlyAFullSettingsUpdateResetsTheTrim) {
