@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,15 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/core/Files.h"
+
 namespace harness {
+
+std::filesystem::path ProgramPath(const std::string& name) {
+    // The benchmark lies beside the programs, and the tests one folder below them.
+    const std::filesystem::path beside = engine::ProgramFolder() / name;
+    return std::filesystem::exists(beside) ? beside : engine::ProgramFolder().parent_path() / name;
+}
 
 Process::Process(const std::vector<std::string>& command, std::optional<uid_t> user) {
     std::vector<char*> arguments;
@@ -20,9 +29,15 @@ Process::Process(const std::vector<std::string>& command, std::optional<uid_t> u
 
     std::array<int, 2> pipeEnds{};
     if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    // A socket, since writing to the pipe of a child that has ended would raise a signal.
+    std::array<int, 2> inputEnds{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inputEnds.data()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "socketpair");
+    }
     id_ = fork();
     if (id_ == 0) {
         constexpr int cannotRun = 127;
+        dup2(inputEnds[0], STDIN_FILENO);
         dup2(pipeEnds[1], STDOUT_FILENO);
         if (user && (chdir("/") != 0 || setuid(*user) != 0)) _exit(cannotRun);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -31,12 +46,15 @@ Process::Process(const std::vector<std::string>& command, std::optional<uid_t> u
     }
     if (id_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
     close(pipeEnds[1]);
+    close(inputEnds[0]);
     output_ = pipeEnds[0];
+    input_ = inputEnds[1];
 }
 
 Process::~Process() {
     Signal(SIGKILL);
     Wait();
+    close(input_);
     close(output_);
 }
 
@@ -44,6 +62,11 @@ std::string Process::ReadLine() {
     std::string line;
     for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) line += c;
     return line;
+}
+
+void Process::WriteLine(std::string line) {
+    line += '\n';
+    send(input_, line.data(), line.size(), MSG_NOSIGNAL);
 }
 
 void Process::Signal(int signal) const {

@@ -2,11 +2,15 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace harness {
+
+/// One of the project's own programs.
+std::filesystem::path ProgramPath(const std::string& name);
 
 /// A child process. It is killed when this goes, and when this process dies.
 class Process {
@@ -20,6 +24,8 @@ public:
 
     /// The next line of its standard output; empty at the end.
     std::string ReadLine();
+    /// Adds a line to its standard input, unless it has ended.
+    void WriteLine(std::string line);
     void Signal(int signal) const;
     /// Waits for its end. Returns the exit code, or minus the signal that killed it.
     int Wait();
@@ -28,6 +34,7 @@ public:
 
 private:
     pid_t id_ = 0;
+    int input_ = -1;
     int output_ = -1;
     std::optional<int> result_;
 };

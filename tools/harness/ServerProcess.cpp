@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Files.h"
-
 namespace harness {
 namespace {
 
 std::vector<std::string> Command(const std::filesystem::path& dataDir, const std::vector<std::string>& more) {
-    // The benchmark lies beside the server, and the tests one folder below it.
-    std::filesystem::path program = engine::ProgramFolder() / "orvela-server";
-    if (!std::filesystem::exists(program)) program = engine::ProgramFolder().parent_path() / "orvela-server";
-    std::vector<std::string> command{program, "--data-dir", dataDir};
+    std::vector<std::string> command{ProgramPath("orvela-server"), "--data-dir", dataDir};
     if (std::find(more.begin(), more.end(), "--port") == more.end()) command.insert(command.end(), {"--port", "0"});
     command.insert(command.end(), more.begin(), more.end());
     return command;

@@ -98,7 +98,8 @@ void RaceControl::NewJoinedRaceSetupBoat() {
     startTime = environment.raceStartTime;
     raceTimeoutTime = noStartersTimeout;
     GetComponent<RaceReport>()->NewJoinedRaceSetup(raceClock);
-    isTimerRunning = true;
+    // In a new room's first moments there is no race yet, and so no gun to count from.
+    isTimerRunning = startTime > 0;
     soundPlayTickTock = soundStart = false;
 }
 
