@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,10 @@ public:
         return true;
     }
     bool Sync() const { return fsync(number_) == 0; }
+    /// Waits until nobody else holds the lock. It is given up with the descriptor, however the process ends.
+    void Lock() const {
+        while (flock(number_, LOCK_EX) != 0 && errno == EINTR) continue;
+    }
 
 private:
     int number_;
@@ -45,15 +50,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 bool WriteFileDurably(const std::filesystem::path& file, std::string_view contents) {
-    // Named after the process, so that two games on one folder never write into each other's draft.
-    const std::string draft = file.string() + ".new" + std::to_string(getpid());
+    // Writers take turns at a folder, so one draft's name serves them all, and a draft left by a kill is used up by the
+    // next write.
+    const Descriptor folder(
+        open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    folder.Lock();
+    const std::string draft = file.string() + ".new";
     const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (!out.Write(contents) || !out.Sync() || rename(draft.c_str(), file.c_str()) != 0) {
         unlink(draft.c_str());
         return false;
     }
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).Sync();
+    folder.Sync();
     return true;
 }
 

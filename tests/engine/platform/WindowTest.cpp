@@ -6,7 +6,15 @@
 #include <cstdlib>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Offscreen.h"
 #include "support/basics/EngineTest.h"
+
+#ifdef ORVELA_SANITIZE
+/// The one leak that is excused: SDL tries the desktop's message bus, whose library keeps a buffer for good.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 namespace engine {
 namespace {
@@ -39,6 +47,9 @@ protected:
     WindowTest() {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
         Input::ResetStatics();
+        // Keeps the graphics driver loaded. A closing window would unload it, and its globals would then count as
+        // leaks.
+        const Offscreen loadsTheDriver;
     }
 
     /// Has xdotool act on the window, and runs frames until `done`.
