@@ -1,13 +1,17 @@
 #include <deque>
 #include <fstream>
 #include <limits>
+#include <map>
 
 #include "content/boats/BoatTemplate.h"
 #include "game/hub/BoatUI.h"
 #include "game/hub/DisplayController.h"
 #include "harness/LossyRelay.h"
 #include "harness/ServerProcess.h"
+#include "online/streams/NetUp5.h"
+#include "online/streams/NetUpOccassional.h"
 #include "online/streams/NetUpOften.h"
+#include "online/streams/NetUpRegular.h"
 #include "sailing/boat/BoatMath.h"
 #include "sailing/wind/Tide.h"
 #include "sailing/wind/Wind.h"
@@ -197,6 +201,33 @@ TEST_F(BoatStreams, ACopyShowsItsOwnersTypeTrimAndWindShadow) {
     EXPECT_TRUE(shadow.initComplete);
     EXPECT_FLOAT_EQ(shadow.windSpeedRaw, 4.8f);
     EXPECT_FLOAT_EQ(shadow.windDirectionRaw, windDirection + 4);
+}
+
+// An echo cannot show two items changing places, since both ends would change alike.
+TEST_F(BoatStreams, ItemsTravelInTheOrderThatOtherVersionsExpect) {
+    Choose(BoatType::YachtTiller);
+    pilot->Helm(-100, 10);
+    Boat().GetComponent<NetUp5>()->m_lollypopHits = 7;
+    Boat().GetComponent<NetUp5>()->m_racesFinished = 3;
+    game->Wait(0.7f);
+    ServeGuest();
+    Boat().SetEnabled(false);  // So that the values stand still.
+    Manager().SetEnabled(false);
+
+    std::map<int, std::vector<Value>> heard;
+    game->WaitUntil(
+        [&] {
+            for (const protocol::StreamUpdate& update : ServeGuest()) heard[update.component] = update.items;
+            return false;
+        },
+        6);
+    const auto& now = *Boat().GetComponent<NetUpOccassional>();
+    const auto& rig = *Boat().GetComponent<NetUpRegular>();
+    using Items = std::vector<Value>;
+    EXPECT_EQ(heard[Slow], (Items{0.0f, 7, 3, Hub().gameIdent}));
+    EXPECT_EQ(heard[Occasional], (Items{now.m_sailorSide, now.m_sailorFore, now.m_windApp, windDirection, 6.0f, 1.0f,
+                                        0.0f, now.m_mainsailScaleY, 11}));
+    EXPECT_EQ(heard[Regular], (Items{rig.m_sailRotation, rig.m_jibRotation, rig.m_rudderRotation, rig.m_windApp}));
 }
 
 TEST_F(BoatStreams, AStoppedCopyCreepsToANearPlaceAndJumpsToAFarOne) {

@@ -1,6 +1,10 @@
+#include "online/streams/NetUpOccassional.h"
+#include "sailing/aids/SailorControls.h"
 #include "sailing/aids/WindwardFacing.h"
 #include "sailing/contact/ColBoatMaster.h"
 #include "sailing/contact/ContactTags.h"
+#include "sailing/sails/SetMyJib.h"
+#include "sailing/sails/SetMySail.h"
 #include "support/play/BoatTest.h"
 
 namespace {
@@ -33,6 +37,35 @@ TEST_F(BoatRebuild, OnlyTheLastRequestIsBuiltAndTheBoatRestsMeanwhile) {
     EXPECT_FALSE(yacht.FindChild("Hull/Low"));
     EXPECT_TRUE(yacht.FindChild("SteeringWheel")->ActiveSelf());
     EXPECT_FALSE(yacht.FindChild("Rudder/RudderTiller")->ActiveSelf());
+}
+
+// Parts are found by name and a missing one is skipped, so a renamed part would otherwise fail in silence.
+TEST_F(BoatRebuild, EveryModelHasThePartsThatItsTypeUses) {
+    Launch();
+    const auto& aid = *Boat().GetComponent<WindwardFacing>();
+    const auto& crew = *Boat().GetComponent<SailorControls>();
+    const MyBoatCalcs& b = Boat();
+    for (int type = 0; type <= static_cast<int>(BoatType::YachtForces); ++type) {
+        if (static_cast<BoatType>(type) == BoatType::None) continue;
+        Choose(static_cast<BoatType>(type));
+        const auto expectAll = [type](const std::vector<ObjectHandle>& parts) {
+            for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_TRUE(parts[i]) << "type " << type << ", part " << i;
+        };
+        expectAll({b.myRudder, b.mySailor, b.wakeBubble, b.wakeStream, b.wakePlanning, b.WindRayStart,
+                   Manager().goOutlineHeli, crew.goSailorsArm, crew.goFemale, crew.goMale, aid.goNoGoZone,
+                   aid.goArrowPort, aid.goArrowStar, aid.targetUpwindPort, aid.targetUpwindStar, aid.spawnUpwindStar,
+                   aid.spawnUpwindStarFar, b.GetComponent<NetUpOccassional>()->windShadowGraphics});
+        if (Manager().hasSteeringWheel) expectAll({b.mySteeringWheel});
+        if (Manager().hasMainsail) {
+            expectAll({b.myMainsail, b.myCentreboard, b.myWindIndicator, b.myWindIndicatorDP, b.myWindIndicatorDS,
+                       b.setMySail->goTTPortN, b.setMySail->goTTStarN});
+        }
+        if (Manager().hasJib) expectAll({b.GetComponent<SetMyJib>()->goJibSail, b.GetComponent<SetMyJib>()->goRefJib});
+        if (Manager().boatType == BoatType::YachtForces) {
+            expectAll({b.arrowMainsail, b.arrowJib, b.goYachtCOR, b.goMainsailCOE, b.goJibCOE, b.goYachtCORActing,
+                       b.goMainsailCOEActing, b.goJibCOEActing});
+        }
+    }
 }
 
 TEST_F(BoatRebuild, AnUnknownTypeIsADinghyAndTheEmptyTypeDoesNoHarm) {
