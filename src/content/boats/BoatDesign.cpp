@@ -22,7 +22,7 @@ const BoatDesign designs[] = {
      .rig = RigPlan{.mastFoot = {0, 0.5f, 1.35f}, .trim = paint::orange},
      .crew = {.seated = true, .height = 0.47f, .seatEdge = 0.9f, .shiftForward = -0.55f},
      .steering = Steering::Tiller,
-     .subject = {.roomyDistance = 8, .stern = -2.7f, .bow = 2.8f, .top = {0, 5.7f, 1.35f}}},
+     .subject = {.roomyDistance = 8.6f, .stern = -2.7f, .bow = 2.8f, .top = {0, 5.7f, 1.35f}}},
     {.type = BoatType::Rib,
      .hull = {.stern = -1.9f, .bow = 2.7f, .beam = 1.8f, .transom = 0.95f, .bluntness = 3, .sternHeight = 0.4f,
               .bowHeight = 0.62f, .draught = 0.3f, .overhang = 0.6f},

@@ -19,15 +19,21 @@ void BuildCoachPanel(const SailingContext& scene) {
     hub.panCoachGroup = panel.At(Anchor::TopRight).Width(SailingScreen::sideSize.x).Pad(8).Gap(6).Hidden();
     kit::Section(panel, "Coach's tools");
     auto tools = kit::Grid(panel, "CoachTools", 3).Gap(6);
+    // Two rows of these cover the dials and the inset view.
+    constexpr float toolHeight = 66;
     const auto tool = [&](kit::Name name, std::string_view caption, Icon icon, ui::Handler<> onClick) {
-        return kit::TileButton(tools, name, caption, icon, std::move(onClick), Tone::Primary).Pad(2, 6);
+        return kit::TileButton(tools, name, caption, icon, std::move(onClick), Tone::Primary)
+            .Pad(2, 6)
+            .Height(toolHeight);
     };
     tool("CoachRack", "Line up", Icon::Groups, BIND(hub, ButCoachRack));
     tool("CoachRack45", "Upwind", Icon::Navigation, BIND(hub, ButCoachRack45));
     hub.butFreeze = tool("CoachFreeze", "Freeze", Icon::AcUnit, BIND(hub, ButFreeze));
     tool("CoachVang", "Half vang", Icon::SwapVert, BIND(hub, ButVangPreset));
     tool("CoachNoRudder", "No rudder", Icon::Cancel, BIND(hub, ButNoRudderOpt));
-    kit::TileButton(tools, "CoachClose", "Close", Icon::Close, BIND(hub, ButCoachHat), Tone::Soft).Pad(2, 6);
+    kit::TileButton(tools, "CoachClose", "Close", Icon::Close, BIND(hub, ButCoachHat), Tone::Soft)
+        .Pad(2, 6)
+        .Height(toolHeight);
 }
 
 }  // namespace
