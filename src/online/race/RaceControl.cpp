@@ -99,7 +99,7 @@ void RaceControl::NewJoinedRaceSetupBoat() {
     raceTimeoutTime = noStartersTimeout;
     GetComponent<RaceReport>()->NewJoinedRaceSetup(raceClock);
     // In a new room's first moments there is no race yet, and so no gun to count from.
-    isTimerRunning = startTime > 0;
+    isTimerRunning = startTime != 0;
     soundPlayTickTock = soundStart = false;
 }
 
