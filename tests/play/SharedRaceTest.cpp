@@ -27,12 +27,14 @@ float Distance(const json& one, const json& other) {
     return std::hypot(one["x"].get<float>() - other["x"].get<float>(), one["z"].get<float>() - other["z"].get<float>());
 }
 
+constexpr const char* drift = "wait 0.1";
+constexpr const char* stopMotor = "slide ThrottleSlider 0";
+
 /// A driven game. It runs only while it has a script to follow, so it is given a short one in every round.
 class Sailor {
 public:
-    Sailor(std::string boatName, const std::string& server, float lane)
+    Sailor(std::string boatName, const std::string& server)
         : name(std::move(boatName)),
-          lane_(lane),
           process_({harness::ProgramPath("orvela-drive"), "--server", server, "--data-dir", folder_.Path(), "--size",
                     "844x390", "--seed", std::to_string(name.size())}) {
         Do({"tap ButAccept", "tap ButPlay", "tap ButFriends", "type InBoatName " + name, "wait 0.3",
@@ -45,14 +47,13 @@ public:
     void Kill() { process_.Signal(SIGKILL); }
 
     void BeginRound() {
-        if (Idle() && underWay) {
-            // Up and down its own lane: behind the line until the gun is near, then across it.
-            process_.WriteLine(fmt::format("steer {} {} 0.25", lane_, Clock() < -2 ? -18 : 12));
-        } else if (!Idle()) {
+        if (Idle()) {
+            process_.WriteLine(standingOrder);
+        } else {
             process_.WriteLine(script_.front());
+            process_.WriteLine("wait 0.1");
             script_.pop_front();
         }
-        process_.WriteLine(underWay ? "wait 0.02" : "wait 0.1");
         process_.WriteLine("state");
     }
 
@@ -83,13 +84,12 @@ public:
     }
 
     const std::string name;
-    bool underWay = false;
+    std::string standingOrder = drift;  ///< Its line for the rounds in which none is queued.
     json state = json::object();
     double gunAt = INFINITY;       ///< When its clock says that the gun goes, on this process's clock.
     std::set<std::string> starts;  ///< The start lines that its feed has shown, without their times.
 
 private:
-    float lane_;
     std::deque<std::string> script_;
     support::TempFolder folder_;
     harness::Process process_;
@@ -97,9 +97,7 @@ private:
 
 class SharedRace : public testing::Test {
 protected:
-    Sailor& Launch(std::string name, float lane) {
-        return fleet.emplace_back(std::move(name), server.Address().Url(), lane);
-    }
+    Sailor& Launch(std::string name) { return fleet.emplace_back(std::move(name), server.Address().Url()); }
 
     /// Runs every game until `done` holds. The limit is only for a test that has failed.
     template <class Done>
@@ -138,18 +136,18 @@ protected:
 
 TEST_F(SharedRace, ThreeGamesRaceOnOneServerAndOutliveTheirMaster) {
     constexpr int motorBoat = 2;
-    Sailor& ann = Launch("Ann", 12);
+    Sailor& ann = Launch("Ann");
     ASSERT_TRUE(Until([&] { return ann.Afloat(); }));
     ann.Do({"tap ButGoMenu", "tap ButGoRacing"});
-    Sailor& bruno = Launch("Bruno", -12);
+    Sailor& bruno = Launch("Bruno");
     ASSERT_TRUE(Until([&] { return bruno.Afloat(); }));
     bruno.Do({"tap ButBoatSel", "tap TogBoatRIB"});
     ASSERT_TRUE(Until([&] { return bruno.state["boat"]["type"] == motorBoat; }));
-    bruno.Do({"press ButGoRacing"});
+    bruno.Do({"press ButGoRacing", stopMotor});
 
     // The third comes when the pre-start has begun.
     ASSERT_TRUE(Until([&] { return ann.state["raceStage"] >= 1; }));
-    Sailor& cleo = Launch("Cleo", 0);
+    Sailor& cleo = Launch("Cleo");
     ASSERT_TRUE(Until([&] { return cleo.Afloat(); }));
     cleo.Do({"tap ButGoMenu", "tap ButGoRacing"});
     ASSERT_TRUE(Until([&] { return cleo.state["mode"] == 1 && cleo.state["raceStage"] >= 1; }));
@@ -157,17 +155,27 @@ TEST_F(SharedRace, ThreeGamesRaceOnOneServerAndOutliveTheirMaster) {
     ann.Do({"tap ButStartChat", "type InChat Fair winds", "tap ButStartChat"});
     EXPECT_TRUE(UntilAll([](const Sailor& sailor) { return sailor.Shows("Fair winds"); }));
 
-    for (Sailor& sailor : fleet) sailor.underWay = true;
-    EXPECT_TRUE(UntilAll([&](const Sailor& sailor) {
-        return std::abs(engine::DeltaAngle(0, ann.state["boat"]["boom"])) > 20 && SeesTheFleet(sailor);
-    })) << "boats, their types and their trim";
+    // Close-hauled on starboard, a dinghy crosses the middle of the line. One goes at a time, so that none collide.
+    const auto started = [](const Sailor& sailor) { return sailor.state["courseIndex"] >= 3; };
+    ASSERT_TRUE(Until([&] { return ann.Clock() > -4; }));
+    ann.standingOrder = "helm 52 0.2";
+    ASSERT_TRUE(Until([&] { return started(ann); }));
+    ann.standingOrder = "helm 100 0.2";
+    cleo.standingOrder = "helm 52 0.2";
+    bruno.standingOrder = "steer 0 400 0.2";
+    ASSERT_TRUE(Until([&] { return started(bruno); }));
+    bruno.standingOrder = drift;
+    bruno.Do({stopMotor});
 
-    ASSERT_TRUE(UntilAll([](const Sailor& sailor) { return sailor.starts.size() == 3; }, 120));
+    ASSERT_TRUE(UntilAll([](const Sailor& sailor) { return sailor.starts.size() == 3; }));
     for (Sailor* sailor : {&bruno, &cleo}) {
         EXPECT_EQ(sailor->starts, ann.starts);
         EXPECT_NEAR(sailor->gunAt, ann.gunAt, 0.2);
     }
-    for (Sailor& sailor : fleet) sailor.underWay = false;
+    EXPECT_TRUE(UntilAll([&](const Sailor& sailor) {
+        return std::abs(engine::DeltaAngle(0, ann.state["boat"]["boom"])) > 20 && SeesTheFleet(sailor);
+    })) << "boats, their types and their trim";
+    ann.standingOrder = cleo.standingOrder = drift;
 
     EXPECT_TRUE(UntilAll([&](const Sailor& sailor) {
         const json &gusts = sailor.state["gusts"], &masters = ann.state["gusts"];
@@ -192,7 +200,8 @@ TEST_F(SharedRace, ThreeGamesRaceOnOneServerAndOutliveTheirMaster) {
 
     ann.Kill();
     fleet.pop_front();
-    ASSERT_TRUE(UntilAll([&](const Sailor& sailor) { return sailor.state["others"].size() == 1 && SeesTheFleet(sailor); }));
+    ASSERT_TRUE(
+        UntilAll([&](const Sailor& sailor) { return sailor.state["others"].size() == 1 && SeesTheFleet(sailor); }));
     const float clock = cleo.Clock();
     EXPECT_TRUE(UntilAll([clock](const Sailor& sailor) {
         return sailor.Clock() > clock + 0.5f && sailor.state["raceStage"] == 2 && sailor.state["courseIndex"] >= 3;
