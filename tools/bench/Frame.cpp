@@ -41,10 +41,14 @@ services::Table Frame() {
     const double launchedAt = WallMs() - CpuMs();
     engine::Offscreen screen;
     Race race;
-    screen.Draw();
+    const auto draw = [&screen] { return screen.Draw(engine::NewShaders::AsTimeAllows); };
+    bool complete = draw().complete;
     const double startMs = WallMs() - launchedAt;
+    while (!complete) complete = draw().complete;
+    const double completeMs = WallMs() - launchedAt;
 
     race.ComeToTheLine();
+    // A player has been looking at the sailing screen since long before the gun.
     screen.Draw();
 
     std::vector<double> wallMs, cpuMs;
@@ -53,7 +57,7 @@ services::Table Frame() {
     double wallStart = 0, cpuStart = 0;
     race.Sail([&] {
         if (++frame % framesPerSample == 0) {
-            const engine::FrameStats stats = screen.Draw();
+            const engine::FrameStats stats = draw();
             wallMs.push_back(WallMs() - wallStart);
             cpuMs.push_back(CpuMs() - cpuStart);
             most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
@@ -69,7 +73,8 @@ services::Table Frame() {
             {"drawCalls", most.drawCalls},
             {"triangles", most.triangles},
             {"peakMb", PeakMb()},
-            {"startMs", startMs}};
+            {"startMs", startMs},
+            {"completeMs", completeMs}};
 }
 
 }  // namespace bench

@@ -45,7 +45,7 @@ std::vector<Vec3> Waypoints() {
     const Vec3 top = Hub().Partner<EnviromentWindEtc>().goCourseTopMark->LocalPosition();
     const Vec3 bottom = content::course::bottomMark;
     const Vec3 right{9, 0, -2}, beyond{0, 0, 8}, left{-9, 0, 2};
-    return {{-6, 0, 7}, top + right, top + beyond, top + left, bottom + left, bottom - beyond, bottom + right};
+    return {{0, 0, 7}, top + right, top + beyond, top + left, bottom + left, bottom - beyond, bottom + right};
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void Race::Sail(const std::function<void()>& afterFrame) {
         const auto there = [&] { return glm::distance(pilot.Position(), point) < pilot.arrivalRadius; };
         Require(pilot.SailTo(point, longestLeg, withFrames(there)), "the boat did not reach a mark");
     }
-    Require(Hub().OnMyBoat<RaceProgress>()->courseIndex > RaceProgress::mark2, "the lap did not count");
+    Require(Hub().OnMyBoat<RaceProgress>()->raceStage == racestage::racing, "the race ended before the lap");
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include "content/boats/BoatModels.h"
 
+#include "engine/render/ClothRenderer.h"
 #include "game/boat/BoatManager.h"
 #include "services/rooms/NetworkView.h"
 
@@ -20,6 +21,14 @@ Color TopsidesFor(const GameObject& model, const BoatDesign& design) {
     return number <= 1 ? design.topsides : fleet[static_cast<std::size_t>(number - 2) % std::size(fleet)];
 }
 
+/// From high above, a boat lies under its outline; a fleet there would be a quarter of the frame's triangles.
+void LeaveToOutline(const GameObject& part) {
+    engine::Drawable* drawable = part.GetComponent<engine::MeshRenderer>();
+    if (!drawable) drawable = part.GetComponent<engine::ClothRenderer>();
+    if (drawable && drawable->layers == engine::layer::world) drawable->layers = engine::layer::outlined;
+    for (const GameObject* child : part.Children()) LeaveToOutline(*child);
+}
+
 }  // namespace
 
 void RegisterBoatModels() {
@@ -29,6 +38,7 @@ void RegisterBoatModels() {
             {name + "-Around", [&design](GameObject& model) { BuildAroundModel(model, design, DetailFor(model)); }});
         Templates::Register({name + "-OnBoard", [&design](GameObject& model) {
                                  BuildOnBoardModel(model, design, DetailFor(model), TopsidesFor(model, design));
+                                 LeaveToOutline(model);
                              }});
     }
 }

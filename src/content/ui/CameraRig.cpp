@@ -34,7 +34,7 @@ void BuildCameras(CameraControl& rig) {
     Camera& upwind = AddCamera("CameraLookingUpwind");
     upwind.fieldOfView = 50;
     upwind.nearClip = 2.5f;  // past the own rig
-    upwind.cullingMask = engine::layer::world;
+    upwind.cullingMask = engine::layer::world | engine::layer::outlined;
     rig.goCameraLookingUpwind = upwind.Object();
     rig.ShowViewportCamera(false);
 }

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr GLsizei samplesPerPixel = 4;
-
 class Context {
 public:
     Context() {
@@ -41,17 +39,6 @@ private:
     EGLContext context_ = EGL_NO_CONTEXT;
 };
 
-void Attach(const gl::Framebuffer& target, GLenum point, const gl::Renderbuffer& store, GLenum format, GLsizei samples,
-            glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
-    glBindRenderbuffer(GL_RENDERBUFFER, store.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, store.Id());
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("the graphics driver cannot draw a picture of that size");
-    }
-}
-
 }  // namespace
 
 std::array<std::uint8_t, 3> Screenshot::At(int x, int y) const {
@@ -69,28 +56,15 @@ struct Offscreen::Parts {
     Context context;
     Renderer renderer;
     glm::ivec2 size{0};
-    gl::Framebuffer sampled, resolved;
-    gl::Renderbuffer sampledColor, sampledDepth, resolvedColor;
 };
 
 Offscreen::Offscreen() : parts_(std::make_unique<Parts>()) {}
 
 Offscreen::~Offscreen() = default;
 
-FrameStats Offscreen::Draw() {
-    Parts& parts = *parts_;
-    const glm::ivec2 size = Screen::Size();
-    if (size != parts.size) {
-        Attach(parts.sampled, GL_COLOR_ATTACHMENT0, parts.sampledColor, GL_RGBA8, samplesPerPixel, size);
-        Attach(parts.sampled, GL_DEPTH_ATTACHMENT, parts.sampledDepth, GL_DEPTH_COMPONENT24, samplesPerPixel, size);
-        Attach(parts.resolved, GL_COLOR_ATTACHMENT0, parts.resolvedColor, GL_RGBA8, 0, size);
-        parts.size = size;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, parts.sampled.Id());
-    const FrameStats stats = parts.renderer.Draw();
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, parts.resolved.Id());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+FrameStats Offscreen::Draw(NewShaders newShaders) {
+    parts_->size = Screen::Size();
+    const FrameStats stats = parts_->renderer.Draw(newShaders);
     glFinish();
     return stats;
 }
@@ -98,7 +72,6 @@ FrameStats Offscreen::Draw() {
 Screenshot Offscreen::Read() const {
     const glm::ivec2 size = parts_->size;
     std::vector<std::array<std::uint8_t, 4>> pixels(static_cast<std::size_t>(size.x) * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, parts_->resolved.Id());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 
     Screenshot shot{.width = size.x, .height = size.y, .rgb = {}};

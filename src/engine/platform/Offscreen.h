@@ -30,7 +30,7 @@ public:
     ~Offscreen();
 
     /// Returns when the picture is complete.
-    FrameStats Draw();
+    FrameStats Draw(NewShaders newShaders = NewShaders::All);
     /// The picture last drawn.
     Screenshot Read() const;
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputEvents.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 namespace {
@@ -57,18 +58,14 @@ Surface OpenSurface(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The window is only given finished pictures.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    for (const int samples : {4, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        Surface surface;
-        surface.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                              height,
-                                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (surface.window) surface.context.reset(SDL_GL_CreateContext(surface.window.get()));
-        if (surface.context) return surface;
-    }
+    Surface surface;
+    surface.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (surface.window) surface.context.reset(SDL_GL_CreateContext(surface.window.get()));
+    if (surface.context) return surface;
     throw std::runtime_error(std::string("the graphics driver does not offer OpenGL ES 3.0: ") + SDL_GetError());
 }
 
@@ -133,7 +130,10 @@ FrameStats Window::Draw() {
     const bool seen = !parts_->inBackground && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0;
     FrameStats stats;
     if (seen) {
-        stats = parts_->renderer.Draw();
+        stats = parts_->renderer.Draw(NewShaders::AsTimeAllows);
+        const glm::ivec2 size = Screen::Size();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::CopyColor(size.x, size.y);
         SDL_GL_SwapWindow(window);
     }
     std::this_thread::sleep_until(parts_->lastFrame +

@@ -11,6 +11,7 @@ namespace {
 constexpr GLint glyphTextureUnit = 1;
 constexpr GLuint firstInstanceAttribute = 4;
 constexpr GLuint instanceAttributeCount = sizeof(GpuInstance) / sizeof(Vec4);
+constexpr std::chrono::milliseconds compileTimePerFrame{20};
 
 template <class T>
 void Upload(GLenum target, const gl::Buffer& buffer, std::span<const T> items, GLenum usage) {
@@ -44,12 +45,24 @@ void BatchDrawer::Buffers::Fill(const Geometry& geometry, GLenum usage) const {
     Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, geometry.indices, usage);
 }
 
+void BatchDrawer::BeginFrame(NewShaders newShaders) {
+    newShaders_ = newShaders;
+    compilingSince_.reset();
+}
+
 void BatchDrawer::SetInstances(std::span<const GpuInstance> instances) {
     Upload(GL_ARRAY_BUFFER, instances_, instances, GL_STREAM_DRAW);
 }
 
 void BatchDrawer::ForgetDeadMeshes() {
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+bool BatchDrawer::MayDraw(const DrawState& state) {
+    if (newShaders_ == NewShaders::All || programs_.contains({state.shading, state.shape})) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (!compilingSince_) compilingSince_ = now;
+    return now - *compilingSince_ < compileTimePerFrame;
 }
 
 const gl::Program& BatchDrawer::ProgramFor(const DrawState& state) {
@@ -111,6 +124,10 @@ void BatchDrawer::BindInstances(int first) const {
 void BatchDrawer::Draw(std::span<const DrawList::Batch> batches, FrameStats& stats) {
     const DrawState* applied = nullptr;
     for (const DrawList::Batch& batch : batches) {
+        if (!MayDraw(batch.state)) {
+            stats.complete = false;
+            continue;
+        }
         if (!applied || *applied != batch.state) Apply(batch.state);
         applied = &batch.state;
         BindShape(batch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@ namespace engine {
 /// Turns the batches of a DrawList into draw calls. Shaders are compiled, and meshes uploaded, when first drawn.
 class BatchDrawer {
 public:
+    void BeginFrame(NewShaders newShaders);
     void SetInstances(std::span<const GpuInstance> instances);
     void Draw(std::span<const DrawList::Batch> batches, FrameStats& stats);
     /// Frees the buffers of meshes that no longer exist.
@@ -30,12 +32,16 @@ private:
         gl::Buffer indices;
     };
 
+    bool MayDraw(const DrawState& state);
     void Apply(const DrawState& state);
     const gl::Program& ProgramFor(const DrawState& state);
     void BindLettering();
     void BindShape(const DrawList::Batch& batch);
     void BindInstances(int first) const;
 
+    NewShaders newShaders_ = NewShaders::All;
+    /// When this frame first needed a new shader.
+    std::optional<std::chrono::steady_clock::time_point> compilingSince_;
     std::map<std::pair<Shading, SpriteShape>, gl::Program> programs_;
     std::map<std::weak_ptr<const Mesh>, Buffers, std::owner_less<>> meshes_;
     Buffers streamed_;

@@ -29,7 +29,7 @@ public:
     float farClip = 6000.0f;  ///< the sea and the sky are drawn beyond it
     Viewport viewport;
     float depth = 0.0f;  ///< a deeper camera is drawn later, over the others
-    std::uint32_t cullingMask = layer::world | layer::detail;
+    std::uint32_t cullingMask = layer::world | layer::detail | layer::outlined;
 
     /// Where the picture is seen from.
     Vec3 Eye() const;

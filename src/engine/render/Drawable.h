@@ -14,6 +14,7 @@ namespace layer {
 constexpr std::uint32_t world = 1u << 0;     ///< seen by every camera
 constexpr std::uint32_t detail = 1u << 1;    ///< scenery and small things that the inset views leave out
 constexpr std::uint32_t overhead = 1u << 2;  ///< outlines and symbols for a camera that looks straight down
+constexpr std::uint32_t outlined = 1u << 3;  ///< what such a camera leaves out, because an outline stands for it
 }  // namespace layer
 
 /// Something that cameras can see while it is enabled and its object is shown. Each kind does its work in `Collect`,

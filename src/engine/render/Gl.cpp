@@ -59,6 +59,10 @@ Texture MipmappedTexture(GLenum storage, GLenum channels, int width, int height,
     return texture;
 }
 
+void CopyColor(int width, int height) {
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void SetEnabled(GLenum capability, bool enabled) {
     if (enabled) {
         glEnable(capability);

@@ -29,6 +29,7 @@ private:
 using Buffer = Object<glGenBuffers, glDeleteBuffers>;
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 using Texture = Object<glGenTextures, glDeleteTextures>;
+using Sampler = Object<glGenSamplers, glDeleteSamplers>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 
@@ -54,6 +55,9 @@ void Attribute(GLuint location, GLint components, GLenum type, std::size_t strid
 
 /// A repeating texture of byte channels, left bound.
 Texture MipmappedTexture(GLenum storage, GLenum channels, int width, int height, const void* texels);
+
+/// From the framebuffer bound for reading to the one bound for drawing.
+void CopyColor(int width, int height);
 
 void SetEnabled(GLenum capability, bool enabled);
 

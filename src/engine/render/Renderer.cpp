@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/BatchDrawer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameTarget.h"
 #include "engine/render/SeaAndSky.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/Waves.h"
@@ -53,6 +54,9 @@ struct Renderer::Parts {
 
     gl::Texture waveTexture =
         gl::MipmappedTexture(GL_RGBA8, GL_RGBA, Waves::textureSize, Waves::textureSize, Waves::MakeTexture().data());
+    /// Reads the waves at the nearest level of detail. On what lies on the sea, the steps between levels do not show.
+    gl::Sampler quickFilter;
+    FrameTarget target;
     gl::Buffer uniforms;
     Waves waves;
     double wavesMovedAt = 0.0;
@@ -95,16 +99,23 @@ void Renderer::Parts::DrawView(const Camera& camera, FrameStats& stats) {
     drawer.SetInstances(list.Instances());
     drawer.Draw({batches.begin(), overSea}, stats);
     seaAndSky.Draw(camera, stats);
+    glBindSampler(0, quickFilter.Id());
     drawer.Draw({overSea, batches.end()}, stats);
+    glBindSampler(0, 0);
 }
 
-Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
+Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
+    glSamplerParameteri(parts_->quickFilter.Id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
 
 Renderer::~Renderer() = default;
 
-FrameStats Renderer::Draw() {
+FrameStats Renderer::Draw(NewShaders newShaders) {
     FrameStats stats;
+    const glm::ivec2 size = Screen::Size();
     parts_->widgets.Prepare();
+    parts_->target.BeginWorld(size);
+    parts_->drawer.BeginFrame(newShaders);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -119,8 +130,8 @@ FrameStats Renderer::Draw() {
     }
     for (const Camera* camera : cameras) parts_->DrawView(*camera, stats);
     parts_->drawer.ForgetDeadMeshes();
+    parts_->target.EndWorld();
 
-    const glm::ivec2 size = Screen::Size();
     stats.drawCalls += parts_->widgets.Draw(size.x, size.y);
     stats.triangles += parts_->widgets.Triangles();
     return stats;

@@ -58,8 +58,8 @@ Mat4 EndlessProjection(const Camera& camera) {
 }
 
 SeaAndSky::SeaAndSky()
-    : sky_({shaders::horizonVertex}, {shaders::common, shaders::skyFragment}),
-      sea_({shaders::horizonVertex}, {shaders::common, shaders::seaFragment}) {
+    : sky_({shaders::common, shaders::horizonVertex}, {shaders::common, shaders::skyFragment}),
+      sea_({shaders::common, shaders::horizonVertex}, {shaders::common, shaders::seaFragment}) {
     glBindVertexArray(layout_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, corners_.Id());
     gl::Attribute(0, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
