@@ -49,6 +49,9 @@ out vec4 color;
 out vec3 world;
 out vec2 uv;
 out vec3 extra;
+// These spare each pixel the fetching of uniforms.
+out vec3 fromEye;
+out vec4 waveUv;  // in the first two layers of waves
 #ifdef SAIL
 out float flutter;
 #endif
@@ -110,6 +113,13 @@ void main() {
 #elif defined(SHALLOWS) || defined(GUST) || defined(SHADOW)
     extra = vec3(settings.y);
 #endif
+
+    fromEye = world - eye;
+    waveUv = vec4(waveCoordinates(0, world.xz), waveCoordinates(1, world.xz));
+#ifdef REFLECTION
+    // Where the line of sight crosses the surface, times -fromEye.y.
+    waveUv = waveUv * eye.y - vec4(waveCoordinates(0, eye.xz), waveCoordinates(1, eye.xz)) * world.y;
+#endif
 }
 )glsl";
 
@@ -119,6 +129,8 @@ in vec4 color;
 in vec3 world;
 in vec2 uv;
 in vec3 extra;
+in vec3 fromEye;
+in vec4 waveUv;
 #ifdef SAIL
 in float flutter;
 #endif
@@ -153,8 +165,8 @@ float sunk() { return saturate(-0.42 * world.y - 0.05); }
 
 // The sea's colour matters less where it is seen at a glance and mirrors the sky, and in the haze.
 float bodyOfWater() {
-    float range = distance(eye, world);
-    return (0.62 + 0.38 * saturate(3.0 * eye.y / range)) * (1.0 - haze(range));
+    float range = length(fromEye);
+    return (0.62 + 0.38 * saturate(-3.0 * fromEye.y / range)) * (1.0 - haze(range));
 }
 
 void main() {
@@ -176,7 +188,7 @@ void main() {
 
 #elif defined(SAIL)
     vec3 facing = normalize(gl_FrontFacing ? extra : -extra);
-    vec3 toEye = normalize(eye - world);
+    vec3 toEye = -normalize(fromEye);
     float sunlit = dot(facing, sun);
     // Cloth glows warm whichever side the sun is on, and takes the sky's blue as it turns, which shows its curve.
     float turned = facing.x * toEye.z - facing.z * toEye.x;
@@ -192,8 +204,8 @@ void main() {
     result.a *= mix(0.96, 1.0, doubled) * (1.0 - (world.y < 0.0 ? 0.55 + 0.45 * sunk() : 0.0));
 
 #elif defined(SHALLOWS)
-    vec4 ripples = texture(waves, waveCoordinates(1, world.xz));
-    float wavelets = texture(waves, waveCoordinates(0, world.xz)).a;
+    vec4 ripples = texture(waves, waveUv.zw);
+    float wavelets = texture(waves, waveUv.xy).a;
     float shoal = color.a;
     // The waves gather the sunlight into a bright net on the bottom.
     float net = saturate(1.0 - 14.0 * abs(wavelets + ripples.a - 1.12));
@@ -203,20 +215,19 @@ void main() {
     result = mix(result, vec4(1.0, 1.0, 1.0, 0.85), surf);
 
 #elif defined(GUST)
-    vec4 ruffle = texture(waves, waveCoordinates(0, world.xz) * 2.0);
-    float ragged = texture(waves, waveCoordinates(1, world.xz) * 0.5).b;
+    vec4 ruffle = texture(waves, waveUv.xy * 2.0);
+    float ragged = texture(waves, waveUv.zw * 0.5).b;
     vec2 fromCentre = uv * 2.0 - 1.0;
     float within = saturate(1.0 - dot(fromCentre, fromCentre));
     result.rgb = mix(vec3(0.01, 0.15, 0.33), vec3(0.22, 0.46, 0.68), smoothstep(0.52, 0.85, ruffle.g));
-    result.a *= 0.55 * smoothstep(0.0, 0.75, within * (1.8 * ragged + 0.6 * ruffle.b - 0.1)) * (1.0 - haze(distance(eye, world)));
+    result.a *= 0.55 * smoothstep(0.0, 0.75, within * (1.8 * ragged + 0.6 * ruffle.b - 0.1)) * (1.0 - haze(length(fromEye)));
 
 #elif defined(REFLECTION)
     // Only the facets that lie nearly level mirror the object, and ever fewer of them further from its foot.
-    vec3 view = world - eye;
-    vec2 place = eye.xz + view.xz * (eye.y / max(-view.y, 1e-3));
-    vec2 slope = texture(waves, waveCoordinates(0, place)).rg + texture(waves, waveCoordinates(1, place)).rg - 1.0;
+    vec4 place = waveUv / max(-fromEye.y, 1e-3);
+    vec2 slope = texture(waves, place.xy).rg + texture(waves, place.zw).rg - 1.0;
     float level = smoothstep(0.0, 0.22, 0.5 / (1.0 - 0.2 * world.y) - length(slope));
-    result.a = level * mix(0.62, 0.2, saturate(-1.5 * normalize(view).y)) * saturate(-12.0 * world.y) / (1.0 - 0.06 * world.y);
+    result.a = level * mix(0.62, 0.2, saturate(-1.5 * normalize(fromEye).y)) * saturate(-12.0 * world.y) / (1.0 - 0.06 * world.y);
 
 #elif defined(SHADOW)
     vec2 fromCentre = uv * 2.0 - 1.0;
@@ -240,7 +251,7 @@ void main() {
     // The lee side of each crest is bright with the sky.
     result.rgb = mix(vec3(0.80, 0.95, 1.0), 0.7 * result.rgb + 0.3 * deepWater, saturate(crests(uv)));
     // Right under the camera they would be as large as the boat.
-    result.a *= mix(0.25, 1.0, smoothstep(5.0, 14.0, distance(eye, world)));
+    result.a *= mix(0.25, 1.0, smoothstep(5.0, 14.0, length(fromEye)));
 #endif
 #ifdef CHEQUER
     result.rgb *= mix(0.08, 1.0, inside(sin(uv.x * 6.2832) * sin(uv.y * 6.2832)));

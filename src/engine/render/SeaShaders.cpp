@@ -63,6 +63,7 @@ void main() {
 // `target` is the direction of view.
 const std::string_view skyFragment = R"glsl(
 in vec4 target;
+flat in vec4 weather;
 out vec4 pixel;
 
 void main() {
@@ -70,7 +71,7 @@ void main() {
     float height = max(view.y, 0.0);
     vec3 color = skyColor(height);
 
-    float towardsSun = saturate(dot(view, sun));
+    float towardsSun = saturate(dot(view, weather.xyz));
     float glow = towardsSun * towardsSun;
     glow *= glow;
     glow *= glow;

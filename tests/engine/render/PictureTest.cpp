@@ -65,6 +65,20 @@ TEST_F(PictureTest, TheSeaMirrorsAGlossyHullButNotAMattOne) {
     EXPECT_LT(ColorOf(image).b, bareWater.b - 20);
 }
 
+TEST_F(PictureTest, WhatWaitsForItsShaderAppearsWithinAFrameForEach) {
+    const Material materials[] = {Material::Lit(red), Material::Unlit(red), Material::Decal(red), Material::Shadow()};
+    float x = -6;
+    for (const Material& material : materials) AddMesh(At({x += 3, 1, 15}), Cube(), material);
+
+    FrameStats stats{.complete = false};
+    for (std::size_t frame = 0; frame < std::size(materials) && !stats.complete; ++frame) {
+        stats = screen.Draw(NewShaders::AsTimeAllows);
+    }
+    ASSERT_TRUE(stats.complete);
+    const Screenshot patient = screen.Read();
+    EXPECT_TRUE(patient.rgb == Shoot().rgb);
+}
+
 TEST_F(PictureTest, MirroredObjectsShowTheirFronts) {
     GameObject& wall = At({0, 5, 10});
     MeshBuilder builder;
