@@ -12,7 +12,7 @@
 namespace bench {
 namespace {
 
-/// Every frame of the race is run, and one in this many drawn and timed, so that the case takes under a minute.
+/// Every frame of the race is run, and one in this many drawn and timed, to keep the case short.
 constexpr int framesPerSample = 10;
 
 double WallMs() {
@@ -43,7 +43,7 @@ services::Table Frame() {
     Race race;
     const auto draw = [&screen] { return screen.Draw(engine::NewShaders::AsTimeAllows); };
     bool complete = draw().complete;
-    const double startMs = WallMs() - launchedAt;
+    const double startMs = WallMs() - launchedAt, startCpuMs = CpuMs();
     while (!complete) complete = draw().complete;
     const double completeMs = WallMs() - launchedAt;
 
@@ -74,6 +74,7 @@ services::Table Frame() {
             {"triangles", most.triangles},
             {"peakMb", PeakMb()},
             {"startMs", startMs},
+            {"startCpuMs", startCpuMs},
             {"completeMs", completeMs}};
 }
 
