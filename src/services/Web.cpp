@@ -70,6 +70,7 @@ void Web::LookUpOwnAddresses(engine::Component* owner, std::function<void(const 
 }
 
 bool Web::IsReachable() {
+    if (const auto& isOnline = engine::Engine::Current().isOnline) return isOnline();
     const std::optional<ServerAddress>& server = NetworkSession::Current().Servers().main;
     return !server || server->IsLoopback() || engine::Application::IsNetworkReachable();
 }

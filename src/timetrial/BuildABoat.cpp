@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/boat/BoatManagerTT.h"
+#include "sailing/contact/ContactTags.h"
 
 namespace Kestrane::sail {
 
@@ -30,6 +31,11 @@ void BuildDisplayBoat(GameObject& boat) {
     AddStrippedModel(
         onBoard, "Boat-Type2-OnBoard",
         {"WindIndicatorDP", "WindIndicatorDS", "Rudder", "Centreboard", "Sailor", "Rig", "HullColliders", "Hull/High"});
+    // A rival, not another player: it is solid only where the trial says so.
+    if (GameObject* body = onBoard.FindChild("Boat-Type2-OnBoard/HullBody")) {
+        body->SetTag(tag::ghost);
+        body->SetParent(&boat);
+    }
     onBoard.AddChild("Empty");  // Takes the boom angle in place of a mainsail.
 
     boat.AddChild("camTarget");

@@ -25,15 +25,19 @@ void ShowChild(GameObject& parent, std::string_view name, bool show) {
 
 }  // namespace
 
-void OtherBoat::AdoptMotorBoat(GameObject& copy) {
+void OtherBoat::Adopt(GameObject& copy) {
     object = copy;
     onBoard_ = copy.FindChild("OnBoardAll");
+    body_ = copy.FindChild("HullBody");
+}
+
+void OtherBoat::AdoptMotorBoat(GameObject& copy) {
+    Adopt(copy);
     mainsail_ = copy.FindChild("OnBoardAll/Empty");
 }
 
 void OtherBoat::AdoptSailingBoat(GameObject& copy, int number, Color colour, bool solid) {
-    object = copy;
-    onBoard_ = copy.FindChild("OnBoardAll");
+    Adopt(copy);
     const GameObject* model = onBoard_ ? onBoard_->Child(0) : nullptr;
     mainsail_ = model ? model->FindChild("Rig/MainsailMastBoom") : nullptr;
     if (!mainsail_) return;
@@ -80,6 +84,8 @@ void OtherBoat::Ease(float t) {
     const auto eased = [&](float PathSample::*angle) { return Lerp(previous_.*angle, current_.*angle, t); };
     object->SetLocalPosition(Lerp(previous_.position, current_.position, t));
     object->SetLocalEuler({0, eased(&PathSample::heading), 0});
+    // A sunk or parked boat cannot be seen, so it must not be hit.
+    if (body_) body_->SetActive(current_.position.y > sunkHeight);
     if (onBoard_) {
         onBoard_->SetLocalEuler(
             {eased(&PathSample::pitch) - attitudeOffset, 0, eased(&PathSample::heel) - attitudeOffset});

@@ -28,8 +28,10 @@ public:
     void Ease(float t);
 
 private:
+    void Adopt(GameObject& copy);
     bool HasSample(int second) const { return second >= 0 && static_cast<std::size_t>(second) < path.size(); }
 
+    ObjectHandle body_;      // What the own boat runs into.
     ObjectHandle onBoard_;   // Carries pitch and heel.
     ObjectHandle mainsail_;  // Turned by the boom angle.
     PathSample current_;

@@ -61,10 +61,6 @@ void TTCreateUpdate::Say(std::string_view message) {
     txtSystemMessage->SetText(ui::EscapeRichText(message));
 }
 
-void TTCreateUpdate::Announce(const std::string& line) const {
-    GetComponent<GameManager>()->UpdateLeftText(line, false, false, false);
-}
-
 void TTCreateUpdate::TakeId(ui::TextInput& input) {
     tTID = engine::ToUpper(input.Text());
     input.SetTextWithoutNotify(tTID);
@@ -173,7 +169,7 @@ void TTCreateUpdate::WriteToDatabase(const Creation& trial) {
             Say(trial->id + (taken ? " already exists" : " could not be created"));
             return;
         }
-        Announce(" *** Time trial new  Written");
+        GetComponent<GameManager>()->Announce(" *** Time trial new  Written");
         Say("Created new " + trial->id);
         GetComponent<DisplayController>()->ShowTTPanCreateUpdate(false);
         if (trial->pathSource.empty()) {
@@ -204,7 +200,8 @@ void TTCreateUpdate::WriteNewOtherPaths(const Creation& trial, int slot) {
 
     const services::Path path = trialdocs::ReferencePath(trialdocs::PathId(trial->id, slot));
     Documents::Set(this, path, std::move(record), [this, trial, slot](const Status& status) {
-        Announce((status.Ok() ? " *** Time trial Written " : " *** Time trial NOT saved: path ") + NumberText(slot));
+        GetComponent<GameManager>()->Announce(
+            (status.Ok() ? " *** Time trial Written " : " *** Time trial NOT saved: path ") + NumberText(slot));
         if (slot < otherBoatCount) WriteNewOtherPaths(trial, slot + 1);
     });
 }

@@ -46,7 +46,6 @@ private:
 
     ui::TextInput& Input(std::string_view field) const;
     void Say(std::string_view message);
-    void Announce(const std::string& line) const;
     void TakeId(ui::TextInput& input);
     void FillInputs(const services::Table& document);
     void NamePaths();

@@ -122,7 +122,6 @@ public:
 private:
     GameManager& Hub() const;
     DisplayController& Display() const;
-    void Announce(const std::string& line) const;
     /// Whether the load with that number is still the one that the player waits for.
     bool IsAwaited(unsigned load) const;
 

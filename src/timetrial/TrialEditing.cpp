@@ -150,7 +150,7 @@ void TimeTrial::TTDelSelectedObject() {
 }
 
 void TimeTrial::UploadObjLists() {
-    Announce(" *** start saving objects");
+    Hub().Announce(" *** start saving objects");
     objectStrings = WriteObjectStrings(objects);
     GetComponent<FirebaseUpdates>()->UpdateTTObjects();
 }

@@ -55,18 +55,13 @@ DisplayController& TimeTrial::Display() const {
     return *GetComponent<DisplayController>();
 }
 
-void TimeTrial::Announce(const std::string& line) const {
-    Hub().UpdateLeftText(line, false, false, false);
-}
-
 bool TimeTrial::IsAwaited(unsigned load) const {
     return load == load_ && Hub().mode == Activity::TimeTrial;
 }
 
 void TimeTrial::SetupExistingTrial(const std::string& TTIdToUse) {
     ResetTTObjects();
-    Display().showPointerTTRepeatNext = false;
-    SetActive(Display().goPointerTTRepeatNext, false);
+    Display().PointAtRepeatNext(false);
     Display().ShowTTControls(true, true);
 
     tTID = TTIdToUse;
@@ -105,8 +100,8 @@ void TimeTrial::OnTrialDocument(const services::Snapshot& document) {
     }
     SetActive(goWaiting, false);
     Hub().ShowOnlyTopRow(Hub().goTopRowTT);
-    Announce("Time trial " + ui::EscapeRichText(tTID) +
-             (document.Missing() ? " was not found" : " could not be loaded"));
+    Hub().Announce("Time trial " + ui::EscapeRichText(tTID) +
+                   (document.Missing() ? " was not found" : " could not be loaded"));
 }
 
 void TimeTrial::ReadSettings() {

@@ -46,7 +46,7 @@ void TimeTrial::BuildPathStrings() {
 }
 
 void TimeTrial::SavePathWay() {
-    Announce(" *** start saving data");
+    Hub().Announce(" *** start saving data");
     BuildPathStrings();
     pathNumToSave = NumberText(DropToSave->Value() + 1);
     GetComponent<FirebaseUpdates>()->NewPositionRecord();

@@ -41,7 +41,7 @@ void TimeTrial::FixedUpdate() {
 void TimeTrial::AimOtherBoats() {
     smoothTT = 0;
     for (OtherBoat& boat : otherBoats) {
-        if (boat.object && !boat.AimAt(intTClock)) Announce("*** Other Boat Sunk! *** ");
+        if (boat.object && !boat.AimAt(intTClock)) Hub().Announce("*** Other Boat Sunk! *** ");
     }
 }
 
@@ -127,7 +127,7 @@ void TimeTrial::ActionForward() {
     intTClock += jumpSeconds;
     if (intTClock > static_cast<int>(longest)) {
         intTClock = static_cast<int>(longest);
-        Announce(" *** Max Path reached *** ");
+        Hub().Announce(" *** Max Path reached *** ");
     }
     JumpToPosition();
 }
@@ -143,7 +143,7 @@ void TimeTrial::JumpToPosition() {
         myBoat->SetLocalEuler({0, myPath[intTClock].heading, 0});
     }
     for (OtherBoat& boat : otherBoats) {
-        if (boat.object && !boat.JumpTo(intTClock)) Announce(" *** No valid data *** ");
+        if (boat.object && !boat.JumpTo(intTClock)) Hub().Announce(" *** No valid data *** ");
     }
 }
 
@@ -151,7 +151,7 @@ void TimeTrial::TTGateContact(std::string_view gateNumber) {
     const std::optional<int> number = ParseInt(gateNumber);
     if (!number || *number <= passedGateNumber) return;
     passedGateNumber = *number;
-    Announce("Congrats passed gate: ");
+    Hub().Announce("Congrats passed gate: ");
 }
 
 }  // namespace Kestrane::sail

@@ -63,6 +63,13 @@ TEST_F(FrontOnServerTest, TheLauncherSaysThatTheServerIsDownAndLeavesAWayBack) {
     game->Tap("ButPlay");
     game->Tap("ButPlay");
     EXPECT_TRUE(Says("the server could not be reached", 30));
+    EXPECT_TRUE(game->CanTap("ButBack"));
+
+    game->Tap("ButChooseAgain");
+    EXPECT_TRUE(game->WaitUntil([&] { return game->CanTap("ButSailWithFriends"); }));
+    game->Tap("ButSailPublic");
+    EXPECT_TRUE(Says("Please wait while we connect", 1));
+    EXPECT_FALSE(game->CanTap("ButChooseAgain"));
     game->Tap("ButBack");
     EXPECT_TRUE(game->WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::welcome; }));
 }

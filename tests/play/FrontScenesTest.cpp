@@ -160,6 +160,39 @@ TEST_F(FrontScenesTest, TheNewsFollowsTheDocuments) {
     EXPECT_TRUE(game->CanTap("ButPlay"));
 }
 
+TEST_F(FrontScenesTest, TheLauncherOffersAnUpgradeWhenThereIsOne) {
+    Start();
+    OpenFriendsPanel();
+    EXPECT_FALSE(game->CanTap("ButUpgrade"));
+
+    database.Update(newsDocument, {{"flVerCurrentAnd", 9}});
+    game->Tap("ButBack");
+    OpenFriendsPanel();
+    game->Tap("ButUpgrade");
+    EXPECT_THAT(opened, ElementsAre("https://store.test"));
+}
+
+TEST_F(FrontScenesTest, ADeviceWithoutANetworkChecksAgainAndMayPlayAnyway) {
+    bool online = false;
+    Start();
+    game->GetEngine().isOnline = [&] { return online; };
+    OpenNews();
+    game->Tap("ButCheckInternet");
+    EXPECT_TRUE(game->Shows("Accessing your internet"));
+    game->Wait(5.1f);
+    EXPECT_TRUE(game->Shows("Try playing anyway"));
+    EXPECT_TRUE(game->CanTap("ButPlay"));
+
+    game->Tap("ButBack");
+    OpenNews();
+    game->Tap("ButCheckInternet");
+    online = true;
+    database.Update(newsDocument, {{"newsAnd", "Back on the air"}});
+    game->Wait(5.1f);
+    EXPECT_TRUE(Says("Back on the air"));
+    EXPECT_FALSE(game->Shows("internet"));
+}
+
 TEST_F(FrontScenesTest, ASearchForSailorsComesBackWhenNobodyIsOut) {
     Start();
     OpenNews();

@@ -252,11 +252,15 @@ TEST_F(Lessons, TheTrainingAreaIsBackAfterARace) {
 
 TEST_F(Lessons, LeavingAtAnyMomentLeavesNoPanelAndNoHeldBoat) {
     for (const int step : {1, 16, 21, 29}) {
-        for (const char* activity : {"GoMenuExplore", "GoMenuRace"}) {
-            SCOPED_TRACE(fmt::format("step {}, {}", step, activity));
+        for (const std::string_view way : {"GoMenuExplore", "GoMenuRace", "TogBoatRIB"}) {
+            SCOPED_TRACE(fmt::format("step {}, {}", step, way));
             OpenLesson(step);
-            game->Tap("ButGoMenu");
-            game->Tap(activity);
+            if (way.starts_with("GoMenu")) {
+                game->Tap("ButGoMenu");
+                game->Tap(way);
+            } else {
+                game->Press(way);
+            }
             EXPECT_TRUE(
                 game->WaitUntil([] { return Boat().allowMove && Boat().allowRotate && !Boat().onMooring; }, 30));
             game->Wait(3);

@@ -220,6 +220,35 @@ TEST_F(TimeTrials, OddDocumentsStillReachTheStart) {
     }
 }
 
+TEST_F(TimeTrials, RivalsOfEveryKindAreSolidOnlyWhereTheTrialSaysSo) {
+    for (const char* type : {"Dinghy", "SuperYacht", "RIB"}) {
+        for (const bool solid : {false, true}) {
+            SCOPED_TRACE(testing::Message() << type << (solid ? ", solid" : ", ghost"));
+            StartOnWater();
+            StoreVariant("S", {{"TTBoatType", type}, {"colideOnTTOther", solid ? "yes" : "0"}, {"TTPathsInUse", "1"}});
+            Load("S");
+            game->Wait(1);
+            Hub().myBoatInstance->SetPosition(Trial().otherBoats[0].object->Position());
+            game->Wait(0.2f);
+            EXPECT_EQ(Feed().find("keep clear") != std::string::npos, solid);
+            EXPECT_THAT(Feed(), Not(HasSubstr("public mode"))) << "a rival is no other player's boat";
+        }
+    }
+}
+
+TEST_F(TimeTrials, TheParkedBoatsOfAResultReplayAreNeverInTheWay) {
+    StartOnWater();
+    StoreVariant("1", {{"colideOnTTOther", "1"}});
+    Pilot().Open("1");
+    FinishAfter(1.5f);
+    game->Tap("ButFinishLineAllResults");
+    game->Tap("ButTablePathPushed");
+    Pilot().AwaitStart();
+    game->Tap("ButTTPlay");
+    game->Wait(1.5f);
+    EXPECT_THAT(Feed(), Not(HasSubstr("keep clear")));
+}
+
 TEST_F(TimeTrials, AMissingTrialSaysSoAndLateAnswersAreDropped) {
     StartOnWater();
     auto& selection = Hub().Partner<TTSelection>();

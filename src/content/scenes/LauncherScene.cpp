@@ -6,11 +6,13 @@
 #include "content/ui/Palette.h"
 #include "game/hub/SetPrefs.h"
 #include "game/training/HelpSteps.h"
+#include "online/front/NewsDocument.h"
 #include "online/launcher/BWFTarsel.h"
 #include "online/launcher/LauncherT.h"
 #include "online/launcher/PlayerNameInput.h"
 #include "online/launcher/VersionRequest.h"
 #include "online/player/FirebaseUpdateUser.h"
+#include "online/player/FirebaseUsers.h"
 #include "online/player/NameRegistry.h"
 
 namespace content {
@@ -57,6 +59,8 @@ void BuildConnectionPanel(const FrontScreen& screen, LauncherT& launcher) {
     launcher.connectionPanel = card;
     launcher.goConnecting = kit::Spinner(card, "Connecting");
     launcher.connectionText = kit::Text(card, "ConnectionText", "").FillWidth();
+    launcher.goChooseAgain =
+        kit::Button(card, "ButChooseAgain", "Try again", Icon::Replay, BIND(launcher, ButChooseAgain)).Hidden();
 }
 
 }  // namespace
@@ -81,14 +85,18 @@ void BuildLauncherScene() {
         MainButton(card, "ButSailWithFriends", "Sail with friends", Icon::Groups, BIND(launcher, ButShowFriendsPan));
     help.goSailingBut = kit::Button(card, "ButSailPublic", "Join the public harbour instead", Icon::Public,
                                     BIND(launcher, ButGoSailingRandom), Tone::Soft);
-    scripts.AddComponent<VersionRequest>().goSailingAny = help.goSailingBut;
+    scripts.AddComponent<VersionRequest>().goSailingAny = launcher.welcomePanel;
     help.goRegion = launcher.goRegionSel;
     help.goFriendsBut = launcher.goSailingFriends;
     BuildConnectionPanel(screen, launcher);
 
     BuildSceneSounds();
     BuildLauncherHelp(screen.canvas, help);
+    launcher.helpPanel = help.helpPanel;
     auto& settings = BuildSettingsPanel(scripts, screen.canvas, false);
+    if (NewsDocument::AppIsOlderThan(FirebaseUsers::flVerCurrent)) {
+        screen.AddTool("ButUpgrade", "Upgrade", Icon::Download, BIND(launcher, ButUpgrade));
+    }
     help.goSettings = screen.AddTool("ButSettings", "Settings", Icon::Settings, BIND(settings, ButSettings));
     launcher.goLeaveButton = screen.AddTool("ButBack", "Back", Icon::ArrowBack, BIND(launcher, CloseBut));
 }

@@ -102,6 +102,8 @@ public:
 
     /// How links are opened. The window sets it; without one, links go nowhere.
     std::function<void(const std::string& url)> openUrl;
+    /// Whether the device is online. Without one, the system's network interfaces tell.
+    std::function<bool()> isOnline;
 
 private:
     System& Adopt(TypeId type, std::unique_ptr<System> system);

@@ -152,6 +152,11 @@ void DisplayController::ShowHelperPointers(bool overrideBools, bool overrideValu
     show(goPointerMainsheet, showPointerMainsheet);
 }
 
+void DisplayController::PointAtRepeatNext(bool show) {
+    showPointerTTRepeatNext = show;
+    SetActive(goPointerTTRepeatNext, show);
+}
+
 void DisplayController::ShowJoyBoatControlOverrides() {
     for (const ControlDisplay& control : controls) SetActive(control.group, control.showJoy);
 }

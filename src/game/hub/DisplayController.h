@@ -92,6 +92,8 @@ public:
     void ShowChatTextDisplay(bool show);
     /// With `overrideBools` every hint hand takes `overrideValue`; otherwise each follows its flag.
     void ShowHelperPointers(bool overrideBools, bool overrideValue);
+    /// The hand at a trial's restart button, and its flag.
+    void PointAtRepeatNext(bool show);
 
     /// Applies each control's `showJoy` to its group.
     void ShowJoyBoatControlOverrides();

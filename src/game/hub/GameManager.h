@@ -203,6 +203,8 @@ public:
     // The feed, the chat display and the coach (HubMessages.cpp)
     /// Appends a line to the feed, unless it repeats the last one. Without `colorEmbeded` it is shown in black.
     void UpdateLeftText(const std::string& inText, bool clearAll, bool colorEmbeded, bool delayHints);
+    /// The usual case: one more line, in black.
+    void Announce(const std::string& line) { UpdateLeftText(line, false, false, false); }
     /// A line under the own nickname, as the feed and the chat show it. Neither name nor text can act as markup.
     std::string LineFromMe(std::string_view text) const;
     void SendLeftTextToAll(std::string_view textToSend);

@@ -21,11 +21,6 @@ namespace {
 // Sailor reach, least boat speed and wind limits without any help.
 constexpr int hardestGrade = 3;
 
-void PointAtRepeatNext(DisplayController& display, bool show) {
-    display.showPointerTTRepeatNext = show;
-    SetActive(display.goPointerTTRepeatNext, show);
-}
-
 }  // namespace
 
 void GameManager::ButTTOpenSelection() {
@@ -96,13 +91,13 @@ void GameManager::ButTTPlay() {
     SetActive(goTTPlay, false);
     display.ShowTTResults(false);
     display.ShowTTDescription(false);
-    PointAtRepeatNext(display, false);
+    display.PointAtRepeatNext(false);
 }
 
 void GameManager::ButTTPause() {
     Partner<TimeTrial>().ActionPause();
     auto& display = Partner<DisplayController>();
-    PointAtRepeatNext(display, true);
+    display.PointAtRepeatNext(true);
     display.ShowTTControls(true, true);
     SetActive(goTTPlay, true);
     display.ShowTTResults(false);
@@ -142,12 +137,12 @@ void GameManager::CrossedFinishLine() {
         "Results: \n You: {} Secs \nPrev Best: {}{} \nBoat1: {} \nBoat2: {} \nBoat3: {}",
         NumberText(funcAngVec::Rounded(trial.tTClock)), NumberText(flTtBestScore), isBest ? " Yippee" : " Try again",
         trial.otherBoats[0].path.size(), trial.otherBoats[1].path.size(), trial.otherBoats[2].path.size()));
-    PointAtRepeatNext(display, true);
+    display.PointAtRepeatNext(true);
     display.ShowTTResults(true);
 }
 
 void GameManager::ButFinishLineAllResults() {
-    PointAtRepeatNext(Partner<DisplayController>(), false);
+    Partner<DisplayController>().PointAtRepeatNext(false);
     ButTTCloseResults();
     Partner<TTSelection>().ShowWinnersThisTT(Partner<TimeTrial>().tTID);
 }

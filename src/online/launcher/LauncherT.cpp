@@ -8,6 +8,7 @@
 #include "game/UsageEvents.h"
 #include "online/front/FrontScenes.h"
 #include "online/front/NewsScene.h"
+#include "online/launcher/VersionRequest.h"
 #include "online/player/FirebaseUsers.h"
 #include "online/player/TypedText.h"
 
@@ -145,6 +146,7 @@ void LauncherT::ButGoSailingFriends() {
 void LauncherT::Connect() {
     SetActive(welcomePanel, false);
     SetActive(helpPanel, false);
+    SetActive(goChooseAgain, false);
     if (FirebaseUsers::usr_Status != FirebaseUsers::goodStatus) {
         return ShowFailure("Sorry we are unable to connect you at this time, please contact Orvela");
     }
@@ -223,8 +225,12 @@ void LauncherT::LoadSailingScene() {
 }
 
 void LauncherT::OnDisconnected(DisconnectCause cause) {
-    if (cause == DisconnectCause::Unreachable) return ShowFailure("Sorry, the server could not be reached");
-    if (cause == DisconnectCause::Refused) return ShowFailure("Sorry, the server refused the connection");
+    if (cause == DisconnectCause::Unreachable || cause == DisconnectCause::Refused) {
+        ShowFailure(cause == DisconnectCause::Refused ? "Sorry, the server refused the connection"
+                                                      : "Sorry, the server could not be reached");
+        SetActive(goChooseAgain, true);
+        return;
+    }
     SetActive(welcomePanel, true);
     SetActive(connectionPanel, false);
     LeaveGame();
@@ -235,6 +241,13 @@ void LauncherT::CloseBut() {
     // This also gives up a connection that is still being made.
     Network::Disconnect();
     if (!connected) LeaveGame();
+}
+
+void LauncherT::ButChooseAgain() {
+    SetActive(connectionPanel, false);
+    // The friends panel may name another room than the one last asked for, so it is opened afresh.
+    ShowFriendsBut(false);
+    GetComponent<VersionRequest>()->ShowGoPlayButtons(true);
 }
 
 void LauncherT::LeaveGame() {

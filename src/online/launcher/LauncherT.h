@@ -34,7 +34,8 @@ public:
 
     ObjectHandle welcomePanel, connectionPanel, helpPanel;
     Handle<ui::Label> connectionText;
-    ObjectHandle goConnecting;  // shows that the connection panel is still waiting
+    ObjectHandle goConnecting;   // shows that the connection panel is still waiting
+    ObjectHandle goChooseAgain;  // offered when no connection came about
     ObjectHandle goLeaveButton;
     ObjectHandle goSailingFriends;
     Handle<ui::Label> goMessage;
@@ -60,6 +61,8 @@ public:
     void SelRegionChanged();
     /// Back to the welcome scene.
     void CloseBut();
+    /// From a failed connection back to the choice of room.
+    void ButChooseAgain();
     void ButUpgrade();
 
     void ShowFriendsBut(bool showBut);

@@ -7,7 +7,7 @@ namespace Kestrane::sail {
 /// Offers the launcher's play buttons on request. Sits beside `LauncherT`.
 class VersionRequest : public Component {
 public:
-    ObjectHandle goSailingAny;
+    ObjectHandle goSailingAny;  // holds the ways to go sailing
 
     /// False does nothing.
     void ShowGoPlayButtons(bool show);

@@ -103,7 +103,7 @@ void FirebaseUpdates::UpdatePathInfo() {
 void FirebaseUpdates::UpdateTTObjects() {
     TimeTrial& trial = *GetComponent<TimeTrial>();
     if (trial.objectStrings.Text("stStrNameOb").empty()) {
-        Announce(" *** Time trial Objects NOT updated");
+        GetComponent<GameManager>()->Announce(" *** Time trial Objects NOT updated");
         return trial.ResetTTObjects();
     }
     Documents::Update(this, trialdocs::Trial(trial.tTID), Stamped(trial.objectStrings), [this](const Status& status) {
@@ -120,11 +120,7 @@ bool FirebaseUpdates::ReadyFor(std::string_view what) const {
 
 void FirebaseUpdates::Report(const Status& status, const std::string& success, const std::string& failure) const {
     if (!status.Ok()) Log::Warning("{}: {}", failure, status.reason);
-    Announce(status.Ok() ? success : failure);
-}
-
-void FirebaseUpdates::Announce(const std::string& line) const {
-    GetComponent<GameManager>()->UpdateLeftText(line, false, false, false);
+    GetComponent<GameManager>()->Announce(status.Ok() ? success : failure);
 }
 
 }  // namespace Kestrane::sail

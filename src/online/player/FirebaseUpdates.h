@@ -34,7 +34,6 @@ public:
 private:
     bool ReadyFor(std::string_view what) const;
     void Report(const services::Status& status, const std::string& success, const std::string& failure) const;
-    void Announce(const std::string& line) const;
 };
 
 }  // namespace Kestrane::sail

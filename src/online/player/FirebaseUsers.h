@@ -105,6 +105,8 @@ private:
     // Signing in.
     void GetUsr_Unique();
     void LoadUser();
+    /// Reads a document that sign-in cannot go on without. `then` runs only when the read succeeded.
+    void Fetch(const services::Path& address, const std::function<void(const services::Snapshot&)>& then);
     void CheckVersion();
     void SearchRecord();
     void SearchOldRecord();

@@ -104,51 +104,54 @@ void FirebaseUsers::LoadUser() {
     firebaseUserCheckComplete = false;
     GetUsr_Unique();
     ActiveRow().nameInput->SetTextWithoutNotify("Wait");
-    Documents::CheckReady(this, WhileChosen([this](const Status& status) {
-                              if (!status.Ok()) {
-                                  Log::Warning("The database is not available: {}", status.reason);
-                                  return ReportUnreachable();
-                              }
-                              firebaseGoodToGo = true;
-                              CheckVersion();
-                          }));
+    const auto checked = [this](const Status& status) {
+        if (!status.Ok()) {
+            Log::Warning("The database is not available: {}", status.reason);
+            return ReportUnreachable();
+        }
+        firebaseGoodToGo = true;
+        CheckVersion();
+    };
+    Documents::CheckReady(this, WhileChosen(checked));
+}
+
+// A failed read never counts as "not found": the full write would replace the player's record.
+void FirebaseUsers::Fetch(const services::Path& address, const std::function<void(const Snapshot&)>& then) {
+    const auto answered = [this, then](const Snapshot& answer) { answer.Ok() ? then(answer) : ReportUnreachable(); };
+    Documents::Get(this, address, WhileChosen(answered));
 }
 
 void FirebaseUsers::CheckVersion() {
-    Documents::Get(this, NewsDocument::Address(), WhileChosen([this](const Snapshot& news) {
-                       if (!news.Ok()) return ReportUnreachable();
-                       if (!news.exists) return;
-                       flVerCurrent = news.fields.Float(NewsDocument::Key("flVerCurrent"), flVerCurrent);
-                       flVerMin = news.fields.Float(NewsDocument::Key("flVerMin"), flVerMin);
-                       if (NewsDocument::AppIsOlderThan(flVerMin)) {
-                           Welcome().EssentialUpdateRequired();
-                           UpdateMessageToUser("Essential Update");
-                       } else {
-                           Welcome().EssentialUpdateNOT();
-                       }
-                   }));
+    Fetch(NewsDocument::Address(), [this](const Snapshot& news) {
+        if (!news.exists) return;
+        flVerCurrent = news.fields.Float(NewsDocument::Key("flVerCurrent"), flVerCurrent);
+        flVerMin = news.fields.Float(NewsDocument::Key("flVerMin"), flVerMin);
+        if (NewsDocument::AppIsOlderThan(flVerMin)) {
+            Welcome().EssentialUpdateRequired();
+            UpdateMessageToUser("Essential Update");
+        } else {
+            Welcome().EssentialUpdateNOT();
+        }
+    });
 }
 
-// A failed search never counts as "not found": the full write would replace the player's record.
 void FirebaseUsers::SearchRecord() {
     attempt_.userFlSearchStarted = true;
-    Documents::Get(this, PlayerRecord::Address(), WhileChosen([this](const Snapshot& record) {
-                       if (!record.Ok()) return ReportUnreachable();
-                       if (record.exists) return ApplyFoundRecord(record.fields);
-                       if (usr_Num == 1) return SearchOldRecord();
-                       CreatePlayer();
-                   }));
+    Fetch(PlayerRecord::Address(), [this](const Snapshot& record) {
+        if (record.exists) return ApplyFoundRecord(record.fields);
+        if (usr_Num == 1) return SearchOldRecord();
+        CreatePlayer();
+    });
 }
 
 void FirebaseUsers::SearchOldRecord() {
     userCheckStage = Stage::SearchingOldRecord;
-    Documents::Get(this, PlayerRecord::OldAddress(), WhileChosen([this](const Snapshot& oldRecord) {
-                       if (!oldRecord.Ok()) return ReportUnreachable();
-                       if (!oldRecord.exists) return CreatePlayer();
-                       userCheckStage = Stage::Converting;
-                       attempt_.record.ReadUserOldRecord(oldRecord.fields);
-                       Register(usr_Display);
-                   }));
+    Fetch(PlayerRecord::OldAddress(), [this](const Snapshot& oldRecord) {
+        if (!oldRecord.exists) return CreatePlayer();
+        userCheckStage = Stage::Converting;
+        attempt_.record.ReadUserOldRecord(oldRecord.fields);
+        Register(usr_Display);
+    });
 }
 
 void FirebaseUsers::ApplyFoundRecord(const services::Table& record) {
@@ -174,11 +177,11 @@ void FirebaseUsers::ApplyFoundRecord(const services::Table& record) {
 void FirebaseUsers::Migrate() {
     userCheckStage = Stage::Migrating;
     const auto finish = WhileChosen([this](const Status&) { userCheckStage = Stage::Done; });
-    Documents::Get(this, PlayerRecord::OldAddress(), WhileChosen([this, finish](const Snapshot& oldRecord) {
-                       if (!oldRecord.Ok()) return finish(oldRecord);
-                       Documents::Update(this, PlayerRecord::Address(),
-                                         attempt_.record.MigrationFields(oldRecord.fields), finish);
-                   }));
+    const auto update = [this, finish](const Snapshot& oldRecord) {
+        if (!oldRecord.Ok()) return finish(oldRecord);
+        Documents::Update(this, PlayerRecord::Address(), attempt_.record.MigrationFields(oldRecord.fields), finish);
+    };
+    Documents::Get(this, PlayerRecord::OldAddress(), WhileChosen(update));
 }
 
 void FirebaseUsers::CreatePlayer() {
