@@ -95,6 +95,25 @@ TEST_F(FieldServiceTest, TrialWritersAnnounceOnlyWhatWasWritten) {
     EXPECT_FALSE(database.Read({"TTPaths", "1_2"}).Has("PPosY"));
 }
 
+TEST_F(FieldServiceTest, AFailedUploadKeepsTheCourseAndAFailedLoadEndsTheWait) {
+    GoToWater();
+    auto& trial = *FindComponent<TimeTrial>();
+    trial.SetupExistingTrial("1");
+    ASSERT_TRUE(game->WaitUntil([&] { return !IsActive(trial.goWaiting); }));
+
+    database.FailWrites("TTIdent");
+    trial.UploadObjLists();
+    EXPECT_TRUE(Says("objects could not be saved"));
+    game->Wait(0.1f);
+    EXPECT_FALSE(game->Shows("Objects Written"));
+    EXPECT_FALSE(trial.objects.empty());
+
+    database.FailReads("TTIdent");
+    trial.SetupExistingTrial("2");
+    EXPECT_TRUE(Says("Time trial 2 could not be loaded"));
+    EXPECT_FALSE(IsActive(trial.goWaiting));
+}
+
 TEST(Truncate, CountsSixteenBitUnitsAndNeverSplitsACharacter) {
     EXPECT_EQ(FirebaseUpdates::Truncate("0123456789", 10), "0123456789");
     EXPECT_EQ(FirebaseUpdates::Truncate("0123456789x", 10), "0123456789...");

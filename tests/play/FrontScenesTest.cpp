@@ -260,8 +260,11 @@ TEST_F(FrontScenesTest, ARefusedJoinSaysSoAndLeavesAWayBack) {
     ASSERT_TRUE(serveUntil(&services::RoomClient::InRoom));
 
     game->Type("InRoomName", "full");
+    game->Press("ButHelpTill");
+    for (int i = 0; i < 4; ++i) game->Tap("HelpNext");
     game->Tap("ButJoinRoom");
     EXPECT_TRUE(Says("could not be joined"));
+    EXPECT_FALSE(game->CanTap("HelpNext")) << "connecting closes the help";
     game->Tap("ButBack");
     EXPECT_TRUE(Reaches(SceneIndex::welcome));
 }
