@@ -145,6 +145,15 @@ TEST_F(RaceEnvironment, ThePanelKeepsItsValuesInOrder) {
     EXPECT_EQ(Boat().flickTimerMax, 7);
 }
 
+TEST_F(RaceEnvironment, AnAbsurdNumberOnThePanelStillMakesARace) {
+    GoRacing();
+    game->Tap("ButNewRaceOpt");
+    game->Type("inFlickSecsMax", "99999999");
+    CreateRace();
+    EXPECT_EQ(Environment().raceBaseNumber, 2);
+    EXPECT_EQ(Environment().flickSecsMax, 1000);
+}
+
 TEST_F(RaceEnvironment, GustsComeFromEachSideInTurnAndOnlyToRacers) {
     game->Wait(5);
     EXPECT_TRUE(Gusts().empty());
@@ -257,6 +266,9 @@ TEST_F(RaceEnvironment, WhatAPeerGetsWrongChangesNothing) {
     RivalCalls("DropMarkRPC", {with(mark, "markName", "WindBase")});
     RivalCalls("DropMarkRPC", {Table{}});
     RivalCalls("FreezeRoom", {1});
+    RivalCalls("ReportRaceProgressFinRPC", {"Bo", true});
+    RivalCalls("ReportRaceProgressFinRPC", {"Bo", std::numeric_limits<float>::infinity()});
+    RivalCalls("RPCRelocateOthers", {Table{{"locCX", 5.0f}}});
     for (const char* name : {"ScriptsGame", "WindBase", "CourseMark1"}) RivalCalls("DestroyDropMarkRPC", {name});
     RivalPublishes({{"raceBaseNumber", 8}, {"tide", true}});
     RivalCalls("NewJoinedRaceSetup");
@@ -265,6 +277,8 @@ TEST_F(RaceEnvironment, WhatAPeerGetsWrongChangesNothing) {
     EXPECT_TRUE(All<MarkMaster>().empty());
     EXPECT_TRUE(Environment().goCourseTopMark);
     EXPECT_FALSE(Environment().frozenRoom);
+    EXPECT_FALSE(game->Shows("Finish:"));
+    EXPECT_FALSE(game->Shows("relocated"));
     EXPECT_EQ(Environment().raceBaseNumber, 1);
 
     RivalCalls("CreateRoomGustIn", {gust});

@@ -2,6 +2,7 @@
 
 #include "game/PrefLimits.h"
 #include "game/hub/SetPrefs.h"
+#include "online/front/NewsScene.h"
 
 namespace content {
 
@@ -59,14 +60,21 @@ void BuildControlsAndDisplay(kit::Parent column, SetPrefs& prefs) {
 void BuildLevels(kit::Parent column, SetPrefs& prefs) {
     auto row = Setting(column, "Mode");
     prefs.pmR1 = {Option(row, "Racing", BIND(prefs, ButPmR1B1)), Option(row, "Training", BIND(prefs, ButPmR1B2))};
+    const auto forDevelopers = [&](std::string_view text, ui::Handler<> onClick) {
+        return NewsScene::devMode ? Option(row, text, std::move(onClick)) : ObjectHandle{};
+    };
+    forDevelopers("Reapply", BIND(prefs, ButP1R3B3));
     const auto level = [&](std::string_view caption, ui::Handler<> easy, ui::Handler<> medium, ui::Handler<> hard) {
         row = Setting(column, caption);
         return std::array{Option(row, "Easy", std::move(easy)), Option(row, "Medium", std::move(medium)),
                           Option(row, "Hard", std::move(hard))};
     };
     prefs.pmR3 = level("Boat", BIND(prefs, ButPmR3B1), BIND(prefs, ButPmR3B2), BIND(prefs, ButPmR3B3));
+    prefs.pmR3B4 = forDevelopers("Spare", BIND(prefs, ButPmR3B4));
     prefs.pmR4 = level("Races", BIND(prefs, ButPmR4B1), BIND(prefs, ButPmR4B2), BIND(prefs, ButPmR4B3));
+    prefs.pmR4B4 = forDevelopers("Spare", BIND(prefs, ButPmR4B4));
     prefs.pmR5 = level("Training", BIND(prefs, ButPmR5B1), BIND(prefs, ButPmR5B2), BIND(prefs, ButPmR5B3));
+    prefs.pmR5B4 = forDevelopers("Spare", BIND(prefs, ButPmR5B4));
 }
 
 void BuildLinks(kit::Parent footer, SetPrefs& prefs) {

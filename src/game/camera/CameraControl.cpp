@@ -85,6 +85,10 @@ bool CameraControl::BoatValidInstance() const {
     return boat && !boat->loadingNewBoatType && hub_->myBoatInitialised;
 }
 
+bool CameraControl::TestNullReferenceOK(const ObjectHandle& goParent, std::string_view findString) {
+    return goParent && goParent->FindChild(findString);
+}
+
 float CameraControl::WindwardSign() const {
     const MyBoatCalcs* boat = OwnBoatCalcs();
     if (!boat || boat->windwardSide == WindwardSide::WindwardUnClear) return 0;
@@ -153,7 +157,7 @@ void CameraControl::OnStartFollowing() {
     cameraTransform_ = GameObject::Find("Main Camera");
     isFollowing = true;
     ReadPartPrefs();
-    Apply();
+    Cut();
 }
 
 void CameraControl::SetCameraTarget() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/Prelude.h"
 
 namespace Kestrane::sail {
@@ -86,6 +88,8 @@ public:
     void OnStartFollowing();
     /// Places the camera once.
     void Apply();
+    /// Jumps to the target now, without waiting for the end of the frame.
+    void Cut() { Apply(); }
     void ResetVars();
     void ResetPositions();
 
@@ -104,12 +108,16 @@ public:
     void ShowViewportCamera(bool showCam);
     void ChangeViewportCamera(int cameraSelect, bool updatePrefs);
     void ViewportNext();
+    /// Aims the upwind inset into the wind, while it is the view chosen.
+    void UpdateCameraView();
 
     void ReadPartPrefs();
     void PrefsUpdated(int upAction);
 
     /// The own boat exists, is not being rebuilt, and the hub has marked it initialised.
     bool BoatValidInstance() const;
+    /// Whether the object exists and has a child of that name.
+    static bool TestNullReferenceOK(const ObjectHandle& goParent, std::string_view findString);
 
 private:
     BoatManager* OwnBoat() const;

@@ -44,15 +44,18 @@ void CameraControl::ViewportNext() {
 
 void CameraControl::PlaceInsetCameras() {
     if (!IsActive(goViewPortBorder) || !BoatValidInstance() || !camTarget) return;
-    const Vec3 target = camTarget->Position();
     if (IsActive(goCameraUpHigh)) {
+        const Vec3 target = camTarget->Position();
         goCameraUpHigh->SetPosition({target.x, highCameraHeight, target.z});
         goCameraUpHigh->SetEuler(straightDown);
     }
-    if (IsActive(goCameraLookingUpwind)) {
-        goCameraLookingUpwind->SetPosition(target);
-        goCameraLookingUpwind->SetEuler({0, OwnBoatCalcs()->windDirectionG, 0});
-    }
+    UpdateCameraView();
+}
+
+void CameraControl::UpdateCameraView() {
+    if (cameraViewport != insetView::upwind || !goCameraLookingUpwind || !BoatValidInstance() || !camTarget) return;
+    goCameraLookingUpwind->SetPosition(camTarget->Position());
+    goCameraLookingUpwind->SetEuler({0, OwnBoatCalcs()->windDirectionG, 0});
 }
 
 }  // namespace Kestrane::sail

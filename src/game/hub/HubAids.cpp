@@ -213,6 +213,10 @@ void GameManager::ButCheat() {
     PrepareChoicePanel();
     if (wasOpen) {
         GoSailingSetup();
+        // The set-up has switched the automatic aids back on, and their sticks must go with that.
+        auto& sticks = Partner<JoystickManager>();
+        sticks.ShowHideJoysticks();
+        if (noRudderNow) sticks.ShowRudder(false);
         ShowPromo(3);
     } else {
         SetActive(goPanCheat, true);

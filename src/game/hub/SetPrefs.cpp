@@ -29,6 +29,11 @@ void MarkChoice(std::span<const ObjectHandle> row, int firstValue, int value) {
     for (const ObjectHandle& button : row) Mark(button, firstValue++ == value);
 }
 
+void MarkInstead(std::span<const ObjectHandle> row, const ObjectHandle& spare) {
+    for (const ObjectHandle& button : row) Mark(button, false);
+    Mark(spare, true);
+}
+
 }  // namespace
 
 void SetPrefs::Awake() {
@@ -54,6 +59,7 @@ void SetPrefs::ShowPanel() {
     MarkChoice(pmR4, 1, Prefs::GetInt(prefkey::raceDifficulty, 1));
     MarkChoice(pmR5, 1, Prefs::GetInt(prefkey::trainDifficulty, 1));
     MarkChoice(p1R4, 0, Prefs::GetInt(prefkey::camViewport, 1));
+    for (const auto& spare : {pmR3B4, pmR4B4, pmR5B4}) Mark(spare, false);
     Mark(p1R2[0], Prefs::GetFlag(prefkey::soundRace, true));
     Mark(p1R2[1], Prefs::GetFlag(prefkey::soundPlayer, true));
     Mark(p1R2[2], Prefs::GetFlag(prefkey::soundBoat, true));
@@ -106,6 +112,18 @@ void SetPrefs::SetP1R4(int cameraViewport) {
     if (gameManager) gameManager->ViewportUpdated(cameraViewport, true);
 }
 
+void SetPrefs::ButPmR3B4() {
+    MarkInstead(pmR3, pmR3B4);
+}
+
+void SetPrefs::ButPmR4B4() {
+    MarkInstead(pmR4, pmR4B4);
+}
+
+void SetPrefs::ButPmR5B4() {
+    MarkInstead(pmR5, pmR5B4);
+}
+
 void SetPrefs::ButP1R1Sensitivity() {
     if (!p1R1Sensitivity) return;
     Log::Debug("Sensitivity: {}", p1R1Sensitivity->Value());
@@ -131,6 +149,12 @@ void SetPrefs::ButP1R3B1() {
 
 void SetPrefs::ButP1R3B2() {
     Flip(prefkey::showJoyHelp, false);
+}
+
+void SetPrefs::ButP1R3B3() {
+    Store(prefkey::showBoatTrail, Prefs::GetInt(prefkey::showBoatTrail, 1));
+    Store(prefkey::showJoyHelp, Prefs::GetInt(prefkey::showJoyHelp, 0));
+    TellHub();
 }
 
 void SetPrefs::ButP1R5B4() {

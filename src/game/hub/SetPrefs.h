@@ -32,6 +32,8 @@ public:
     std::array<ObjectHandle, 4> p1R4;  ///< Inset view.
     ObjectHandle p1R5B4;               ///< Room information.
     ObjectHandle pTR5B4;               ///< Wind adjust.
+    /// Each difficulty row's fourth button, for developers. It can be highlighted, but stands for no value.
+    ObjectHandle pmR3B4, pmR4B4, pmR5B4;
     Handle<ui::Slider> p1R1Sensitivity;
 
     void Awake() override;
@@ -58,12 +60,17 @@ public:
     void ButP1R4B3() { SetP1R4(2); }
     void ButP1R4B4() { SetP1R4(3); }
 
+    void ButPmR3B4();
+    void ButPmR4B4();
+    void ButPmR5B4();
+
     void ButP1R1Sensitivity();
     void ButP1R2B1();  ///< Race sounds.
     void ButP1R2B2();  ///< Player sounds.
     void ButP1R2B3();  ///< Boat sounds.
     void ButP1R3B1();  ///< Boat trail.
     void ButP1R3B2();  ///< Control help icons.
+    void ButP1R3B3();  ///< Stores those two again as they stand.
     void ButP1R5B4();  ///< Room information.
     void ButPTR5B4();  ///< Wind adjust.
     /// Restarts the help screens, and keeps them for the next two launches.

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "game/Prelude.h"
 #include "sailing/environment/RaceOptions.h"
@@ -92,6 +93,8 @@ public:
     void UpdateRaceOptionsPanel();
     void UpdateSlidersFromRandom();
     void SetVarsFromOptions();
+    /// 0 when the text is no number.
+    static float StringToFloat(std::string_view inString);
 
     void ButSetOptions0() { ApplyCoursePreset(0); }
     void ButSetOptions1() { ApplyCoursePreset(1); }

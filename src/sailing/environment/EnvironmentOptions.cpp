@@ -12,6 +12,8 @@ namespace Kestrane::sail {
 namespace {
 
 constexpr FloatRange courseSizeLimits{0.2f, 5};
+// Far beyond any use. An absurd number would make every player refuse the race that holds it.
+constexpr FloatRange flickLimits{-1000, 1000};
 
 /// A slider pair whose two values pass straight into the next race.
 struct GustRange {
@@ -44,16 +46,16 @@ void Show(ui::TextInput& input, float value) {
     input.SetTextWithoutNotify(NumberText(value));
 }
 
-float Typed(const ui::TextInput& input) {
-    return ParseFloat(input.Text()).value_or(0);
-}
-
-void TakeTyped(ui::TextInput& input, float& value) {
-    value = Typed(input);
+void TakeTyped(ui::TextInput& input, float& value, FloatRange limits) {
+    value = Clamp(EnviromentWindEtc::StringToFloat(input.Text()), limits.min, limits.max);
     Show(input, value);
 }
 
 }  // namespace
+
+float EnviromentWindEtc::StringToFloat(std::string_view inString) {
+    return ParseFloat(inString).value_or(0);
+}
 
 void EnviromentWindEtc::ButNewRaceOpt() {
     SetActive(goPanNewRaceOptions, !IsActive(goPanNewRaceOptions));
@@ -168,23 +170,23 @@ void EnviromentWindEtc::TogIslandTLSand() {
 }
 
 void EnviromentWindEtc::ChangedFlickSecsMin() {
-    TakeTyped(*inFlickSecsMin, _flickSecsMin);
+    TakeTyped(*inFlickSecsMin, _flickSecsMin, flickLimits);
 }
 
 void EnviromentWindEtc::ChangedFlickSecsMax() {
-    TakeTyped(*inFlickSecsMax, _flickSecsMax);
+    TakeTyped(*inFlickSecsMax, _flickSecsMax, flickLimits);
 }
 
 void EnviromentWindEtc::ChangedFlickSpeedMax() {
-    TakeTyped(*inFlickSpeedMax, _flickSpeedMax);
+    TakeTyped(*inFlickSpeedMax, _flickSpeedMax, flickLimits);
 }
 
 void EnviromentWindEtc::ChangedFlickDirMax() {
-    TakeTyped(*inFlickDirMax, _flickDirMax);
+    TakeTyped(*inFlickDirMax, _flickDirMax, flickLimits);
 }
 
 void EnviromentWindEtc::ChangedCourseSize() {
-    SetCourseSize(Clamp(Typed(*inCourseSize), courseSizeLimits.min, courseSizeLimits.max));
+    TakeTyped(*inCourseSize, _courseSize, courseSizeLimits);
 }
 
 void EnviromentWindEtc::SetCourseSize(float size) {

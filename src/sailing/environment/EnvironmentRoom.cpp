@@ -1,7 +1,7 @@
 // Drawing races, publishing them in the room's properties and reading them back; and the room freeze.
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/WidgetAccess.h"
 #include "game/hub/GameManager.h"
 #include "game/training/ColourMe.h"
 #include "online/race/RaceControl.h"
@@ -151,7 +151,7 @@ void EnviromentWindEtc::SetFrozen(bool frozen) {
     frozenRoom = frozenLocal = frozen;
     const auto& hub = *GetComponent<GameManager>();
     const auto& palette = *GetComponent<ColourMe>();
-    hub.butFreeze->GetComponent<ui::Image>()->SetColor(frozen ? palette.orangeMid : palette.blueBright);
+    Tint(hub.butFreeze, frozen ? palette.orangeMid : palette.blueBright);
     SetActive(hub.freezeIndicator, frozen);
 }
 

@@ -3,6 +3,7 @@
 #include "game/training/StepLearner.h"
 #include "game/training/StepSelection.h"
 #include "play/hub/HubTest.h"
+#include "online/front/NewsScene.h"
 
 namespace Kestrane::sail {
 namespace {
@@ -151,6 +152,33 @@ TEST_F(ActivityTest, OptionsGiveOwnWindAndSailingWithoutARudder) {
     game->Press("ToggleNoRudderOpt");
     EXPECT_TRUE(game->CanTap("JoystickRudder"));
     EXPECT_TRUE(IsActive(Boat().myRudder));
+}
+
+TEST_F(ActivityTest, ClosingTheOptionsLeavesOnlyTheSticksThatWork) {
+    for (const char* name : {"ButCheat", "ToggleNoRudderOpt", "ButCheat", "ButAutoMain", "ButNoRudder"})
+        game->Tap(name);
+    ASSERT_TRUE(game->CanTap("JoystickMainsheet"));
+    game->Tap("ButCheat");
+    game->Tap("ButCheat");
+    EXPECT_TRUE(Boat().autoMainsailOn);
+    EXPECT_FALSE(game->CanTap("JoystickMainsheet"));
+    EXPECT_FALSE(game->CanTap("JoystickRudder"));
+}
+
+TEST_F(ActivityTest, VideoProductionReachesEveryInterfaceLevel) {
+    NewsScene::devMode = NewsScene::hideForVideoProd = true;
+    const struct {
+        int level;
+        bool menus, smallIcons, helpIcons;
+    } cycle[] = {{2, false, true, true}, {1, false, true, false}, {0, false, false, false}, {3, true, true, true}};
+    for (const auto& expected : cycle) {
+        SCOPED_TRACE(expected.level);
+        game->Tap("ButHideShow");
+        EXPECT_EQ(Display().intDisplay, expected.level);
+        EXPECT_EQ(game->CanTap("ButGoMenu"), expected.menus);
+        EXPECT_EQ(Display().Control(BoatControl::Rudder).goIcoSmall->ActiveSelf(), expected.smallIcons);
+        EXPECT_EQ(Display().goJoyHelpIcos->ActiveSelf(), expected.helpIcons);
+    }
 }
 
 TEST_F(ActivityTest, TheEyeClearsTheScreenButKeepsWhatSteeringNeeds) {
