@@ -243,6 +243,7 @@ void GameManager::PrefsUpdated(int upAction, bool doMyBoatDifficulty) {
     Partner<RaceControl>().PrefsUpdated(upAction);
     Partner<RaceReport>().PrefsUpdated(upAction);
     Partner<HelpIcons>().ReadPartPrefs();
+    Partner<CameraControl>().ReadPartPrefs();
 }
 
 void GameManager::ReadPlayerPrefs() {

@@ -132,12 +132,28 @@ TEST_F(SessionTest, SettingsTakeEffectAtOnceAndSurviveARestart) {
         EXPECT_EQ(Hub().soundRaceOn, 1) << "any value but 1 counts as off";
         EXPECT_EQ(Boat().boatSounds, 0);
         EXPECT_EQ(Boat().sensitivityMaster, 1.5f);
+        auto& camera = Hub().Partner<CameraControl>();
+        camera.CameraJoystickMoved(1, 0);
+        EXPECT_FLOAT_EQ(camera.angleMountSwipe, 2.25f) << "1.5 degrees at a sensitivity of 1";
         EXPECT_FALSE(Hub().myBoatInstance->FindChild("BoatTrail")->ActiveSelf());
         const auto& panel = *FindComponent<SetPrefs>();
         EXPECT_EQ(panel.pmR4[2]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButChecked);
         EXPECT_EQ(panel.pmR4[0]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButUnChecked);
         EXPECT_EQ(panel.p1R4[1]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButChecked);
     }
+}
+
+TEST_F(SessionTest, ASpareDifficultyButtonLightsUpButStoresNothing) {
+    Prefs::SetInt(prefkey::raceDifficulty, 2);
+    auto& panel = *FindComponent<SetPrefs>();
+    const auto lit = [&] { return panel.pmR4[1]->GetComponent<ui::Image>()->GetColor() == SetPrefs::colButChecked; };
+    game->Tap("ButSettings");
+    EXPECT_FALSE(game->CanTap("ButPmR4B4")) << "it is for developers";
+    ASSERT_TRUE(lit());
+    panel.ButPmR4B4();
+    EXPECT_FALSE(lit());
+    panel.ShowPanel();
+    EXPECT_TRUE(lit());
 }
 
 TEST_F(SessionTest, LinksOpenOnlyWhenTheirSettingIsGiven) {
