@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/audio/Speakers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -20,7 +21,8 @@ void Play(app::Options options) {
     while (!engine.QuitRequested()) {
         window.PumpEvents(engine);
         engine.Frame();
-        window.Draw();
+        // A scene that has only just been built still shows whatever its components hide when they start.
+        if (engine::Time::SinceSceneLoad() > 0) window.Draw();
     }
 }
 

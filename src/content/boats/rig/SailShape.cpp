@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/render/ClothRenderer.h"
 
 namespace content {
@@ -19,6 +20,24 @@ public:
 
 private:
     ObjectHandle swivel_;
+};
+
+/// Thins a sail that comes between the camera and the player's boat, as at a crowded start.
+class ThinWhenNear final : public Component {
+public:
+    explicit ThinWhenNear(float alpha) : alpha_(alpha) {}
+
+    void LateUpdate() override {
+        if (!camera_) camera_ = engine::Camera::Main();
+        if (!camera_) return;
+        const Vec3 away = Object().Position() - camera_->Eye();
+        const float solid = engine::InverseLerp(5, 8, std::hypot(away.x, away.z));
+        GetComponent<engine::MeshRenderer>()->material.color.a = alpha_ * Lerp(0.25f, 1.0f, solid);
+    }
+
+private:
+    float alpha_;
+    Handle<engine::Camera> camera_;
 };
 
 void CutSail(MeshBuilder& b, const SailShape& sail, Detail detail, Color trim, const Bend& bend) {
@@ -70,6 +89,7 @@ GameObject& AddSetSail(GameObject& parent, std::string name, const SailShape& sa
     const MeshPtr mesh = SailMesh(sail, Detail::Low, trim, fill);
     GameObject& object = AddPart(parent, std::move(name), mesh, Vec3{0}, Material::Sail(cloth));
     object.AddComponent<BellyToLeeward>(swivel);
+    object.AddComponent<ThinWhenNear>(cloth.a);
     return object;
 }
 
