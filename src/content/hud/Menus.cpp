@@ -68,7 +68,7 @@ void BuildGoMenu(const SailingContext& scene) {
 ui::Handler<> BuildViewMenu(const SailingContext& scene) {
     GameManager& hub = scene.hub;
     auto root = kit::Overlay(scene.screen[Region::Popups], "ViewMenu").Hidden();
-    const ui::Handler<> flip = [menu = ObjectHandle(root)] { SetActive(menu, !IsActive(menu)); };
+    ui::Handler<> flip = [menu = ObjectHandle(root)] { SetActive(menu, !IsActive(menu)); };
     Backdrop(root, "ViewMenuBackdrop", flip);
 
     auto menu = kit::Card(root, "ViewMenuList", kit::Surface::Paper).At(Anchor::TopLeft).Width(324).Pad(10).Gap(4);

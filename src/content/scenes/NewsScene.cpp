@@ -7,7 +7,7 @@
 namespace content {
 namespace {
 
-using kit::Align, kit::Anchor, kit::Surface, kit::Tone, kit::Type;
+using kit::Anchor, kit::Surface, kit::Tone, kit::Type;
 
 void BuildNewsCard(const FrontScreen& screen, NewsScene& news) {
     auto card = screen.AddCard("NewsCard", Surface::Paper);

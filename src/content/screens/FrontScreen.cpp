@@ -6,7 +6,7 @@
 namespace content {
 namespace {
 
-using kit::Align, kit::Anchor;
+using kit::Anchor;
 
 constexpr float edge = 2 * theme::space;
 

@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-using kit::Anchor, kit::Tone, kit::Type;
+using kit::Tone, kit::Type;
 
 constexpr int telltalesIntroduction = 23;
 constexpr int vangInstructions = 37;

@@ -9,7 +9,7 @@
 
 namespace content {
 
-using kit::Align, kit::Anchor, kit::Surface, kit::Tone, kit::Type;
+using kit::Anchor, kit::Surface, kit::Tone, kit::Type;
 
 namespace {
 

@@ -87,7 +87,8 @@ void BuildGate(GameObject& root) {
         AddVolume(root, "Buoy", tag::hardObject, Shape::Cylinder, Vec2{1.2f}, {x, 0, 0});
         for (int i = 0; i < lights; ++i) {
             GameObject& light = AddDecal(root, "Light", trialmesh::Chevron(), Material::Decal(gateLight), Vec2{1});
-            light.SetLocalPosition({x * 0.72f, 0, 2.2f * static_cast<float>(i - lights / 2)});
+            const int fromMiddle = i - lights / 2;
+            light.SetLocalPosition({x * 0.72f, 0, 2.2f * static_cast<float>(fromMiddle)});
             (x < 0 ? flash.liLinesOne : flash.liLinesOther).emplace_back(light);
         }
     }

@@ -63,6 +63,7 @@ DrawState DrawState::Of(const Material& material) {
 }
 
 GpuVertex GpuVertex::Of(Vec3 position, Vec3 normal, Vec2 uv, Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every vertex
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); };
     return {position, normal, uv, {byte(color.r), byte(color.g), byte(color.b), byte(color.a)}};
 }

@@ -29,7 +29,7 @@ struct DrawState {
     bool mirrored = false;
 
     static DrawState Of(const Material& material);
-    auto operator<=>(const DrawState&) const = default;
+    auto operator<=>(const DrawState&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct GpuVertex {

@@ -46,8 +46,10 @@ Program::Program(std::initializer_list<std::string_view> vertex, std::initialize
 
 void Attribute(GLuint location, GLint components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the buffer as a pointer
+    const auto* start = reinterpret_cast<const void*>(offset);
     glVertexAttribPointer(location, components, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE,
-                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+                          static_cast<GLsizei>(stride), start);
 }
 
 Texture MipmappedTexture(GLenum storage, GLenum channels, int width, int height, const void* texels) {

@@ -154,6 +154,7 @@ void MeshBuilder::AddIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c) 
 
 void MeshBuilder::AddFace(const std::vector<Vertex>& corners) {
     std::vector<Vec3> outline;
+    outline.reserve(corners.size());
     for (const Vertex& corner : corners) outline.push_back(corner.position);
     const Vec3 area = AreaOf(outline);
     if (!HasArea(area)) return;
@@ -202,6 +203,7 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
 
 MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec3>& corners, Vec3 facing) {
     std::vector<Vertex> face;
+    face.reserve(corners.size());
     for (const Vec3& corner : corners) face.push_back(Corner(corner));
     if (glm::dot(AreaOf(corners), facing) < 0.0f) std::reverse(face.begin(), face.end());
     AddFace(face);

@@ -116,6 +116,7 @@ MeshBuilder& MeshBuilder::Torus(Vec3 centre, float radius, float tubeRadius, int
 
 MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, int sides) {
     std::vector<std::vector<Vec3>> sections;
+    sections.reserve(profile.size());
     for (const Vec2 point : profile) {
         sections.push_back(Circle(base + axisUp * point.y, {point.x, 0, 0}, {0, 0, point.x}, sides));
     }

@@ -83,7 +83,7 @@ float Deviation(const Field& field) {
 void Store(const Field& field, float deviation, int channel, std::vector<std::uint8_t>& texels) {
     for (std::size_t i = 0; i < field.size(); ++i) {
         texels[4 * i + channel] =
-            static_cast<std::uint8_t>(255.0f * Clamp01(0.5f + field[i] / (6.0f * deviation)) + 0.5f);
+            static_cast<std::uint8_t>(RoundToInt(255.0f * Clamp01(0.5f + field[i] / (6.0f * deviation))));
     }
 }
 

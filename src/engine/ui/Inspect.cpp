@@ -57,6 +57,7 @@ bool Reachable(Control& widget) {
     const auto lists = ListsAround(widget);
     if (lists.empty() || !IsShown(widget)) return false;
     std::vector<float> offsets;
+    offsets.reserve(lists.size());
     for (const ScrollView* list : lists) offsets.push_back(list->Offset());
     ScrollIntoView(widget);
     const bool reached = FreePoint(widget).has_value();

@@ -7,6 +7,7 @@ namespace {
 void AddWindscreen(MeshBuilder& b, Vec3 foot, float width, float height) {
     const std::vector<Vec2> plan{{-0.5f, -0.35f}, {-0.4f, -0.05f}, {0, 0.06f}, {0.4f, -0.05f}, {0.5f, -0.35f}};
     std::vector<Vec3> top;
+    top.reserve(plan.size());
     for (const Vec2 point : plan)
         top.push_back(foot + Vec3{point.x * width * 0.9f, height, point.y * width - height * 0.7f});
     b.Paint(Mix(paint::glass, paint::blue, 0.4f));

@@ -108,6 +108,7 @@ GameObject& AddJib(GameObject& model, const RigPlan& rig, Detail detail) {
     GameObject& sail = jib.AddChild("jib11");
     GameObject& armature = sail.AddChild("Armature");
     std::vector<ObjectHandle> bones;
+    bones.reserve(jibBoneCount);
     for (int i = 0; i < jibBoneCount; ++i) {
         bones.emplace_back(
             armature.AddChild(fmt::format("Bone{}", i), {0, 0, -jibBoneSpacing * static_cast<float>(i)}));
