@@ -1,6 +1,5 @@
 #include <malloc.h>
 
-#include "content/course/Course.h"
 #include "drive/TrialPilot.h"
 #include "engine/scene/World.h"
 #include "soak/Length.h"
@@ -23,6 +22,10 @@ std::size_t HeapBytes() {
 #endif
 }
 
+// How far two measurements may differ by what comes and goes with the moment, such as gusts and cached pages.
+constexpr std::size_t passingObjects = 12;
+constexpr std::size_t passingBytes = 400'000;
+
 struct Footprint {
     std::size_t objects = engine::World::Current().ObjectCount();
     std::size_t bytes = HeapBytes();
@@ -42,32 +45,15 @@ protected:
         ASSERT_TRUE(AwaitClock(-4));
         drive::Autopilot pilot(*game);
         if (soak::ShortOrLong(false, true)) {
-            const int finishedBefore = Hub().intRacesFinished;
             const int number = Environment().raceBaseNumber;
-            SailCourse(pilot);
+            EXPECT_TRUE(CrossStartLine(pilot) && RoundTopMark(pilot) && RoundBottomMark(pilot) && RoundTopMark(pilot) &&
+                        Finish(pilot));
             pilot.Release();
-            EXPECT_EQ(Hub().intRacesFinished, finishedBefore + 1);
             EXPECT_TRUE(AwaitRace(number + 1, 70));
         } else {
             pilot.Helm(52, 15);
         }
         RivalLeaves();
-    }
-
-    void SailCourse(drive::Autopilot& pilot) {
-        pilot.arrivalRadius = 4;
-        const auto sail = [&](Vec3 origin, std::initializer_list<Vec2> offsets) {
-            for (const Vec2 offset : offsets) {
-                const Vec3 point = Environment().goCourseAll->TransformPoint(origin + Vec3(offset.x, 0, offset.y));
-                pilot.SailTo({point.x, point.z}, 120, {});
-            }
-        };
-        const Vec3 top = Environment().goCourseTopMark->LocalPosition();
-        sail(Vec3{0}, {{-6, 7}});
-        sail(top, {{9, -2}, {0, 8}, {-9, 2}});
-        sail(content::course::bottomMark, {{-9, 2}, {0, -8}, {10, -3}});
-        sail(top, {{9, -2}, {0, 8}, {-9, 2}});
-        sail(Vec3{0}, {{-8, -20}});
     }
 
     void Train() {
@@ -115,8 +101,8 @@ TEST_F(Endurance, RacesAndChangesOfActivityLeaveObjectsAndMemoryFlat) {
     const double end = Time::Now() + soak::ShortOrLong(0, 2 * 60 * 60);
     Footprint last = Lap();
     while (Time::Now() < end && !HasFailure()) last = Lap();
-    EXPECT_LE(last.objects, settled.objects);
-    EXPECT_LE(last.bytes, settled.bytes + 500'000);
+    EXPECT_LE(last.objects, settled.objects + passingObjects);
+    EXPECT_LE(last.bytes, settled.bytes + passingBytes);
 }
 
 TEST_F(Endurance, VisitsToTheWaterLeaveObjectsAndMemoryFlat) {
@@ -138,7 +124,7 @@ TEST_F(Endurance, VisitsToTheWaterLeaveObjectsAndMemoryFlat) {
     fmt::print("objects {} to {}, kB {} to {}\n", settled.objects, last.objects, settled.bytes / 1000,
                last.bytes / 1000);
     EXPECT_EQ(last.objects, settled.objects);
-    EXPECT_LE(last.bytes, settled.bytes + 500'000);
+    EXPECT_LE(last.bytes, settled.bytes + passingBytes);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST_P(LostServer, InMidRaceLeadsToTheWelcomeSceneAndBackOnceItIsUp) {
     options.server = server->Address().Url();
     EnterRoom();
     InviteRival();
-    RaceFrom(5);
+    RaceFrom(-1);
     if (!GetParam()) Network::SetMasterClient(Network::NextPlayer());
-    ASSERT_TRUE(game->WaitUntil([] { return Network::IsMasterClient() == GetParam() && Control().raceClock > 5; }));
+    ASSERT_TRUE(game->WaitUntil([] { return Network::IsMasterClient() == GetParam() && Control().raceClock > 1; }));
     ASSERT_EQ(Hub().mode, Activity::Race);
 
     const std::string port = std::to_string(server->Address().port);

@@ -1,9 +1,12 @@
 #include "support/play/RaceTest.h"
 
+#include "content/course/Course.h"
 #include "services/rooms/NetworkSession.h"
 
 namespace support {
 
+using engine::Vec2;
+using engine::Vec3;
 using services::Network;
 namespace protocol = services::protocol;
 
@@ -32,6 +35,31 @@ void RaceTest::RaceFrom(float raceClock) {
 bool RaceTest::AwaitClock(float raceClock) {
     return game->WaitUntil([raceClock] { return Control().raceClock >= raceClock; },
                            raceClock - Control().raceClock + 1);
+}
+
+bool RaceTest::Sail(drive::Autopilot& pilot, Vec3 origin, std::initializer_list<Vec2> offsets) {
+    pilot.arrivalRadius = 4;
+    return std::all_of(offsets.begin(), offsets.end(), [&](Vec2 offset) {
+        const Vec3 point = Environment().goCourseAll->TransformPoint(origin + Vec3(offset.x, 0, offset.y));
+        return pilot.SailTo({point.x, point.z}, 120);
+    });
+}
+
+bool RaceTest::CrossStartLine(drive::Autopilot& pilot) {
+    return Sail(pilot, Vec3{0}, {{-6, 7}});
+}
+
+bool RaceTest::RoundTopMark(drive::Autopilot& pilot) {
+    return Sail(pilot, Environment().goCourseTopMark->LocalPosition(), {{9, -2}, {0, 8}, {-9, 2}});
+}
+
+bool RaceTest::RoundBottomMark(drive::Autopilot& pilot) {
+    return Sail(pilot, content::course::bottomMark, {{-9, 2}, {0, -8}, {10, -3}});
+}
+
+bool RaceTest::Finish(drive::Autopilot& pilot) {
+    const Vec3 beyond = Environment().goCourseAll->TransformPoint({-8, 0, -20});
+    return pilot.SailTo({beyond.x, beyond.z}, 120, [] { return Progress().raceStage == sail::racestage::finished; });
 }
 
 void RaceTest::InviteRival() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/Autopilot.h"
 #include "game/hub/GameManager.h"
 #include "online/race/RaceControl.h"
 #include "online/race/RaceProgress.h"
@@ -30,6 +31,12 @@ protected:
     void RaceFrom(float raceClock);
     [[nodiscard]] bool AwaitClock(float raceClock);
 
+    // The legs of the course, sailed by the sticks.
+    [[nodiscard]] static bool CrossStartLine(drive::Autopilot& pilot);
+    [[nodiscard]] static bool RoundTopMark(drive::Autopilot& pilot);
+    [[nodiscard]] static bool RoundBottomMark(drive::Autopilot& pilot);
+    [[nodiscard]] static bool Finish(drive::Autopilot& pilot);
+
     void InviteRival();
     /// Sends a remote call of the scripts object to everybody, and lets it arrive.
     void RivalCalls(std::string name, std::vector<services::Value> arguments = {});
@@ -48,6 +55,8 @@ protected:
     std::unique_ptr<services::RoomClient> rival;
 
 private:
+    /// Sails through points given in the course's own space.
+    static bool Sail(drive::Autopilot& pilot, engine::Vec3 origin, std::initializer_list<engine::Vec2> offsets);
     /// Lets the rival and the game hear from each other.
     void Exchange();
 };
