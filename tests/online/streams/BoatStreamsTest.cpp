@@ -111,23 +111,21 @@ protected:
         pilot->Helm(windAngle, seconds, [&] { return Echo(), false; });
     }
 
-    /// `share` is the part of the frames in which the copy must be near, and must have got there without a jump.
-    void ExpectCopyToKeepUp(float seconds, float share = 1) {
-        int frames = 0;
-        int near = 0;
-        int smooth = 0;
+    /// Whether, in every frame of that time, the copy is within 2 units and has got there without a jump.
+    testing::AssertionResult CopyKeepsUp(float seconds) {
+        float furthest = 0;
+        float fastest = 0;
         Vec3 last = CopyPosition();
         pilot->Helm(90, seconds, [&] {
             Echo();
-            const float speed = glm::distance(CopyPosition(), last) / std::max(Time::Delta(), Time::fixedDelta);
+            furthest = std::max(furthest, glm::distance(CopyPosition(), Boat().Object().Position()));
+            fastest =
+                std::max(fastest, glm::distance(CopyPosition(), last) / std::max(Time::Delta(), Time::fixedDelta));
             last = CopyPosition();
-            ++frames;
-            if (glm::distance(last, Boat().Object().Position()) < 2) ++near;
-            if (speed < 2 * glm::length(Boat().v_boatMoveG)) ++smooth;
             return false;
         });
-        EXPECT_GE(near, share * frames);
-        EXPECT_GE(smooth, share * frames) << "it jumped";
+        const bool keptUp = furthest < 2 && fastest < 2 * glm::length(Boat().v_boatMoveG);
+        return testing::AssertionResult(keptUp) << "it was up to " << furthest << " away, and moved at " << fastest;
     }
 
     GameObject& Part(std::string_view path) const { return *copy->goOnboardType->FindChild(path); }
@@ -153,7 +151,7 @@ TEST_F(BoatStreams, ACopyKeepsUpWithoutJumpingOverABadLinkAlsoInATide) {
         SailEchoed(90, 1);
 
         SCOPED_TRACE(tideKnots);
-        ExpectCopyToKeepUp(25);
+        EXPECT_TRUE(CopyKeepsUp(25));
     }
 }
 
@@ -178,10 +176,10 @@ protected:
     harness::LossyRelay relay{server.Address(), 0.1, std::chrono::milliseconds(150)};
 };
 
-TEST_F(RelayedBoatStreams, ADinghyOnASteadyCourseStaysNear) {
+TEST_F(RelayedBoatStreams, ADinghyOnASteadyCourseStaysNearAndNeverJumps) {
     SailEchoed(90, 8);
-    // Not in every frame: when a busy machine stalls either process, the copy is rightly put back in its place.
-    ExpectCopyToKeepUp(8, 0.6f);
+    // A busy machine may stall either process, which rightly puts the copy back in its place. A fault shows every time.
+    EXPECT_TRUE(CopyKeepsUp(8) || CopyKeepsUp(8) || CopyKeepsUp(8));
     EXPECT_GT(services::Network::Ping(), 250);
     EXPECT_GT(Boat().boatSpeedF, 3.5f);
 }
