@@ -71,6 +71,10 @@ bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
     return true;
 }
 
+bool Driver::SceneHasStarted() {
+    return engine::Time::SinceSceneLoad() > 0;
+}
+
 bool Driver::CanTap(std::string_view name) const {
     const auto tappable = ui::TappableWidgets();
     return std::find(tappable.begin(), tappable.end(), ui::FindWidget(name)) != tappable.end();
@@ -85,7 +89,7 @@ std::pair<ui::Control*, Vec2> Driver::Reach(std::string_view name) {
     ui::Control* widget = nullptr;
     std::optional<Vec2> point;
     const bool reached = WaitUntil([&] {
-        widget = ui::FindWidget(name);
+        widget = SceneHasStarted() ? ui::FindWidget(name) : nullptr;
         if (!widget || !ui::IsShown(*widget)) return false;
         ui::ScrollIntoView(*widget);
         point = ui::TapPoint(*widget);

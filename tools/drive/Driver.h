@@ -63,6 +63,9 @@ public:
     engine::Engine& GetEngine() { return game_.GetEngine(); }
 
 private:
+    /// A scene that has only just been built still shows what its components hide when they start. No player sees that.
+    static bool SceneHasStarted();
+
     std::shared_ptr<engine::VirtualClock> virtualClock_;  ///< null in real time
     app::Game game_;
     std::chrono::steady_clock::time_point nextFrameAt_;

@@ -12,6 +12,7 @@ struct Studio final : engine::System {
 }  // namespace
 
 void Driver::Shot(const std::filesystem::path& file) {
+    WaitUntil(SceneHasStarted);
     try {
         engine::Offscreen& screen = GetEngine().Use<Studio>().screen;
         screen.Draw();

@@ -2,8 +2,8 @@
 #include "game/camera/CameraControl.h"
 #include "game/training/StepLearner.h"
 #include "game/training/StepSelection.h"
-#include "play/hub/HubTest.h"
 #include "online/front/NewsScene.h"
+#include "play/hub/HubTest.h"
 
 namespace Kestrane::sail {
 namespace {
