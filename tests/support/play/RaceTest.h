@@ -55,7 +55,7 @@ protected:
     std::unique_ptr<services::RoomClient> rival;
 
 private:
-    /// Sails through points given in the course's own space.
+    /// Sails through points given in the course's own space, and says whether that took the race further.
     static bool Sail(drive::Autopilot& pilot, engine::Vec3 origin, std::initializer_list<engine::Vec2> offsets);
     /// Lets the rival and the game hear from each other.
     void Exchange();
