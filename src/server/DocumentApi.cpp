@@ -1,11 +1,25 @@
 #include "server/DocumentApi.h"
 
+#include <chrono>
+
+#include "server/LookAlike.h"
 #include "services/documents/DocumentJson.h"
 
 namespace server {
 namespace {
 
 using namespace services;
+
+/// The name registry, in which names that look alike are one name.
+const Path names{"UserNames"};
+
+/// What one install may keep. An honest player never meets these: a result with its path takes a few KB.
+constexpr std::int64_t mostBytesPerInstall = std::int64_t{32} << 20;
+constexpr double newDocumentsPerHour = 600;
+
+double UnixSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 unsigned HttpStatus(Outcome outcome) {
     switch (outcome) {
@@ -47,10 +61,19 @@ Response DocumentApi::Handle(const Request& request, double now) {
     return Response::Of({Outcome::Invalid, "there is no such request"});
 }
 
+Status DocumentApi::IndexNames() {
+    return store_.IndexLookAlikes(names, LookAlikeKey);
+}
+
 Response DocumentApi::Get(const Caller& caller, const std::string& body) {
     Path document;
     if (const Status status = json::Decode(body, document); !status.Ok()) return Response::Of(status);
-    return MayRead(caller, document) ? Answer(store_.Get(document)) : Denied();
+    if (!MayRead(caller, document)) return Denied();
+    Snapshot snapshot = store_.Get(document);
+    // The entry of a name is also that of every name that looks like it.
+    if (snapshot.Missing() && document.Parent() == names)
+        snapshot = store_.GetLookAlike(names, LookAlikeKey(document.Id()));
+    return Answer(snapshot);
 }
 
 Response DocumentApi::Find(const Caller& caller, const std::string& body) {
@@ -65,6 +88,9 @@ Response DocumentApi::Write(const Caller& caller, const std::string& body) {
     const std::optional<WriteGuard> terms = WriteTerms(caller, request.document);
     if (!terms) return Denied();
     request.guard = *terms;
+    if (request.document.Parent() == names) request.guard.lookAlike = LookAlikeKey(request.document.Id());
+    if (!caller.administrator)
+        request.guard.quota = StorageQuota{mostBytesPerInstall, newDocumentsPerHour, UnixSeconds()};
     return Answer(store_.Write(request));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/Gatekeeper.h"
+#include "services/documents/SqlStore.h"
 
 namespace server {
 
@@ -18,8 +19,10 @@ struct Response {
 /// serves any number of threads.
 class DocumentApi {
 public:
-    DocumentApi(services::DocumentStore& store, const std::string& adminKey)
-        : store_(store), gatekeeper_(store, adminKey) {}
+    DocumentApi(services::SqlStore& store, const std::string& adminKey) : store_(store), gatekeeper_(store, adminKey) {}
+
+    /// Gives the names registered before look-alikes were told apart their keys. For the start of a server.
+    services::Status IndexNames();
 
     /// `now` is in seconds.
     Response Handle(const Request& request, double now);
@@ -29,7 +32,7 @@ private:
     Response Find(const Caller& caller, const std::string& body);
     Response Write(const Caller& caller, const std::string& body);
 
-    services::DocumentStore& store_;
+    services::SqlStore& store_;
     Gatekeeper gatekeeper_;
 };
 

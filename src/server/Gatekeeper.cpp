@@ -1,5 +1,6 @@
 #include "server/Gatekeeper.h"
 
+#include <fmt/core.h>
 #include <sodium.h>
 
 #include <array>
@@ -19,12 +20,15 @@ constexpr std::string_view installsCollection = "Installs";
 constexpr std::string_view hashField = "secretHash";
 
 /// Room for a whole school behind one router to sign in at once.
-constexpr services::RateLimit strangerRate{2, 500};
-/// Both tables are only caches, and start afresh at this size.
+constexpr services::RateLimit newInstallRate{2, 500};
+/// Guesses at the administrator's key, which are counted apart, so that they never stop a new player.
+constexpr services::RateLimit guessRate{0.2, 20};
+/// The tables are only caches, and start afresh at this size.
 constexpr std::size_t mostRemembered = 100'000;
 
-Status TooOften() {
-    return {Outcome::Unavailable, "too many requests"};
+/// Each names the limit, so that a club can tell a limit from a fault.
+Status TooOften(std::string_view limit) {
+    return {Outcome::Unavailable, fmt::format("too many requests: {}", limit)};
 }
 
 /// Secrets are long and random, so a fast hash protects them as well as a slow one would.
@@ -69,7 +73,9 @@ Gatekeeper::Verdict Gatekeeper::Admit(const Request& request, double now) {
     const std::string secretHash = Hash(identity.secret);
     std::unique_lock lock(mutex_);
     if (!installs_.contains(identity.installId)) {
-        if (!StrangerAllowance(request.address).Take(now)) return {TooOften()};
+        if (!Allowance(newInstalls_, newInstallRate, request.address).Take(now)) {
+            return {TooOften("new installs from one address")};
+        }
         lock.unlock();
         const services::Snapshot binding = Bind(identity.installId, secretHash);
         if (!binding.exists) return {ReportDatabaseFailure(binding)};
@@ -81,7 +87,9 @@ Gatekeeper::Verdict Gatekeeper::Admit(const Request& request, double now) {
     Install& install = installs_.at(identity.installId);
     if (!SameHash(install.secretHash, secretHash)) return {{Outcome::Denied, "that is not this install's secret"}};
     const auto size = static_cast<double>(request.body.size());
-    if (!caller.administrator && !(install.requests.Take(now) && install.bytes.Take(now, size))) return {TooOften()};
+    if (!caller.administrator && !(install.requests.Take(now) && install.bytes.Take(now, size))) {
+        return {TooOften("an install's requests a second")};
+    }
     return {{}, caller};
 }
 
@@ -89,8 +97,8 @@ Status Gatekeeper::CheckAdminKey(const Request& request, double now) {
     const bool right = SameHash(adminKeyHash_, Hash(request.adminKey));
     const std::scoped_lock lock(mutex_);
     // Once its guesses are used up, an address is not even told when it has guessed right.
-    services::RateLimit& guesses = StrangerAllowance(request.address);
-    if (!guesses.Allows(now)) return TooOften();
+    services::RateLimit& guesses = Allowance(guesses_, guessRate, request.address);
+    if (!guesses.Allows(now)) return TooOften("wrong administrator's keys from one address");
     if (right) return {};
     guesses.Take(now);
     return {Outcome::Denied, "that is not the administrator's key"};
@@ -106,9 +114,10 @@ services::Snapshot Gatekeeper::Bind(const std::string& installId, const std::str
                                                                      : services::Snapshot{created};
 }
 
-services::RateLimit& Gatekeeper::StrangerAllowance(const std::string& address) {
-    if (strangers_.size() >= mostRemembered) strangers_.clear();
-    return strangers_.try_emplace(address, strangerRate).first->second;
+services::RateLimit& Gatekeeper::Allowance(Allowances& allowances, const services::RateLimit& rate,
+                                           const std::string& address) {
+    if (allowances.size() >= mostRemembered) allowances.clear();
+    return allowances.try_emplace(address, rate).first->second;
 }
 
 }  // namespace server

@@ -50,14 +50,17 @@ private:
     services::Status CheckAdminKey(const Request& request, double now);
     /// The stored binding of that id, which is made first when there is none.
     services::Snapshot Bind(const std::string& installId, const std::string& secretHash);
-    /// What an address has left for unknown installs and wrong keys, which cost a write or are a guess.
-    services::RateLimit& StrangerAllowance(const std::string& address);
+    using Allowances = std::unordered_map<std::string, services::RateLimit>;
+    /// What an address has left: of new installs, which cost a write, or of wrong keys, which are guesses.
+    static services::RateLimit& Allowance(Allowances& allowances, const services::RateLimit& rate,
+                                          const std::string& address);
 
     services::DocumentStore& store_;
     std::string adminKeyHash_;
     std::mutex mutex_;
     std::unordered_map<std::string, Install> installs_;
-    std::unordered_map<std::string, services::RateLimit> strangers_;
+    Allowances newInstalls_;
+    Allowances guesses_;
 };
 
 }  // namespace server

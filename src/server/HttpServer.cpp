@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <list>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -34,22 +35,36 @@ constexpr std::size_t workerCount = 24;
 constexpr std::size_t maxConnections = 8192;
 constexpr int maxConnectionsPerAddress = 512;
 constexpr std::size_t readBufferBytes = 32 * 1024;
-/// For a whole request to arrive, counted from the last answer, or for an answer to be taken.
+/// For a whole request to arrive, counted from the connection's start or its last answer. A game that finds its
+/// connection closed opens another.
+constexpr auto requestTimeout = 5s;
+/// For an answer to be taken.
 constexpr auto transferTimeout = 30s;
 /// Clients wait eight seconds. A request that has queued this long is turned away, rather than carried out unheard.
 constexpr double longestQueueSeconds = 3;
 
-/// What the connections of one server share.
+/// A connection that waits for a request, and can be closed to make room for another from its address.
+class Waiting {
+public:
+    virtual void Close() = 0;
+
+protected:
+    ~Waiting() = default;
+};
+
+/// What the connections of one server share. Only the listener's thread uses it.
 struct Shared {
     HttpServer::Handler handler;
     std::atomic<bool> stopping = false;
     std::size_t connections = 0;
     std::unordered_map<std::string, int> connectionsByAddress = {};
+    /// Oldest first.
+    std::unordered_map<std::string, std::list<Waiting*>> waitingByAddress = {};
 };
 
 /// One client's connection. It lives for as long as an operation on it is under way.
 template <class Stream>
-class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public Waiting, public std::enable_shared_from_this<Connection<Stream>> {
 public:
     template <class... StreamArguments>
     Connection(Shared& shared, asio::thread_pool& workers, std::string address, StreamArguments&&... arguments)
@@ -62,13 +77,14 @@ public:
     }
 
     ~Connection() {
+        StopWaiting();
         --shared_.connections;
         if (--shared_.connectionsByAddress[address_] == 0) shared_.connectionsByAddress.erase(address_);
     }
 
     void Start() {
         if constexpr (std::is_same_v<Stream, TlsStream>) {
-            RestartTimeout();
+            RestartTimeout(requestTimeout);
             stream_.async_handshake(asio::ssl::stream_base::server,
                                     [self = this->shared_from_this()](beast::error_code error) {
                                         if (!error) self->Read();
@@ -78,19 +94,35 @@ public:
         }
     }
 
+    void Close() override {
+        StopWaiting();
+        beast::get_lowest_layer(stream_).close();
+    }
+
 private:
-    void RestartTimeout() { beast::get_lowest_layer(stream_).expires_after(transferTimeout); }
+    void RestartTimeout(std::chrono::seconds timeout) { beast::get_lowest_layer(stream_).expires_after(timeout); }
 
     void Read() {
         parser_.emplace();
         parser_->body_limit(services::api::maxRequestBytes);
-        RestartTimeout();
+        RestartTimeout(requestTimeout);
+        auto& waiting = shared_.waitingByAddress[address_];
+        waitingAt_ = waiting.insert(waiting.end(), this);
         http::async_read(
             stream_, buffer_, *parser_,
             [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
     }
 
+    void StopWaiting() {
+        if (!waitingAt_) return;
+        const auto waiting = shared_.waitingByAddress.find(address_);
+        waiting->second.erase(*waitingAt_);
+        if (waiting->second.empty()) shared_.waitingByAddress.erase(waiting);
+        waitingAt_.reset();
+    }
+
     void OnRead(beast::error_code error) {
+        StopWaiting();
         if (error == http::error::end_of_stream) return;
         if (error.category() == make_error_code(http::error::body_limit).category()) {
             return Write(Response::Of({Outcome::Invalid, error.message()}), false);
@@ -131,7 +163,7 @@ private:
         response_.keep_alive(keepAlive);
         response_.body() = std::move(response.body);
         response_.prepare_payload();
-        RestartTimeout();
+        RestartTimeout(transferTimeout);
         http::async_write(stream_, response_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
             if (error) return;
             self->response_.keep_alive() ? self->Read() : self->Linger();
@@ -157,6 +189,7 @@ private:
     beast::flat_buffer buffer_{readBufferBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
+    std::optional<std::list<Waiting*>::iterator> waitingAt_;
 };
 
 std::optional<asio::ssl::context> TlsFor(const HttpServer::Options& options) {
@@ -217,9 +250,14 @@ private:
         beast::error_code error;
         const std::string address = socket.remote_endpoint(error).address().to_string();
         if (!error) socket.set_option(tcp::no_delay(true), error);
-        const auto known = shared_.connectionsByAddress.find(address);
-        const bool greedy = known != shared_.connectionsByAddress.end() && known->second >= maxConnectionsPerAddress;
-        if (error || greedy || shared_.connections >= maxConnections) return;
+        if (error || shared_.connections >= maxConnections) return;
+        if (const auto known = shared_.connectionsByAddress.find(address);
+            known != shared_.connectionsByAddress.end() && known->second >= maxConnectionsPerAddress) {
+            // Idle connections never lock their address out: the one that has waited longest makes room.
+            const auto waiting = shared_.waitingByAddress.find(address);
+            if (waiting == shared_.waitingByAddress.end()) return;
+            waiting->second.front()->Close();
+        }
 
         if (tls_) {
             std::make_shared<Connection<TlsStream>>(shared_, workers_, address, std::move(socket), *tls_)->Start();

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(json::Decode(response.body, status).Ok(), "every answer is well formed");
         Require(status.Ok() == (response.status == 200), "the status matches the outcome");
         Require(status.Ok() || !status.reason.empty(), "a refusal gives its reason");
-        Require(status.outcome != Outcome::Unavailable || status.reason == "too many requests", "the database copes");
+        Require(status.outcome != Outcome::Unavailable || status.reason.starts_with("too many requests"),
+                "the database copes");
         // An install that nobody has claimed yet is anybody's to claim.
         if (engine::Contains(request.authorization, "vvvvvvvvvvvvvvvv")) return 0;
         Require(knowsHidden || !engine::Contains(response.body, hidden), "private documents stay private");

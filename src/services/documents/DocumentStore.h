@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "services/documents/DocumentTypes.h"
@@ -7,6 +8,16 @@
 namespace services {
 
 enum class WriteMode : std::uint8_t { Set, Update, Create };
+
+/// What one author may store. Counted from that author's own writes, and kept with the documents.
+struct StorageQuota {
+    /// Of all the documents as the author's writes left them.
+    std::int64_t mostBytes = 0;
+    /// New documents, all of which may come at once.
+    double newPerHour = 0;
+    /// Seconds since 1970, for the hourly allowance.
+    double now = 0;
+};
 
 /// What the server adds to a player's write, to be enforced in the same transaction. It never comes from a client.
 struct WriteGuard {
@@ -16,6 +27,10 @@ struct WriteGuard {
     bool ownOnly = false;
     /// A field that keeps its stored value whatever the write says.
     std::string keptField = {};
+    /// A new document is refused when another of its collection has the same look-alike key.
+    std::string lookAlike = {};
+    /// None for writes that are not counted against anybody.
+    std::optional<StorageQuota> quota = std::nullopt;
 };
 
 struct WriteRequest {

@@ -1,5 +1,7 @@
 #include "services/documents/SqlStore.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -25,7 +27,28 @@ constexpr const char* findAscending =
 constexpr const char* findDescending =
     "SELECT n.id, (SELECT body FROM documents d WHERE d.collection = n.collection AND d.id = n.id) FROM numbers n "
     "WHERE n.collection = $1 AND n.field = $2 AND n.value <= $3 ORDER BY n.value DESC, n.id DESC LIMIT $4";
+constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
+constexpr const char* authorsBytes = "SELECT COALESCE(SUM(LENGTH(body)), 0) FROM documents WHERE author = $1";
+constexpr const char* storeAccount =
+    "INSERT INTO authors (author, bytes, allowance, refilled) VALUES ($1, $2, $3, $4) "
+    "ON CONFLICT (author) DO UPDATE SET bytes = excluded.bytes, allowance = excluded.allowance, refilled = "
+    "excluded.refilled";
+constexpr const char* findLookAlike = "SELECT id FROM lookalikes WHERE collection = $1 AND look = $2";
+constexpr const char* addLookAlike =
+    "INSERT INTO lookalikes (collection, look, id) VALUES ($1, $2, $3) ON CONFLICT (collection, look) DO NOTHING";
+constexpr const char* unlooked =
+    "SELECT d.id FROM documents d WHERE d.collection = $1 AND NOT EXISTS "
+    "(SELECT 1 FROM lookalikes l WHERE l.collection = d.collection AND l.id = d.id)";
 }  // namespace sql
+
+/// Keys of what `BeginWriting` locks besides documents. A document's path never begins with "/".
+std::string AccountLock(const std::string& author) {
+    return "/authors/" + author;
+}
+
+std::string LookAlikeLock(const Path& collection, const std::string& look) {
+    return "/lookalikes/" + collection.ToText() + "/" + look;
+}
 
 struct Stored {
     std::string author;
@@ -68,20 +91,65 @@ Status MayWrite(const WriteRequest& request, const std::optional<Stored>& stored
     return {};
 }
 
+/// Charges the author for a write that adds `growth` bytes, and a new document when it `creates` one.
+Status Charge(SqlConnection& db, const std::string& author, const StorageQuota& quota, bool creates,
+              std::int64_t growth) {
+    std::int64_t bytes = 0;
+    double allowance = quota.newPerHour;
+    double at = quota.now;
+    if (const SqlConnection::Rows rows = db.Run(sql::loadAccount, {author}); !rows.empty()) {
+        bytes = std::stoll(rows[0][0]);
+        allowance = std::stod(rows[0][1]);
+        at = std::stod(rows[0][2]);
+    } else {
+        // Documents from before the account was kept. Counted in characters, which most of their JSON is.
+        bytes = std::stoll(db.Run(sql::authorsBytes, {author}).at(0).at(0));
+    }
+    constexpr double secondsPerHour = 3600;
+    allowance =
+        std::min(quota.newPerHour, allowance + std::max(0.0, quota.now - at) * quota.newPerHour / secondsPerHour);
+    at = std::max(at, quota.now);
+
+    if (creates && allowance < 1) {
+        return {Outcome::Denied, fmt::format("an install creates at most {} new documents an hour", quota.newPerHour)};
+    }
+    if (growth > 0 && bytes + growth > quota.mostBytes) {
+        return {Outcome::Denied, fmt::format("an install stores at most {} MB of documents", quota.mostBytes >> 20)};
+    }
+    db.Run(sql::storeAccount, {author, bytes + growth, allowance - (creates ? 1 : 0), at});
+    return {};
+}
+
 Status Apply(SqlConnection& db, const WriteRequest& request) {
     const Path& document = request.document;
+    const WriteGuard& guard = request.guard;
     const std::optional<Stored> stored = Load(db, document);
     if (Status status = MayWrite(request, stored); !status.Ok()) return status;
+    if (!stored && !guard.lookAlike.empty()) {
+        const SqlConnection::Rows found = db.Run(sql::findLookAlike, {document.Parent().ToText(), guard.lookAlike});
+        if (!found.empty() && found[0][0] != document.Id())
+            return {Outcome::AlreadyExists, "one that looks the same exists"};
+    }
     Table before;
     if (Status status = stored ? Parse(stored->body, before) : Status{}; !status.Ok()) return status;
 
     Table after = request.mode == WriteMode::Update ? before : Table{};
     after.Merge(request.fields);
-    if (const std::string& kept = request.guard.keptField; before.Has(kept)) after[kept] = before.At(kept);
+    if (const std::string& kept = guard.keptField; before.Has(kept)) after[kept] = before.At(kept);
     const std::string body = json::Encode(after);
-    if (body.size() > maxDocumentBytes) return {Outcome::Invalid, "the document is too large"};
+    if (body.size() > maxDocumentBytes) {
+        return {Outcome::Invalid,
+                fmt::format("the document is too large: one holds at most {} KB", maxDocumentBytes >> 10)};
+    }
+    if (guard.quota) {
+        const auto growth =
+            static_cast<std::int64_t>(body.size()) - static_cast<std::int64_t>(stored ? stored->body.size() : 0);
+        if (Status status = Charge(db, guard.author, *guard.quota, !stored, growth); !status.Ok()) return status;
+    }
 
-    db.Run(sql::store, {document.Parent().ToText(), document.Id(), request.guard.author, body});
+    db.Run(sql::store, {document.Parent().ToText(), document.Id(), guard.author, body});
+    if (!guard.lookAlike.empty())
+        db.Run(sql::addLookAlike, {document.Parent().ToText(), guard.lookAlike, document.Id()});
     ChangeIndex(db, sql::removeNumber, document, before, after);
     ChangeIndex(db, sql::addNumber, document, after, before);
     return {};
@@ -120,6 +188,25 @@ QueryResult SqlStore::Find(const Query& query) {
     return result;
 }
 
+Snapshot SqlStore::GetLookAlike(const Path& collection, const std::string& look) {
+    SqlConnection::Rows found;
+    const Status status = WithConnection([&](SqlConnection& db) {
+        found = db.Run(sql::findLookAlike, {collection.ToText(), look});
+    });
+    if (!status.Ok() || found.empty()) return {status};
+    return Get(collection.Child(found[0][0]));
+}
+
+Status SqlStore::IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf) {
+    return WithConnection([&](SqlConnection& db) {
+        const SqlConnection::Rows ids = db.Run(sql::unlooked, {collection.ToText()});
+        if (ids.empty()) return;
+        db.BeginWriting({});
+        for (const auto& row : ids) db.Run(sql::addLookAlike, {collection.ToText(), lookOf(row[0]), row[0]});
+        db.Run("COMMIT");
+    });
+}
+
 Status SqlStore::Write(const WriteRequest& request) {
     return WriteAll({&request, 1}).front();
 }
@@ -150,8 +237,16 @@ std::vector<Status> SqlStore::WriteAll(std::span<const WriteRequest> requests) {
 void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
     std::vector<std::string> paths;
     paths.reserve(batch.size());
-    for (const QueuedWrite& write : batch) paths.push_back(write.request->document.ToText());
+    for (const QueuedWrite& write : batch) {
+        const WriteRequest& request = *write.request;
+        paths.push_back(request.document.ToText());
+        if (request.guard.quota) paths.push_back(AccountLock(request.guard.author));
+        if (!request.guard.lookAlike.empty()) {
+            paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
+        }
+    }
     std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
 
     const Status transaction = WithConnection([&](SqlConnection& db) {
         db.BeginWriting(paths);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "services/documents/DocumentStore.h"
@@ -16,7 +17,9 @@ namespace services {
 /// fault, so the store recovers when its database comes back.
 ///
 /// The table `documents` holds each document's fields as JSON. The table `numbers` has a row for each of its number
-/// fields, sorted by collection, field and value, which answers any query from an index.
+/// fields, sorted by collection, field and value, which answers any query from an index. The table `authors` keeps
+/// what each author has stored, for their `StorageQuota`, and `lookalikes` the look-alike key of each document that
+/// was written with one.
 class SqlStore final : public DocumentStore {
 public:
     /// Opens a connection and creates the two tables when they are missing.
@@ -28,6 +31,12 @@ public:
     Snapshot Get(const Path& document) override;
     QueryResult Find(const Query& query) override;
     Status Write(const WriteRequest& request) override;
+
+    /// The document of `collection` that was written with the look-alike key `look`; missing when there is none.
+    Snapshot GetLookAlike(const Path& collection, const std::string& look);
+    /// Gives every document of `collection` without a look-alike key the one that `lookOf` makes of its id. Where two
+    /// stored ids share a key, the first keeps it, and both documents stay.
+    Status IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf);
 
     /// Several writes in one transaction, each with its own outcome.
     std::vector<Status> WriteAll(std::span<const WriteRequest> requests);

@@ -1,6 +1,8 @@
 #include "services/documents/Sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <unordered_map>
 
@@ -16,6 +18,12 @@ constexpr const char* setUp[] = {
     "body TEXT NOT NULL, PRIMARY KEY (collection, id))",
     "CREATE TABLE IF NOT EXISTS numbers (collection TEXT NOT NULL, field TEXT NOT NULL, value REAL NOT NULL, "
     "id TEXT NOT NULL, PRIMARY KEY (collection, field, value, id)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS documents_by_author ON documents (author)",
+    "CREATE TABLE IF NOT EXISTS authors (author TEXT NOT NULL PRIMARY KEY, bytes INTEGER NOT NULL, "
+    "allowance REAL NOT NULL, refilled REAL NOT NULL) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS lookalikes (collection TEXT NOT NULL, look TEXT NOT NULL, id TEXT NOT NULL, "
+    "PRIMARY KEY (collection, look)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS lookalikes_by_id ON lookalikes (collection, id)",
 };
 
 class SqliteConnection final : public SqlConnection {
@@ -79,6 +87,22 @@ private:
     std::unordered_map<const char*, Statement> statements_;
 };
 
+/// SQLite gives its journal files the mode of the database, so this keeps them all to the owner.
+void KeepPrivate(const std::filesystem::path& file) {
+    if (file.empty() || file == ":memory:") return;
+    if (const int created = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); created >= 0) {
+        ::close(created);
+    }
+    // An older file may have been made with a wider mode.
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path part = file;
+        part += ending;
+        std::error_code absent;
+        std::filesystem::permissions(part, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     absent);
+    }
+}
+
 }  // namespace
 
 SqlStore::Opener SqliteFile(std::filesystem::path file) {
@@ -87,6 +111,7 @@ SqlStore::Opener SqliteFile(std::filesystem::path file) {
         const std::scoped_lock lock(*opening);
         std::error_code reportedByOpening;
         std::filesystem::create_directories(file.parent_path(), reportedByOpening);
+        KeepPrivate(file);
         std::unique_ptr<SqlConnection> connection = std::make_unique<SqliteConnection>(file);
         for (const char* statement : setUp) connection->Run(statement);
         return connection;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// One key for all names that a reader could take for each other: letters of any case, and look-alike letters of any
+/// script ("Alice", "alice" and "Аlice" with a Cyrillic "А"). Text that is not UTF-8 is its own key.
+std::string LookAlikeKey(std::string_view name);
+
+}  // namespace server
