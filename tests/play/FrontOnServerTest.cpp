@@ -44,6 +44,27 @@ TEST_F(FrontOnServerTest, ThreeTapsLeadToTheWaterAndThePlayerIsKeptOnTheServer) 
     game.reset();
 }
 
+TEST_F(FrontOnServerTest, ANameThatLooksLikeATakenOneIsTakenAndAnotherIsFree) {
+    Start();
+    SignIn();
+    game->Type("InName1", "Alice");
+    game->Tap("NewNameSave");
+    ASSERT_TRUE(Says("Play on"));
+
+    const support::TempFolder otherDevice;
+    options.dataDir = otherDevice.Path();
+    Start();
+    SignIn();
+    game->Type("InName1", "\u0410lice");  // with a Cyrillic capital A
+    EXPECT_TRUE(Says("Sorry been Taken"));
+    game->Type("InName1", "Alicia");
+    EXPECT_TRUE(Says("Available: Alicia"));
+    game->Tap("NewNameSave");
+    EXPECT_TRUE(Says("Play on"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, "Alicia");
+    game.reset();
+}
+
 TEST_F(FrontOnServerTest, SignInSaysThatTheServerIsDownAndWorksOnceItIsBack) {
     const std::string port = std::to_string(server->Address().port);
     server.reset();

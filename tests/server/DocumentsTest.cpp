@@ -156,6 +156,70 @@ TEST_P(Documents, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
     EXPECT_EQ(store->Get(boat).fields, stored);
 }
 
+TEST_P(Documents, AQuotaBoundsAnAuthorsNewDocumentsAnHourAndBytesInAll) {
+    if (server) GTEST_SKIP() << "the server sets the quotas, and its administrator has none";
+    StorageQuota quota{.mostBytes = 1 << 20, .newPerHour = 13, .now = 1'000'000};
+    const auto write = [&](const std::string& author, const std::string& id, std::size_t bytes, bool counted = true) {
+        const WriteGuard guard{.author = author, .quota = counted ? std::optional(quota) : std::nullopt};
+        return store->Write({WriteMode::Set, {"Logs", id}, {{"t", std::string(bytes, 'x')}}, guard});
+    };
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(write("ann", "ann" + std::to_string(i), 104'000).Ok()) << i;
+    Status refused = write("ann", "ann10", 100'000);
+    EXPECT_EQ(refused.outcome, Outcome::Denied);
+    EXPECT_THAT(refused.reason, testing::HasSubstr("at most 1 MB"));
+    EXPECT_EQ(write("ann", "ann9", 113'000).outcome, Outcome::Denied) << "growing an old one counts too";
+    EXPECT_TRUE(write("ann", "ann0", 10).Ok());
+    EXPECT_TRUE(write("ann", "ann10", 90'000).Ok()) << "what was freed can be used again";
+    EXPECT_TRUE(write("bob", "bob", 100'000).Ok());
+
+    // Two new documents are left of this hour.
+    EXPECT_TRUE(write("ann", "ann11", 10).Ok());
+    EXPECT_TRUE(write("ann", "ann12", 10).Ok());
+    refused = write("ann", "ann13", 10);
+    EXPECT_EQ(refused.outcome, Outcome::Denied);
+    EXPECT_THAT(refused.reason, testing::HasSubstr("at most 13 new documents an hour"));
+    EXPECT_TRUE(write("ann", "ann12", 20).Ok()) << "a replacement is no new document";
+    quota.now += 300;
+    EXPECT_TRUE(write("ann", "ann13", 10).Ok());
+    EXPECT_EQ(write("ann", "ann14", 10).outcome, Outcome::Denied);
+    EXPECT_TRUE(store->Get({"Logs", "ann14"}).Missing());
+    EXPECT_EQ(store->Get({"Logs", "ann9"}).fields.Text("t").size(), 104'000U);
+
+    // What an author stored before it was counted is counted when it next writes.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(write("cy", "cy" + std::to_string(i), 104'000, false).Ok());
+    EXPECT_EQ(write("cy", "cy10", 100'000).outcome, Outcome::Denied);
+    EXPECT_TRUE(write("cy", "cy10", 1'000).Ok());
+}
+
+TEST_P(Documents, ANewDocumentThatLooksLikeAnotherIsRefusedAndStoredOnesStay) {
+    if (server) GTEST_SKIP() << "the server sets the look-alike keys";
+    auto& sql = dynamic_cast<SqlStore&>(*store);
+    const Path names{"Names"};
+    const auto write = [&](const std::string& id, const std::string& look, const std::string& author = "ann") {
+        return store->Write({WriteMode::Set, names.Child(id), {{"by", author}}, {.author = author, .lookAlike = look}})
+            .outcome;
+    };
+    EXPECT_EQ(write("ALICE", "alice"), Outcome::Ok);
+    EXPECT_EQ(write("\u0410LICE", "alice", "eve"), Outcome::AlreadyExists);
+    EXPECT_EQ(store->Write({WriteMode::Create, names.Child("alice"), {}, {.author = "eve", .lookAlike = "alice"}}).outcome,
+              Outcome::AlreadyExists);
+    EXPECT_EQ(write("ALICE", "alice"), Outcome::Ok) << "the name's own document";
+    EXPECT_TRUE(store->Get(names.Child("\u0410LICE")).Missing());
+    EXPECT_EQ(sql.GetLookAlike(names, "alice").fields.Text("by"), "ann");
+    EXPECT_TRUE(sql.GetLookAlike(names, "bob").Missing());
+
+    // Documents from before the keys were kept, two of which look alike.
+    for (const char* id : {"BOB", "B0B", "CY"}) store->Write({WriteMode::Set, names.Child(id), {{"by", id}}});
+    const auto lookOf = [](std::string_view id) { return id == "CY" ? std::string("cy") : std::string("bob"); };
+    ASSERT_TRUE(sql.IndexLookAlikes(names, lookOf).Ok());
+    ASSERT_TRUE(sql.IndexLookAlikes(names, lookOf).Ok()) << "once is enough, and twice does no harm";
+    EXPECT_EQ(write("BOB", "bob", "BOB"), Outcome::Ok);
+    EXPECT_EQ(write("B0B", "bob", "B0B"), Outcome::Ok);
+    EXPECT_EQ(write("B\u041eB", "bob"), Outcome::AlreadyExists);
+    EXPECT_EQ(write("C\u0423", "cy"), Outcome::AlreadyExists);
+    EXPECT_EQ(sql.GetLookAlike(names, "alice").fields.Text("by"), "ann") << "an indexed key is not indexed again";
+}
+
 TEST_P(Documents, WritersThatRaceLoseNoFieldAndOnlyOneCreates) {
     const Path shared{"Boats", "shared"};
     Write(WriteMode::Set, shared, {});
