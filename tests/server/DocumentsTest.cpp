@@ -201,8 +201,9 @@ TEST_P(Documents, ANewDocumentThatLooksLikeAnotherIsRefusedAndStoredOnesStay) {
     };
     EXPECT_EQ(write("ALICE", "alice"), Outcome::Ok);
     EXPECT_EQ(write("\u0410LICE", "alice", "eve"), Outcome::AlreadyExists);
-    EXPECT_EQ(store->Write({WriteMode::Create, names.Child("alice"), {}, {.author = "eve", .lookAlike = "alice"}}).outcome,
-              Outcome::AlreadyExists);
+    EXPECT_EQ(
+        store->Write({WriteMode::Create, names.Child("alice"), {}, {.author = "eve", .lookAlike = "alice"}}).outcome,
+        Outcome::AlreadyExists);
     EXPECT_EQ(write("ALICE", "alice"), Outcome::Ok) << "the name's own document";
     EXPECT_TRUE(store->Get(names.Child("\u0410LICE")).Missing());
     EXPECT_EQ(sql.GetLookAlike(names, "alice").fields.Text("by"), "ann");

@@ -11,7 +11,8 @@ TEST(LookAlike, NamesThatAReaderWouldTakeForEachOtherShareAKey) {
         EXPECT_EQ(server::LookAlikeKey(name), alice) << name;
     }
     EXPECT_EQ(server::LookAlikeKey("A%2Fb \u26F5"), server::LookAlikeKey("a%2FB \u26F5"));
-    for (const char* name : {"ALICIA", "BOB", "ALICE2", "", "A%2FB"}) EXPECT_NE(server::LookAlikeKey(name), alice) << name;
+    for (const char* name : {"ALICIA", "BOB", "ALICE2", "", "A%2FB"})
+        EXPECT_NE(server::LookAlikeKey(name), alice) << name;
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// Crafted clients against the real orvela-server, each trying to abuse what it shares with honest players.
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "harness/ServerProcess.h"
+#include "services/documents/HttpStore.h"
+#include "services/documents/Sqlite.h"
+#include "support/basics/TempFolder.h"
+
+namespace {
+
+using namespace services;
+using harness::ServerProcess;
+using testing::HasSubstr;
+
+Identity NewInstall() {
+    return {Identity::RandomSecret(), Identity::RandomSecret()};
+}
+
+bool IsSlowedDown(const Status& status) {
+    return status.outcome == Outcome::Unavailable && status.reason.starts_with("too many requests");
+}
+
+/// As fast as the server lets one install write.
+Status WriteAtOnce(HttpStore& store, const WriteRequest& request) {
+    for (;;) {
+        Status status = store.Write(request);
+        if (!IsSlowedDown(status)) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+class Limits : public testing::Test {
+protected:
+    std::filesystem::path Database() const { return folder.Path() / "documents.sqlite"; }
+
+    /// Documents that were there before the server started, as older servers left them.
+    void StoreBeforehand(const std::vector<WriteRequest>& requests) {
+        SqlStore(SqliteFile(Database())).WriteAll(requests);
+    }
+
+    ServerProcess StartWithKey() {
+        const auto settings = folder.Path() / "settings.json";
+        engine::WriteFileDurably(settings, R"({"adminKey": "the key"})");
+        return ServerProcess(folder.Path(), {"--settings", settings});
+    }
+
+    support::TempFolder folder;
+};
+
+TEST_F(Limits, NamesThatLookAlikeAreOneNameAndStoredOnesStayTheirOwners) {
+    const Identity ann = NewInstall(), bob = NewInstall(), vov = NewInstall(), eve = NewInstall();
+    const Path bobs{"UserNames", "BOB"}, vovs{"UserNames", "\u0412\u041e\u0412"};  // Cyrillic
+    StoreBeforehand({
+        {WriteMode::Set, {"UserNames", "ALICE"}, {{"usr_Display", "Alice"}}, {.author = ann.installId}},
+        {WriteMode::Set, bobs, {{"usr_Display", "Bob"}}, {.author = bob.installId}},
+        {WriteMode::Set, vovs, {{"usr_Display", "Vov"}}, {.author = vov.installId}},
+    });
+    const ServerProcess server(folder.Path());
+    HttpStore crafted(server.Address(), eve);
+
+    const Path lookalike{"UserNames", "\u0410LICE"};
+    for (const WriteRequest& claim :
+         {WriteRequest{WriteMode::Create, lookalike, {{"usr_Display", "\u0410lice"}}},
+          WriteRequest{WriteMode::Set, lookalike, {}}, WriteRequest{WriteMode::Set, {"UserNames", "alice"}, {}}}) {
+        EXPECT_EQ(crafted.Write(claim).outcome, Outcome::AlreadyExists) << claim.document.Id();
+    }
+    const Snapshot entry = crafted.Get(lookalike);
+    EXPECT_TRUE(entry.exists) << "the look-alike's entry is the name's";
+    EXPECT_EQ(entry.fields.Text("usr_Display"), "Alice");
+
+    EXPECT_TRUE(crafted.Write({WriteMode::Create, {"UserNames", "EVE"}, {}}).Ok());
+    EXPECT_EQ(HttpStore(server.Address(), ann).Write({WriteMode::Create, {"UserNames", "\u0415VE"}, {}}).outcome,
+              Outcome::AlreadyExists);
+    for (const auto& [owner, name] : {std::pair{bob, bobs}, std::pair{vov, vovs}}) {
+        EXPECT_TRUE(HttpStore(server.Address(), owner).Write({WriteMode::Set, name, {{"n", 1}}}).Ok()) << name.Id();
+    }
+    EXPECT_TRUE(crafted.Get({"UserNames", "ALICIA"}).Missing());
+}
+
+TEST_F(Limits, WhatOneInstallStoresIsBoundedWithTheLimitNamedAndNothingLost) {
+    const Identity eve = NewInstall(), fay = NewInstall();
+    // Eve has stored all but about 140 KB of her 32 MB.
+    const Path eves{"ChatRecords"};
+    std::vector<WriteRequest> stored;
+    for (int i = 0; i < 261; ++i) {
+        stored.push_back({WriteMode::Set,
+                          eves.Child("eve" + std::to_string(i)),
+                          {{"t", std::string(128'000, 'e')}},
+                          {.author = eve.installId}});
+    }
+    StoreBeforehand(stored);
+    const ServerProcess server = StartWithKey();
+    HttpStore crafted(server.Address(), eve);
+    const auto chat = [](const std::string& id, std::size_t bytes) {
+        return WriteRequest{WriteMode::Set, {"ChatRecords", id}, {{"t", std::string(bytes, 'x')}}};
+    };
+
+    Status refused = WriteAtOnce(crafted, chat("large", 129 * 1024));
+    EXPECT_EQ(refused.outcome, Outcome::Invalid);
+    EXPECT_THAT(refused.reason, HasSubstr("at most 128 KB"));
+    EXPECT_TRUE(WriteAtOnce(crafted, chat("new1", 120'000)).Ok());
+    refused = WriteAtOnce(crafted, chat("new2", 120'000));
+    EXPECT_EQ(refused.outcome, Outcome::Denied);
+    EXPECT_THAT(refused.reason, HasSubstr("at most 32 MB"));
+    EXPECT_TRUE(WriteAtOnce(crafted, chat("new2", 1'000)).Ok()) << "a small one still fits";
+
+    // The allowance fills again by one every six seconds.
+    HttpStore many(server.Address(), fay);
+    int made = 0;
+    while (made < 700 && (refused = WriteAtOnce(many, chat("fay" + std::to_string(made), 10))).Ok()) ++made;
+    EXPECT_THAT(made, testing::AllOf(testing::Ge(600), testing::Le(605)));
+    EXPECT_THAT(refused.reason, HasSubstr("at most 600 new documents an hour"));
+    EXPECT_TRUE(WriteAtOnce(many, chat("fay0", 20)).Ok()) << "replacing is not making";
+    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).Write(chat("gus", 10)).Ok()) << "others at the address";
+
+    HttpStore administrator(server.Address(), NewInstall(), "the key");
+    for (const WriteRequest& request : stored) {
+        ASSERT_EQ(administrator.Get(request.document).fields, request.fields) << request.document.Id();
+    }
+    for (const std::string& refusedId : {std::string("large"), "fay" + std::to_string(made)}) {
+        EXPECT_TRUE(administrator.Get(eves.Child(refusedId)).Missing()) << refusedId;
+    }
+    EXPECT_EQ(administrator.Get(eves.Child("new1")).fields.Text("t").size(), 120'000U);
+    EXPECT_EQ(administrator.Get(eves.Child("fay599")).fields.Text("t").size(), 10U);
+}
+
+/// A connection that sends nothing.
+class IdleConnection {
+public:
+    explicit IdleConnection(std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("");
+    }
+    ~IdleConnection() { ::close(socket_); }
+    IdleConnection(const IdleConnection&) = delete;
+    IdleConnection& operator=(const IdleConnection&) = delete;
+
+    void Send(std::string_view text) const { ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    /// Whether the server has closed it, after answering or not.
+    bool IsClosed() const {
+        char ignored[4096];
+        for (;;) {
+            pollfd socket{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (poll(&socket, 1, 0) <= 0) return false;
+            const ssize_t received = recv(socket_, ignored, sizeof ignored, 0);
+            if (received <= 0) return true;
+        }
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(Limits, IdleConnectionsAreClosedAndNeverLockTheirAddressOut) {
+    const ServerProcess server(folder.Path());
+    HttpStore honest(server.Address(), NewInstall());
+    ASSERT_TRUE(honest.CheckReady().Ok());
+
+    std::vector<std::unique_ptr<IdleConnection>> idle;
+    for (int i = 0; i < 600; ++i) idle.push_back(std::make_unique<IdleConnection>(server.Address().port));
+    idle.front()->Send("POST /v1/ready HTTP/1.1\r\nHost: x\r\n");
+    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).CheckReady().Ok()) << "a new player at that address";
+
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    const auto closed = std::count_if(idle.begin(), idle.end(), [](const auto& each) { return each->IsClosed(); });
+    EXPECT_EQ(closed, 600);
+    EXPECT_TRUE(honest.CheckReady().Ok()) << "a game whose idle connection was closed opens another";
+}
+
+TEST_F(Limits, WrongAdministratorsKeysNeverStopNewInstalls) {
+    const ServerProcess server = StartWithKey();
+    HttpStore guesser(server.Address(), NewInstall(), "a guess");
+    Status guessed;
+    for (int i = 0; i < 1000 && !IsSlowedDown(guessed); ++i) guessed = guesser.CheckReady();
+    EXPECT_THAT(guessed.reason, HasSubstr("wrong administrator's keys"));
+    EXPECT_EQ(HttpStore(server.Address(), NewInstall(), "the key").CheckReady().outcome, Outcome::Unavailable)
+        << "nor is a right guess told apart";
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).CheckReady().Ok()) << i;
+}
+
+TEST_F(Limits, TheDatabaseAndItsJournalsAreForTheServersUserAlone) {
+    const auto modeOf = [](const std::filesystem::path& file) {
+        struct stat status {};
+        return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+    };
+    StoreBeforehand({{WriteMode::Set, {"Boats", "1"}, {}}});
+    ASSERT_EQ(::chmod(Database().c_str(), 0644), 0) << "as an older server left it";
+
+    const ServerProcess server(folder.Path());
+    ASSERT_TRUE(HttpStore(server.Address(), NewInstall()).CheckReady().Ok());
+    int files = 0;
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path file = Database();
+        file += ending;
+        if (!std::filesystem::exists(file)) continue;
+        ++files;
+        EXPECT_EQ(modeOf(file), 0600U) << file;
+    }
+    EXPECT_GE(files, 3) << "the database with its write-ahead log and shared memory";
+}
+
+}  // namespace
