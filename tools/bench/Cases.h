@@ -15,6 +15,8 @@ services::Table Frame();
 services::Table Rooms();
 /// 100,000 results of one trial written through a real server, and then ranked.
 services::Table Documents();
+/// One player's single-field writes, timed while thirty installs at one address write as much as they are let.
+services::Table Greedy();
 
 /// The sample that `fraction` of all samples do not exceed.
 double Percentile(std::vector<double> samples, double fraction);

@@ -17,10 +17,8 @@ double bench::Percentile(std::vector<double> samples, double fraction) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, services::Table (*)()> cases{
-        {"sim", bench::Sim},
-        {"frame", bench::Frame},
-        {"rooms", bench::Rooms},
-        {"documents", bench::Documents},
+        {"sim", bench::Sim},       {"frame", bench::Frame}, {"rooms", bench::Rooms}, {"documents", bench::Documents},
+        {"greedy", bench::Greedy},
     };
 
     std::string name;
