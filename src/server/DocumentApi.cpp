@@ -61,8 +61,9 @@ Response DocumentApi::Handle(const Request& request, double now) {
     return Response::Of({Outcome::Invalid, "there is no such request"});
 }
 
-Status DocumentApi::IndexNames() {
-    return store_.IndexLookAlikes(names, LookAlikeKey);
+Status DocumentApi::Prepare() {
+    const Status indexed = store_.IndexLookAlikes(names, LookAlikeKey);
+    return indexed.Ok() ? store_.OpenAccounts() : indexed;
 }
 
 Response DocumentApi::Get(const Caller& caller, const std::string& body) {

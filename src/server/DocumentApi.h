@@ -21,8 +21,9 @@ class DocumentApi {
 public:
     DocumentApi(services::SqlStore& store, const std::string& adminKey) : store_(store), gatekeeper_(store, adminKey) {}
 
-    /// Gives the names registered before look-alikes were told apart their keys. For the start of a server.
-    services::Status IndexNames();
+    /// Brings documents from before the limits to them: gives the names their look-alike keys, and counts what each
+    /// install has stored. For the start of a server.
+    services::Status Prepare();
 
     /// `now` is in seconds.
     Response Handle(const Request& request, double now);

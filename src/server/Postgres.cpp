@@ -32,7 +32,6 @@ constexpr const char* setUp[] = {
      "author TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id))"),
     ("CREATE TABLE IF NOT EXISTS numbers (collection TEXT COLLATE \"C\", field TEXT COLLATE \"C\", "
      "value DOUBLE PRECISION, id TEXT COLLATE \"C\", PRIMARY KEY (collection, field, value, id))"),
-    "CREATE INDEX IF NOT EXISTS documents_by_author ON documents (author)",
     ("CREATE TABLE IF NOT EXISTS authors (author TEXT COLLATE \"C\" PRIMARY KEY, bytes BIGINT NOT NULL, "
      "allowance DOUBLE PRECISION NOT NULL, refilled DOUBLE PRECISION NOT NULL)"),
     ("CREATE TABLE IF NOT EXISTS lookalikes (collection TEXT COLLATE \"C\", look TEXT COLLATE \"C\", "

@@ -21,8 +21,8 @@ Server::Server(const Options& options)
     if (const services::Status seeded = Seed(store_, options.seedDir); !seeded.Ok()) {
         engine::Log::Error("Starting documents: {}", seeded.reason);
     }
-    if (const services::Status indexed = api_.IndexNames(); !indexed.Ok()) {
-        throw std::runtime_error("the names cannot be indexed: " + indexed.reason);
+    if (const services::Status prepared = api_.Prepare(); !prepared.Ok()) {
+        throw std::runtime_error("the documents cannot be prepared: " + prepared.reason);
     }
     Listen(options.listen);
     roomThread_ = std::jthread([this](const std::stop_token& stop) { rooms_->Run(stop); });

@@ -163,6 +163,10 @@ TEST_P(Documents, AQuotaBoundsAnAuthorsNewDocumentsAnHourAndBytesInAll) {
         const WriteGuard guard{.author = author, .quota = counted ? std::optional(quota) : std::nullopt};
         return store->Write({WriteMode::Set, {"Logs", id}, {{"t", std::string(bytes, 'x')}}, guard});
     };
+    // What an author stored before accounts were kept counts as well.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(write("cy", "cy" + std::to_string(i), 104'000, false).Ok());
+    ASSERT_TRUE(dynamic_cast<SqlStore&>(*store).OpenAccounts().Ok());
+
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(write("ann", "ann" + std::to_string(i), 104'000).Ok()) << i;
     Status refused = write("ann", "ann10", 100'000);
     EXPECT_EQ(refused.outcome, Outcome::Denied);
@@ -185,8 +189,6 @@ TEST_P(Documents, AQuotaBoundsAnAuthorsNewDocumentsAnHourAndBytesInAll) {
     EXPECT_TRUE(store->Get({"Logs", "ann14"}).Missing());
     EXPECT_EQ(store->Get({"Logs", "ann9"}).fields.Text("t").size(), 104'000U);
 
-    // What an author stored before it was counted is counted when it next writes.
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(write("cy", "cy" + std::to_string(i), 104'000, false).Ok());
     EXPECT_EQ(write("cy", "cy10", 100'000).outcome, Outcome::Denied);
     EXPECT_TRUE(write("cy", "cy10", 1'000).Ok());
 }

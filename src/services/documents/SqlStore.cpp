@@ -28,7 +28,10 @@ constexpr const char* findDescending =
     "SELECT n.id, (SELECT body FROM documents d WHERE d.collection = n.collection AND d.id = n.id) FROM numbers n "
     "WHERE n.collection = $1 AND n.field = $2 AND n.value <= $3 ORDER BY n.value DESC, n.id DESC LIMIT $4";
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
-constexpr const char* authorsBytes = "SELECT COALESCE(SUM(LENGTH(body)), 0) FROM documents WHERE author = $1";
+// Counted in characters, which most of the JSON of older documents is. The allowance starts full.
+constexpr const char* openAccounts =
+    "INSERT INTO authors (author, bytes, allowance, refilled) SELECT author, SUM(LENGTH(body)), 1e9, 0 FROM documents "
+    "WHERE NOT EXISTS (SELECT 1 FROM authors) GROUP BY author ON CONFLICT (author) DO NOTHING";
 constexpr const char* storeAccount =
     "INSERT INTO authors (author, bytes, allowance, refilled) VALUES ($1, $2, $3, $4) "
     "ON CONFLICT (author) DO UPDATE SET bytes = excluded.bytes, allowance = excluded.allowance, refilled = "
@@ -101,9 +104,6 @@ Status Charge(SqlConnection& db, const std::string& author, const StorageQuota& 
         bytes = std::stoll(rows[0][0]);
         allowance = std::stod(rows[0][1]);
         at = std::stod(rows[0][2]);
-    } else {
-        // Documents from before the account was kept. Counted in characters, which most of their JSON is.
-        bytes = std::stoll(db.Run(sql::authorsBytes, {author}).at(0).at(0));
     }
     constexpr double secondsPerHour = 3600;
     allowance =
@@ -195,6 +195,14 @@ Snapshot SqlStore::GetLookAlike(const Path& collection, const std::string& look)
     });
     if (!status.Ok() || found.empty()) return {status};
     return Get(collection.Child(found[0][0]));
+}
+
+Status SqlStore::OpenAccounts() {
+    return WithConnection([&](SqlConnection& db) {
+        db.BeginWriting({});
+        db.Run(sql::openAccounts);
+        db.Run("COMMIT");
+    });
 }
 
 Status SqlStore::IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf) {

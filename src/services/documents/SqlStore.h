@@ -32,6 +32,10 @@ public:
     QueryResult Find(const Query& query) override;
     Status Write(const WriteRequest& request) override;
 
+    /// When no author has an account yet, as in a database from before they were kept, opens one for each author of
+    /// the stored documents. An author without one has stored nothing that counts.
+    Status OpenAccounts();
+
     /// The document of `collection` that was written with the look-alike key `look`; missing when there is none.
     Snapshot GetLookAlike(const Path& collection, const std::string& look);
     /// Gives every document of `collection` without a look-alike key the one that `lookOf` makes of its id. Where two

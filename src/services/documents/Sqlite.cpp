@@ -18,7 +18,6 @@ constexpr const char* setUp[] = {
     "body TEXT NOT NULL, PRIMARY KEY (collection, id))",
     "CREATE TABLE IF NOT EXISTS numbers (collection TEXT NOT NULL, field TEXT NOT NULL, value REAL NOT NULL, "
     "id TEXT NOT NULL, PRIMARY KEY (collection, field, value, id)) WITHOUT ROWID",
-    "CREATE INDEX IF NOT EXISTS documents_by_author ON documents (author)",
     "CREATE TABLE IF NOT EXISTS authors (author TEXT NOT NULL PRIMARY KEY, bytes INTEGER NOT NULL, "
     "allowance REAL NOT NULL, refilled REAL NOT NULL) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS lookalikes (collection TEXT NOT NULL, look TEXT NOT NULL, id TEXT NOT NULL, "
