@@ -223,6 +223,36 @@ TEST_P(Documents, ANewDocumentThatLooksLikeAnotherIsRefusedAndStoredOnesStay) {
     EXPECT_EQ(sql.GetLookAlike(names, "alice").fields.Text("by"), "ann") << "an indexed key is not indexed again";
 }
 
+TEST_P(Documents, WritersThatRaceGetOneLookAlikeAndNoMoreThanTheirAllowance) {
+    if (server) GTEST_SKIP() << "the server sets the quotas and look-alike keys";
+    constexpr int writerCount = 4;
+    constexpr int rounds = 10;
+    const StorageQuota quota{.mostBytes = 1 << 20, .newPerHour = 15, .now = 1'000'000};
+    std::vector<std::future<int>> writers;
+    for (int writer = 0; writer < writerCount; ++writer) {
+        writers.push_back(std::async(std::launch::async, [&, writer, own = Open()] {
+            int made = 0;
+            for (int round = 0; round < rounds; ++round) {
+                const WriteGuard counted{.author = "ann", .quota = quota};
+                made += own->Write({WriteMode::Set, {"Logs", fmt::format("{}.{}", writer, round)}, {}, counted}).Ok();
+                const WriteGuard look{.author = std::to_string(writer), .lookAlike = std::to_string(round)};
+                own->Write({WriteMode::Set, {"Names", fmt::format("{}.{}", writer, round)}, {}, look});
+            }
+            return made;
+        }));
+    }
+    int made = 0;
+    for (auto& writer : writers) made += writer.get();
+    EXPECT_EQ(made, 15);
+    for (int round = 0; round < rounds; ++round) {
+        int names = 0;
+        for (int writer = 0; writer < writerCount; ++writer) {
+            names += store->Get({"Names", fmt::format("{}.{}", writer, round)}).exists ? 1 : 0;
+        }
+        EXPECT_EQ(names, 1) << round;
+    }
+}
+
 TEST_P(Documents, WritersThatRaceLoseNoFieldAndOnlyOneCreates) {
     const Path shared{"Boats", "shared"};
     Write(WriteMode::Set, shared, {});
