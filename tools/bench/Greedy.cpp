@@ -71,6 +71,7 @@ Table Greedy() {
     std::atomic<bool> stop = false;
     Tally tally;
     std::vector<std::future<void>> greedy;
+    greedy.reserve(greedyInstalls);
     for (int i = 0; i < greedyInstalls; ++i) {
         greedy.push_back(
             std::async(std::launch::async, WriteGreedily, server.Address(), std::cref(stop), std::ref(tally)));
