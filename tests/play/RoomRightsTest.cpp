@@ -60,7 +60,9 @@ protected:
             seconds);
     }
 
-    void Pass(float seconds) { EXPECT_FALSE(Until([] { return false; }, seconds)); }
+    void Pass(float seconds) {
+        EXPECT_FALSE(Until([] { return false; }, seconds));
+    }
 
     bool StrangerWasRefused(std::string_view reason) const {
         return std::find(refusals.begin(), refusals.end(), reason) != refusals.end();
