@@ -5,9 +5,12 @@
 namespace services::rights {
 namespace {
 
-// Dropping and popping marks, chat, lines to everybody's feed and race reports are left to anyone: each speaks for
-// its sender only, and the receiver shows it under the sender's own nickname. Room properties are anyone's too,
-// since any player may publish the next race.
+// The room's own requests keep to the same idea in `HostedRoom`: only the master client hands on its role and loads
+// `roomScene`, and only an object's owner destroys it or streams for it.
+//
+// Dropping and popping marks, chat, lines to everybody's feed and race reports are left to anyone: each is its
+// sender's own act, and a receiver shows words and reports under the sender's stamped nickname only. Room properties
+// are anyone's too, since any player may publish the next race.
 // clang-format off
 constexpr CallRule rules[] = {
     // The coach's tools of a friends room: stopping everybody, and gathering the boats. A race's creator may also
