@@ -223,6 +223,20 @@ TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
     EXPECT_FALSE(AwaitRace(3));
 }
 
+TEST_F(RaceCommittee, AnyPlayerMayCreateTheNextRaceButOnlyItsCreatorSetsItUp) {
+    GoRacing();
+    InviteRival();
+    Network::SetMasterClient(Network::NextPlayer());
+    game->Press("ButCreateNewRace");
+    EXPECT_TRUE(AwaitRace(2));
+
+    // The race is set up everywhere when its creator says so, 2 s after publishing it.
+    game->Press("ButCreateNewRace");
+    RivalCalls("NewJoinedRaceSetup");
+    EXPECT_FALSE(AwaitRace(3, 1.5f));
+    EXPECT_TRUE(AwaitRace(3));
+}
+
 TEST_F(RaceCommittee, ARaceIsSetUpEvenIfItsCreatorLeavesBeforeCallingForIt) {
     InviteRival();
     RaceFrom(20);
