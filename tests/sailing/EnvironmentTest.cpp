@@ -318,6 +318,9 @@ TEST_F(RaceEnvironment, WhatAPeerGetsWrongChangesNothing) {
     EXPECT_EQ(Environment().raceBaseNumber, 1);
 
     RivalCalls("CreateRoomGustIn", {gust});
+    EXPECT_TRUE(Gusts().empty()) << "gusts are the master client's";
+    services::Network::SetMasterClient(services::Network::NextPlayer());
+    RivalCalls("CreateRoomGustIn", {gust});
     RivalCalls("DropMarkRPC", {mark});
     EXPECT_EQ(Gusts().size(), 1U);
     EXPECT_EQ(All<MarkMaster>().size(), 1U);
