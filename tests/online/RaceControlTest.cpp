@@ -182,6 +182,30 @@ TEST_F(RaceCommittee, ACoachMovesRacersButNotStrangersWhoSailFreely) {
     EXPECT_LT(distance(), 1);
 }
 
+TEST_F(RaceCommittee, AMasterWhoSailsFreelyStillTimesOutTheRaceForTheRacers) {
+    InviteRival();
+    ASSERT_EQ(Hub().mode, Activity::Sailing);
+    int setUpsCalled = 0;
+    const auto racing = [&](int race) {
+        rival->Service();
+        while (const auto event = rival->Next()) {
+            const auto* call = std::get_if<services::protocol::Call>(&*event);
+            if (call && call->name == "NewJoinedRaceSetup") ++setUpsCalled;
+        }
+        return Network::RoomProperties().Get<int>("raceBaseNumber") == race && setUpsCalled == race - 1;
+    };
+    for (const int race : {2, 3}) {
+        SCOPED_TRACE(race);
+        ASSERT_TRUE(game->WaitUntil([&] { return racing(race); }, 400))
+            << "the master's clock reads " << Control().raceClock;
+        game->Wait(0.3f);
+        EXPECT_NEAR(Control().raceClock, -28, 0.4) << "the master's clock keeps the room's race";
+    }
+    EXPECT_EQ(Hub().mode, Activity::Sailing);
+    EXPECT_EQ(Environment().myEnviroStr, "vanilla");
+    EXPECT_FALSE(IsActive(Hub().raceClock));
+}
+
 TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
     InviteRival();
     Network::SetMasterClient(Network::NextPlayer());

@@ -50,6 +50,8 @@ private:
 
     void InitRaceControl();
     void ReadPartPrefs();
+    /// Restarts the clock from the gun of the race in force.
+    void SetUpClock();
     void WaitBeforeSendRPC(const char* callName, float seconds);
     void Tick();
     void AdvanceClock();
