@@ -206,6 +206,22 @@ TEST_F(RaceCommittee, AMasterWhoSailsFreelyStillTimesOutTheRaceForTheRacers) {
     EXPECT_FALSE(IsActive(Hub().raceClock));
 }
 
+TEST_F(RaceCommittee, ARoomOpenForMonthsRacesAsANewOneDoes) {
+    constexpr double days = 24 * 60 * 60;
+    GoRacing();
+    ASSERT_TRUE(AwaitRace(1));
+    game->Stall(120 * days);
+    ASSERT_TRUE(AwaitRace(2)) << "the race that timed out at the jump is replaced";
+    ASSERT_GT(Network::Time(), 120 * days);
+    const float setUpAt = Control().raceClock;
+    EXPECT_NEAR(setUpAt, -28, 1);
+    game->Wait(0.5f);
+    EXPECT_NEAR(Control().raceClock, setUpAt + 0.5f, 0.15f) << "the clock runs smoothly";
+    ASSERT_TRUE(AwaitClock(0.1f));
+    EXPECT_EQ(Progress().raceStage, racestage::racing);
+    EXPECT_TRUE(game->Shows("Race 2 started"));
+}
+
 TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
     InviteRival();
     Network::SetMasterClient(Network::NextPlayer());

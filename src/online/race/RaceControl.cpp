@@ -141,13 +141,14 @@ void RaceControl::Tick() {
 }
 
 void RaceControl::AdvanceClock() {
-    const auto now = static_cast<float>(Network::Time());
+    // In double precision: a float holds the time of a room that has been open for months only to the second.
+    const double now = Network::Time();
     if (GetComponent<EnviromentWindEtc>()->frozenRoom) {
         if (frozenTimeStart != 0) frozenTime += now - frozenTimeStart;
         frozenTimeStart = now;
     } else {
         frozenTimeStart = 0;
-        raceClock = now - startTime - frozenTime;
+        raceClock = static_cast<float>(now - startTime - frozenTime);
     }
 }
 
