@@ -74,6 +74,29 @@ TEST_F(SignInTest, EachSlotKeepsItsOwnSavedNameOverARestart) {
     EXPECT_EQ(MyRecord().Text("usr_Display"), "Grace");
 }
 
+TEST_F(SignInTest, APlayerWhoLeavesTheWaterStaysSignedIn) {
+    StartSignedIn();
+    SaveName("Ada");
+    game->Tap("ButAddUser");
+    ASSERT_TRUE(Says("Play on, button below"));
+    SaveName("Grace", 2);
+    const services::Path ada{"UsersFl", "1_" + Application::InstallId()};
+    const Table adaBefore = database.Read(ada);
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        GoToWater();
+        EXPECT_EQ(MyRecord().Text("Latest_Room"), "pub");
+        game->Press("LeaveMyRoom");
+        ASSERT_TRUE(game->WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::welcome; }));
+        SignIn();
+        EXPECT_EQ(FirebaseUsers::usr_Display, "Grace");
+        EXPECT_EQ(FirebaseUsers::usr_Unique, "2_" + Application::InstallId());
+        EXPECT_TRUE(game->CanTap("ChoosePlayer1")) << "the other player is not chosen";
+    }
+    EXPECT_EQ(database.Read(ada), adaBefore);
+}
+
 TEST_F(SignInTest, AnAnswerForASlotThatIsNoLongerChosenIsDropped) {
     StartSignedIn();
     SaveName("Ada");

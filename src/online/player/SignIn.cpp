@@ -29,7 +29,8 @@ void SendLogin(std::string_view event) {
 void FirebaseUsers::Start() {
     usrsThisDevice = Prefs::GetInt(prefkey::usrsThisDevice, 1);
     Prefs::SetInt(prefkey::usrsThisDevice, usrsThisDevice);
-    ResetUser(1);
+    // The first slot at the app's start. A player who comes back from the water stays the one who sailed.
+    ResetUser(usr_Num);
 }
 
 void FirebaseUsers::Update() {
