@@ -209,6 +209,23 @@ TEST_F(SignInTest, AFailedSearchOverwritesNothingAndCanBeTriedAgain) {
     }
 }
 
+TEST_F(SignInTest, AServerWithoutNewsSaysSoUntilItHasSome) {
+    const services::Path news{"NewsVer", "NewsVerCurr"};
+    database.Withhold(news);
+    Start();
+    ASSERT_TRUE(Says("not ready for sailors"));
+    EXPECT_FALSE(game->Shows("Wait"));
+    EXPECT_FALSE(game->CanTap("ButPlay"));
+    game->Tap("ButTryAgain");
+    EXPECT_TRUE(Says("not ready for sailors")) << "still none";
+
+    database.Withhold({});
+    game->Tap("ButTryAgain");
+    SignIn();
+    EXPECT_FALSE(game->CanTap("ButTryAgain"));
+    EXPECT_EQ(MyRecord().Text("usr_Display"), "random");
+}
+
 TEST_F(SignInTest, AFailedWriteIsNeverReportedAsSaved) {
     database.FailWrites("UsersFl");
     Start();

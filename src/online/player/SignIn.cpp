@@ -82,10 +82,16 @@ void FirebaseUsers::ResetUsrRows() {
         row.object->SetActive(slot == 1 || slot <= usrsThisDevice);
     }
     addUserButton->SetActive(usrsThisDevice < slotCount);
+    SetActive(tryAgainButton, false);
 }
 
 void FirebaseUsers::ReportUnreachable() {
-    UpdateMessageToUser("The database could not be reached. Choose your player to try again.");
+    ReportStuck("The database could not be reached.");
+}
+
+void FirebaseUsers::ReportStuck(const std::string& why) {
+    UpdateMessageToUser(why);
+    SetActive(tryAgainButton, true);
     LoadUsrNamesLocally();
     ActiveRow().nameInput->interactable = false;
     ActiveRow().chooseButton->SetActive(true);
@@ -124,7 +130,8 @@ void FirebaseUsers::Fetch(const services::Path& address, const std::function<voi
 
 void FirebaseUsers::CheckVersion() {
     Fetch(NewsDocument::Address(), [this](const Snapshot& news) {
-        if (!news.exists) return;
+        // Without it the game cannot tell whether this version may play. An administrator may add it at any time.
+        if (!news.exists) return ReportStuck("The server is not ready for sailors yet: it has no news for the game.");
         flVerCurrent = news.fields.Float(NewsDocument::Key("flVerCurrent"), flVerCurrent);
         flVerMin = news.fields.Float(NewsDocument::Key("flVerMin"), flVerMin);
         if (NewsDocument::AppIsOlderThan(flVerMin)) {
