@@ -213,6 +213,46 @@ TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     EXPECT_LT(distance(), 1);
 }
 
+TEST_F(RaceCommittee, AMasterWhoSailsFreelyStillTimesOutTheRaceForTheRacers) {
+    InviteRival();
+    ASSERT_EQ(Hub().mode, Activity::Sailing);
+    int setUpsCalled = 0;
+    const auto racing = [&](int race) {
+        rival->Service();
+        while (const auto event = rival->Next()) {
+            const auto* call = std::get_if<services::protocol::Call>(&*event);
+            if (call && call->name == "NewJoinedRaceSetup") ++setUpsCalled;
+        }
+        return Network::RoomProperties().Get<int>("raceBaseNumber") == race && setUpsCalled == race - 1;
+    };
+    for (const int race : {2, 3}) {
+        SCOPED_TRACE(race);
+        ASSERT_TRUE(game->WaitUntil([&] { return racing(race); }, 400))
+            << "the master's clock reads " << Control().raceClock;
+        game->Wait(0.3f);
+        EXPECT_NEAR(Control().raceClock, -28, 0.4) << "the master's clock keeps the room's race";
+    }
+    EXPECT_EQ(Hub().mode, Activity::Sailing);
+    EXPECT_EQ(Environment().myEnviroStr, "vanilla");
+    EXPECT_FALSE(IsActive(Hub().raceClock));
+}
+
+TEST_F(RaceCommittee, ARoomOpenForMonthsRacesAsANewOneDoes) {
+    constexpr double days = 24 * 60 * 60;
+    GoRacing();
+    ASSERT_TRUE(AwaitRace(1));
+    game->Stall(120 * days);
+    ASSERT_TRUE(AwaitRace(2)) << "the race that timed out at the jump is replaced";
+    ASSERT_GT(Network::Time(), 120 * days);
+    const float setUpAt = Control().raceClock;
+    EXPECT_NEAR(setUpAt, -28, 1);
+    game->Wait(0.5f);
+    EXPECT_NEAR(Control().raceClock, setUpAt + 0.5f, 0.15f) << "the clock runs smoothly";
+    ASSERT_TRUE(AwaitClock(0.1f));
+    EXPECT_EQ(Progress().raceStage, racestage::racing);
+    EXPECT_TRUE(game->Shows("Race 2 started"));
+}
+
 TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
     InviteRival();
     Network::SetMasterClient(Network::NextPlayer());

@@ -86,7 +86,7 @@ void EnviromentWindEtc::CreateNewRandomRoomProperties() {
 void EnviromentWindEtc::SetRoomProperties(int addRaceNum) {
     _raceBaseNumber += addRaceNum;
     Log::Debug("new race number will be: {}", _raceBaseNumber);
-    Network::SetRoomProperties(MakeRoomTable(*this, static_cast<float>(Network::Time()), inTogLearn->IsOn()));
+    Network::SetRoomProperties(MakeRoomTable(*this, Network::Time(), inTogLearn->IsOn()));
 }
 
 void EnviromentWindEtc::PublishAndStart() {

@@ -86,6 +86,26 @@ TEST_F(ActivityTest, TheGoMenuLeadsFromAnyActivityToAnyOther) {
     EXPECT_GT(Boat().boatSpeedF, 1);
 }
 
+TEST_F(ActivityTest, TheRaceBonusIsForTheDinghyEvenBeforeABoatIsChosen) {
+    ASSERT_EQ(Hub().boatType, BoatType::NotChosen);
+    const auto bonusAfterFlyOver = [this] {
+        Go("ButGoRacing");
+        ASSERT_TRUE(game->WaitUntil([] { return !IsActive(Hub().pathHotdog); }, 30));
+        game->Tap("RaceBonus");
+    };
+    bonusAfterFlyOver();
+    EXPECT_TRUE(IsActive(Hub().goBonusPanel));
+    EXPECT_TRUE(game->Shows("Bonus this Race:"));
+    EXPECT_TRUE(game->CanTap("JoystickVangOut"));
+    game->Wait(4);
+    EXPECT_FALSE(IsActive(Hub().goBonusPanel));
+
+    Go("ButGoSailing");
+    ChooseBoat("TogBoatRIB");
+    bonusAfterFlyOver();
+    EXPECT_FALSE(IsActive(Hub().goBonusPanel)) << "a motor boat has no bonus";
+}
+
 TEST_F(ActivityTest, LessonsGetBackWhatARaceOrATrialHid) {
     ChooseBoat("TogBoatOrigFull");
     Go("ButGoRacing");
