@@ -5,6 +5,7 @@
 #include "online/chat/AdminCodes.h"
 #include "online/front/NewsScene.h"
 #include "online/player/TypedText.h"
+#include "services/Names.h"
 #include "services/documents/Documents.h"
 #include "timetrial/TimeUtils.h"
 
@@ -12,10 +13,6 @@ namespace Kestrane::sail {
 namespace {
 
 constexpr std::string_view reservedWords[] = {adminMarker, "ORVELA", "TEST", "KESTRANE"};
-
-services::Path EntryOf(const std::string& name) {
-    return {"UserNames", UpperCaseName(name)};
-}
 
 }  // namespace
 
@@ -26,10 +23,11 @@ bool NameRegistry::IsReserved(std::string_view name) {
 }
 
 void NameRegistry::LookUp(Component* owner, const std::string& name, Done done) {
-    services::Documents::Get(owner, EntryOf(name), [done = std::move(done)](const services::Snapshot& entry) {
-        if (!entry.Ok()) return done(Answer::Unreachable);
-        done(entry.exists ? Answer::Taken : Answer::Free);
-    });
+    services::Documents::Get(owner, services::NameEntry(name),
+                             [done = std::move(done)](const services::Snapshot& entry) {
+                                 if (!entry.Ok()) return done(Answer::Unreachable);
+                                 done(entry.exists ? Answer::Taken : Answer::Free);
+                             });
 }
 
 void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
@@ -38,12 +36,13 @@ void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
         {"UnixTimeSecs", TimeUtils::GetUnixTime()},
         {"usr_Display", name},
     };
-    services::Documents::Create(owner, EntryOf(name), entry, [done = std::move(done)](const services::Status& status) {
-        if (status.outcome == services::Outcome::AlreadyExists) {
-            return done(NewsScene::devMode ? Answer::Free : Answer::Taken);
-        }
-        done(status.Ok() ? Answer::Free : Answer::Unreachable);
-    });
+    services::Documents::Create(owner, services::NameEntry(name), entry,
+                                [done = std::move(done)](const services::Status& status) {
+                                    if (status.outcome == services::Outcome::AlreadyExists) {
+                                        return done(NewsScene::devMode ? Answer::Free : Answer::Taken);
+                                    }
+                                    done(status.Ok() ? Answer::Free : Answer::Unreachable);
+                                });
 }
 
 }  // namespace Kestrane::sail
