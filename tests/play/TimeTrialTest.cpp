@@ -128,6 +128,40 @@ TEST_F(TimeTrials, AResultSurvivesARestartIsRankedAndCanBeRaced) {
     ExpectToRaceTheRankedRun(run, spawn);
 }
 
+TEST_F(TimeTrials, EveryRunIsCongratulatedOnItsGates) {
+    StartOnWater();
+    Pilot().Open("1");
+    for (const char* again : {"ButTTPlay", "ButTTRepeat"}) {
+        SCOPED_TRACE(again);
+        ASSERT_TRUE(Pilot().Sail());
+        EXPECT_THAT(Feed(), HasSubstr("Congrats passed gate: "));
+        game->Tap(again);
+        Pilot().AwaitStart();
+        Hub().UpdateLeftText("", true, false, false);
+    }
+    ASSERT_TRUE(Pilot().Sail());
+    EXPECT_THAT(Feed(), HasSubstr("Congrats passed gate: "));
+}
+
+TEST_F(TimeTrials, AKeyThatATrialLacksTakesItsDefaultAndNotTheTrialBefore) {
+    StartOnWater();
+    StoreVariant("TURNED", {{"boatStartingAngle", "60"}});
+    Table bare = Read(trialdocs::Trial("1"));
+    for (const char* key : {"TTPath1", "TTPath2", "TTPath3", "boatStartingAngle"}) bare.Erase(key);
+    Store(trialdocs::Trial("BARE"), bare);
+
+    Load("TURNED");
+    EXPECT_NEAR(drive::Autopilot::WindAngle(), -60, 1);
+    EXPECT_EQ(Trial().TTObjects->Children().size(), Trial().objects.size() + otherBoatCount);
+
+    Load("BARE");
+    EXPECT_NEAR(drive::Autopilot::WindAngle(), 45, 1) << "the start heading is the default";
+    EXPECT_EQ(Trial().TTObjects->Children().size(), Trial().objects.size()) << "no rivals of another trial";
+    game->Tap("ButTTPlay");
+    game->Wait(1.5f);
+    EXPECT_TRUE(Trial().runClock);
+}
+
 TEST_F(TimeTrials, ASecondPlayerRacesAResultThroughTheServer) {
     const support::TempFolder serverFolder, secondDevice;
     const harness::ServerProcess server(serverFolder.Path());

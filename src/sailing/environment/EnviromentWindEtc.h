@@ -12,6 +12,8 @@
 
 namespace Kestrane::sail {
 
+class IslandManagerV2;
+
 /// The templates and course objects that the environment works with, which the scene sets.
 struct EnvironmentParts {
     Template gustPrefab;  ///< Every base wind and gust is a copy of it.
@@ -141,6 +143,8 @@ private:
     bool BuildWindFromNetwork();
     void StopCourseTide() const;
     void PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp, bool showBestTracks);
+    /// An island shelters from the wind in force: the race's in a race, and this client's base wind elsewhere.
+    void SetIslandWind(IslandManagerV2& island) const;
 
     void ShowDroppedMarks() const;
 

@@ -146,9 +146,13 @@ TEST_F(ActivityTest, OptionsGiveOwnWindAndSailingWithoutARudder) {
     EXPECT_TRUE(game->WaitUntil([] { return Boat().windSpeedG == 14; }));
     EXPECT_TRUE(game->Shows("has fake wind"));
 
-    game->Tap("ButNoRudder");
-    EXPECT_FALSE(game->CanTap("JoystickRudder"));
-    EXPECT_FALSE(IsActive(Boat().myRudder));
+    // Neither an aid nor a settings row brings back the stick of a rudder that is gone.
+    for (const char* name :
+         {"ButNoRudder", "ButAutoMain", "ButSettings", "ButPmR1B2", "ButSettings", "ButAutoWeight"}) {
+        game->Tap(name);
+        EXPECT_FALSE(game->CanTap("JoystickRudder")) << name;
+        EXPECT_FALSE(IsActive(Boat().myRudder)) << name;
+    }
     game->Press("ToggleNoRudderOpt");
     EXPECT_TRUE(game->CanTap("JoystickRudder"));
     EXPECT_TRUE(IsActive(Boat().myRudder));
