@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "game/hub/GameManager.h"
 #include "harness/ServerProcess.h"
+#include "online/front/NewsScene.h"
 #include "online/front/WelcomeScreen.h"
 #include "online/launcher/LauncherT.h"
 #include "online/player/FirebaseUsers.h"
@@ -188,6 +189,30 @@ TEST_F(FrontOnServerTest, ABanAndTheWordFiltersMarksHoldForEveryPlayerOfTheDevic
     game->Tap("ButPlay");
     game->Tap("ButPlay");
     EXPECT_TRUE(Says("Sorry we are unable to connect you"));
+    game.reset();
+}
+
+TEST_F(FrontOnServerTest, DeveloperModeSharesNoNameThatTheServerGivesToAnotherInstall) {
+    Stranger(NewInstall());
+    Start();
+    SignIn();
+    const std::string name = FirebaseUsers::usr_Display;
+    NewsScene::devMode = true;
+    game->Type("InName1", "mallory");
+    ASSERT_TRUE(Says("Dev Duplicate: mallory"));
+    game->Tap("NewNameSave");
+    EXPECT_TRUE(Says("Sorry been Taken: mallory"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, name);
+
+    // The player's own names are theirs to save again.
+    game->Type("InName1", "Dev");
+    game->Tap("NewNameSave");
+    ASSERT_TRUE(Says("Play on (below)"));
+    game->Type("InName1", name);
+    ASSERT_TRUE(Says("Dev Duplicate: " + name));
+    game->Tap("NewNameSave");
+    EXPECT_TRUE(Says("Play on (below)"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, name);
     game.reset();
 }
 

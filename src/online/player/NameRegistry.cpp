@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view reservedWords[] = {adminMarker, "ORVELA", "TEST", "KESTRANE"};
 
+NameRegistry::Answer Answered(const services::Status& status) {
+    if (status.outcome == services::Outcome::Denied) return NameRegistry::Answer::Taken;
+    return status.Ok() ? NameRegistry::Answer::Free : NameRegistry::Answer::Unreachable;
+}
+
 }  // namespace
 
 bool NameRegistry::IsReserved(std::string_view name) {
@@ -36,13 +41,13 @@ void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
         {"UnixTimeSecs", TimeUtils::GetUnixTime()},
         {"usr_Display", name},
     };
-    services::Documents::Create(owner, services::NameEntry(name), entry,
-                                [done = std::move(done)](const services::Status& status) {
-                                    if (status.outcome == services::Outcome::AlreadyExists) {
-                                        return done(NewsScene::devMode ? Answer::Free : Answer::Taken);
-                                    }
-                                    done(status.Ok() ? Answer::Free : Answer::Unreachable);
-                                });
+    services::Documents::Create(owner, services::NameEntry(name), entry, [=](const services::Status& status) {
+        if (status.outcome != services::Outcome::AlreadyExists) return done(Answered(status));
+        if (!NewsScene::devMode) return done(Answer::Taken);
+        // A server gives each name to one install, and refuses it to any other, developers included.
+        services::Documents::Set(owner, services::NameEntry(name), entry,
+                                 [done](const services::Status& shared) { done(Answered(shared)); });
+    });
 }
 
 }  // namespace Kestrane::sail
