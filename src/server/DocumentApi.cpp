@@ -50,13 +50,22 @@ Response DocumentApi::Handle(const Request& request, double now) {
 Response DocumentApi::Get(const Caller& caller, const std::string& body) {
     Path document;
     if (const Status status = json::Decode(body, document); !status.Ok()) return Response::Of(status);
-    return MayRead(caller, document) ? Answer(store_.Get(document)) : Denied();
+    if (!MayRead(caller, document)) return Denied();
+    Snapshot snapshot = store_.Get(document);
+    if (snapshot.exists) static_cast<Status&>(snapshot) = ShowTo(caller, document, snapshot.fields, store_);
+    return Answer(snapshot);
 }
 
 Response DocumentApi::Find(const Caller& caller, const std::string& body) {
     Query query;
     if (const Status status = json::Decode(body, query); !status.Ok()) return Response::Of(status);
-    return MayQuery(caller, query.collection) ? Answer(store_.Find(query)) : Denied();
+    if (!MayQuery(caller, query.collection)) return Denied();
+    QueryResult result = store_.Find(query);
+    for (Document& document : result.documents) {
+        const Status shown = ShowTo(caller, query.collection.Child(document.id), document.fields, store_);
+        if (!shown.Ok()) return Answer(QueryResult{shown});
+    }
+    return Answer(result);
 }
 
 Response DocumentApi::Write(const Caller& caller, const std::string& body) {
@@ -65,6 +74,7 @@ Response DocumentApi::Write(const Caller& caller, const std::string& body) {
     const std::optional<WriteGuard> terms = WriteTerms(caller, request.document);
     if (!terms) return Denied();
     request.guard = *terms;
+    if (const Status claim = CheckWrite(caller, request, store_); !claim.Ok()) return Answer(claim);
     return Answer(store_.Write(request));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "services/documents/DocumentTypes.h"
 
@@ -8,14 +9,28 @@ namespace services {
 
 enum class WriteMode : std::uint8_t { Set, Update, Create };
 
+/// How a stored field outlasts a write that would change it.
+enum class Keep : std::uint8_t {
+    /// It keeps its stored value whatever the write says.
+    Stored,
+    /// A number that may rise but never fall, nor go.
+    Rising,
+    /// A text that may grow at its end, but keeps its stored start.
+    Growing,
+};
+
+struct KeptField {
+    std::string name;
+    Keep keep = Keep::Stored;
+};
+
 /// What the server adds to a player's write, to be enforced in the same transaction. It never comes from a client.
 struct WriteGuard {
     /// Recorded with a new document.
     std::string author = {};
     /// Refuse to change a document that somebody else made.
     bool ownOnly = false;
-    /// A field that keeps its stored value whatever the write says.
-    std::string keptField = {};
+    std::vector<KeptField> keptFields = {};
 };
 
 struct WriteRequest {
