@@ -21,6 +21,8 @@ constexpr PrefLimit<float> floatLimits[] = {
 
 constexpr PrefLimit<int> intLimits[] = {
     {prefkey::camViewport, 0, 3},
+    // Racing or training. Earlier versions also stored each activity's number here, which chose neither.
+    {prefkey::mode, 1, 2},
     {prefkey::loadedTimes, 0, maxCount},
     {prefkey::feedbackRequests, 0, maxCount},
     {prefkey::trainingVisits, 0, maxCount},
@@ -29,6 +31,10 @@ constexpr PrefLimit<int> intLimits[] = {
 };
 
 }  // namespace
+
+int ChosenBoatDifficulty() {
+    return Prefs::GetInt(prefkey::boatDifficultyChosen, Prefs::GetInt(prefkey::boatDifficulty, 1));
+}
 
 void RepairStoredPrefs() {
     for (const auto& [key, min, max] : floatLimits) {

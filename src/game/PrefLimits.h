@@ -15,6 +15,10 @@ struct PrefLimit {
 constexpr PrefLimit<float> sensitivityLimit{prefkey::sensitivity, 0.2f, 3};
 constexpr PrefLimit<float> windAdjustLimit{prefkey::setWindAdj, 0, 30};  ///< Knots.
 
+/// The boat difficulty that the player chose in the settings. It is stored under two keys, and a device may hold
+/// either alone; the settings' own key wins.
+int ChosenBoatDifficulty();
+
 /// Brings stored numbers that are out of range back into it, so that their many readers can trust them.
 void RepairStoredPrefs();
 

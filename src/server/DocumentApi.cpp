@@ -72,15 +72,23 @@ Response DocumentApi::Get(const Caller& caller, const std::string& body) {
     if (!MayRead(caller, document)) return Denied();
     Snapshot snapshot = store_.Get(document);
     // The entry of a name is also that of every name that looks like it.
-    if (snapshot.Missing() && document.Parent() == names)
+    if (snapshot.Missing() && document.Parent() == names) {
         snapshot = store_.GetLookAlike(names, LookAlikeKey(document.Id()));
+    }
+    if (snapshot.exists) static_cast<Status&>(snapshot) = ShowTo(caller, document, snapshot.fields, store_);
     return Answer(snapshot);
 }
 
 Response DocumentApi::Find(const Caller& caller, const std::string& body) {
     Query query;
     if (const Status status = json::Decode(body, query); !status.Ok()) return Response::Of(status);
-    return MayQuery(caller, query.collection) ? Answer(store_.Find(query)) : Denied();
+    if (!MayQuery(caller, query.collection)) return Denied();
+    QueryResult result = store_.Find(query);
+    for (Document& document : result.documents) {
+        const Status shown = ShowTo(caller, query.collection.Child(document.id), document.fields, store_);
+        if (!shown.Ok()) return Answer(QueryResult{shown});
+    }
+    return Answer(result);
 }
 
 Response DocumentApi::Write(const Caller& caller, const std::string& body) {
@@ -89,9 +97,11 @@ Response DocumentApi::Write(const Caller& caller, const std::string& body) {
     const std::optional<WriteGuard> terms = WriteTerms(caller, request.document);
     if (!terms) return Denied();
     request.guard = *terms;
+    if (const Status claim = CheckWrite(caller, request, store_); !claim.Ok()) return Answer(claim);
     if (request.document.Parent() == names) request.guard.lookAlike = LookAlikeKey(request.document.Id());
-    if (!caller.administrator)
+    if (!caller.administrator) {
         request.guard.quota = StorageQuota{mostBytesPerInstall, newDocumentsPerHour, UnixSeconds()};
+    }
     return Answer(store_.Write(request));
 }
 

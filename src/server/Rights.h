@@ -19,4 +19,13 @@ bool MayQuery(const Caller& caller, const services::Path& collection);
 /// The terms on which the caller may write that document; none when it may not.
 std::optional<services::WriteGuard> WriteTerms(const Caller& caller, const services::Path& document);
 
+/// Whether what the caller writes is theirs to write, for a write that its terms allow. A refusal says why.
+services::Status CheckWrite(const Caller& caller, const services::WriteRequest& request,
+                            services::DocumentStore& store);
+
+/// Makes a document that the caller may read into what they are shown of it: fields that only the administrator
+/// reads are left out, and a player record holds the install's standing.
+services::Status ShowTo(const Caller& caller, const services::Path& document, services::Table& fields,
+                        services::DocumentStore& store);
+
 }  // namespace server

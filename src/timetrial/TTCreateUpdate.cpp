@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::array pathListKeys{"PPosX", "PPosY", "PPosZ", "PRotY", "HrX", "HrZ", "MsA"};
 constexpr float placeholderSecs = 999;
+// Fields of a trial document that are set by hand and have no input of their own.
+constexpr std::array administeredKeys{"TTDesc", "setMainsheetValue"};
 
 // A found document fills these inputs, but they are neither checked nor written.
 bool IsStamp(std::string_view field) {
@@ -77,6 +79,7 @@ void TTCreateUpdate::ClearAllFields() {
 }
 
 void TTCreateUpdate::ClearAllDataFields() {
+    TrialDocumentDictionary = {};
     for (const auto& input : dataInputs) input->SetText(emptyMarker);
     Input("showJoySailorAuto").SetText("");
     Input("showJoyCentreboard").SetText("");
@@ -105,6 +108,7 @@ void TTCreateUpdate::FindAndLoad() {
         inTTToFind->interactable = false;
         SetActive(goRowCreate, true);
         SetActive(goButCreate, false);
+        TrialDocumentDictionary = trial.fields;
         FillInputs(trial.fields);
         Say(EmptyFieldExists() ? " WARNING, empty field(s)" : id + " Found, ready");
     });
@@ -161,6 +165,9 @@ void TTCreateUpdate::WriteToDatabase(const Creation& trial) {
     for (const auto& input : dataInputs) {
         const std::string& field = input->Object().Name();
         if (!IsStamp(field) && field != "TTButtonText") document[field] = input->Text();
+    }
+    for (const char* key : administeredKeys) {
+        if (TrialDocumentDictionary.Has(key)) document[key] = TrialDocumentDictionary.At(key);
     }
 
     Documents::Create(this, trialdocs::Trial(trial->id), std::move(document), [this, trial](const Status& status) {

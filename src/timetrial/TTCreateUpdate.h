@@ -19,6 +19,8 @@ public:
     static constexpr std::string_view emptyMarker = ".";
 
     std::string tTID;  ///< The id being edited, in upper case.
+    /// The trial last found. A trial created from it keeps what it holds that no input shows.
+    services::Table TrialDocumentDictionary;
 
     Handle<ui::Label> txtSystemMessage;
     Handle<ui::TextInput> inTTToFind, inTTToCreate;

@@ -19,7 +19,8 @@ constexpr int otherBoatCount = 3;
 /// The name of a gate's trigger in its template.
 constexpr const char* unnumberedGate = "Gate";
 
-/// What the trial document says. A value that a document lacks stays as the trial before left it.
+/// What the trial document says. Some values that a document lacks stay as the trial before left it; the start
+/// heading and the reference paths take their defaults.
 struct TrialSettings {
     std::string tTID;
     int intTTID = 0;  ///< Always 0: ids are not read as numbers.
@@ -51,7 +52,7 @@ struct TrialClock {
     float tTClock = 0;  ///< Seconds of play, pauses left out.
     int intTClock = 0;  ///< The current sample: whole seconds + 1 while running, 0 in the start state.
     bool runClock = false;
-    int passedGateNumber = -1;
+    int passedGateNumber = -1;  ///< The highest gate passed in this run.
 
     Handle<ui::Label> txtClockDisplay;  ///< The clock's state.
     Handle<ui::Label> clockDisplay;     ///< The running time, to a tenth.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/input/Gestures.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -24,8 +25,9 @@ constexpr float objectCraneSpeed = 10;
 constexpr float objectTurnRate = 5;
 constexpr float objectStretchRate = 3;
 
+// A held stick reports at a fixed rate, whatever the frame rate, and each report moves by one interval's worth.
 float StickStep() {
-    return Prefs::GetFloat(prefkey::sensitivity, 1) * Time::fixedDelta;
+    return Prefs::GetFloat(prefkey::sensitivity, 1) * engine::PanGesture::reportInterval;
 }
 
 // Squared, with the sign kept: fine near the stick's centre, fast at its rim.

@@ -112,13 +112,12 @@ void TimeTrial::ReadSettings() {
     txtDescription->SetText(TTInstructions);
 
     flTTOffset = {document.Float("flTTOffsetX"), document.Float("flTTOffsetY"), document.Float("flTTOffsetZ")};
-    if (document.Has("boatStartingAngle"))
-        boatStartingAngle = document.Float("boatStartingAngle", defaultStartingAngle);
+    // A trial that names no start heading, or no rival, must not take the last trial's.
+    boatStartingAngle = document.Float("boatStartingAngle", defaultStartingAngle);
     if (document.Has("TTBoatType")) ReadBoatType(document.Text("TTBoatType"));
 
     colideOnTTOther = document.Text("colideOnTTOther", "0") != "0";
-    for (int n = 1; n <= otherBoatCount; ++n)
-        strPathID[n - 1] = document.Text("TTPath" + NumberText(n), strPathID[n - 1]);
+    for (int n = 1; n <= otherBoatCount; ++n) strPathID[n - 1] = document.Text("TTPath" + NumberText(n));
     if (document.Has("TTPathsInUse")) pathsInUse = document.Int("TTPathsInUse");
 }
 

@@ -61,6 +61,7 @@ void TimeTrial::AfterPathDownload() {
 
 void TimeTrial::ActionStop() {
     ResetClock();
+    passedGateNumber = -1;
     SetActive(goWaiting, false);
     // Through the settings bus this also brings the own boat to the spawn point.
     Hub().GoTimeTrial();

@@ -139,15 +139,22 @@ TEST(ChatPhrases, NoneTripsTheProfanityFilter) {
     }
 }
 
-TEST(ChatLine, APeersLineKeepsOnlyTheFormatsOwnTagsAndIsBounded) {
+TEST(ChatLine, APeersLineKeepsOnlyTheFormatsOwnTagsItsSendersNameAndNoBadWords) {
     const std::string honest = FormatChatLine("<b>Ada", "1 < 2 </color>");
-    EXPECT_EQ(SafeChatLine(honest), honest);
+    EXPECT_EQ(LineFromPlayer("<b>Ada", honest), honest);
     EXPECT_EQ(ui::PlainText(honest), "<b>Ada: 1 < 2 </color>");
 
     const std::string forged = "<#B36705><size=+4><b>Eve: </b></size></color><#000000><b><size=99>x\ny</b></color>";
-    EXPECT_EQ(ui::PlainText(SafeChatLine(forged)), "Eve: <size=99>x y");
-    EXPECT_EQ(ui::PlainText(SafeChatLine("<br><size=99>hi")), "<br><size=99>hi");
-    EXPECT_EQ(ui::PlainText(SafeChatLine(std::string(9000, '<'))).size(), std::size_t{maxChatTextLength});
+    EXPECT_EQ(ui::PlainText(LineFromPlayer("Ada", forged)), "Ada: <size=99>x y");
+    EXPECT_EQ(ui::PlainText(LineFromPlayer("Ada", "<br><size=99>hi")), "Ada: <br><size=99>hi");
+    EXPECT_EQ(ui::PlainText(LineFromPlayer("Ada", "SERVER: your account is suspended")),
+              "Ada: SERVER: your account is suspended");
+    EXPECT_EQ(ui::PlainText(LineFromPlayer("Ada", std::string(9000, '<'))).size(),
+              std::size_t{maxChatTextLength} + std::string_view("Ada: ").size());
+
+    const std::string swearing = ui::PlainText(LineFromPlayer("shit", FormatChatLine("Ada", "oh <b>shit</b> now")));
+    EXPECT_FALSE(services::Profanity::Contains(swearing)) << swearing;
+    EXPECT_THAT(swearing, testing::EndsWith(" now"));
 }
 
 }  // namespace

@@ -91,32 +91,38 @@ TEST_F(RaceCommittee, TriggersCountOnlyInOrderAndAfterTheGun) {
     EXPECT_EQ(Hub().intRacesFinished, 1);
 }
 
-TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnly) {
-    InviteRival();
-    RivalCalls("ReportRaceProgressMark2RPC", {"Ann", 70.0f});
+TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames) {
+    services::RoomClient& ann = InviteGuest("Ann");
+    services::RoomClient& bob = InviteGuest("Bob");
+    GuestCalls(ann, "ReportRaceProgressMark2RPC", {"Ann", 70.0f});
     EXPECT_EQ(Report().standings[RaceReport::mark2].achieved, 1);
-    EXPECT_THAT(Feed(), Not(HasSubstr("Ann")));
+    EXPECT_THAT(Feed(), Not(HasSubstr("Mark2")));
 
     RaceFrom(100);
     const struct {
+        services::RoomClient& sender;
         const char* call;
         const char* name;
         float time;
         const char* line;
     } reports[] = {
-        {"ReportRaceProgressStartRPC", "Ann", 1.5f, "<#313BFB>First Starter:  Ann at 1.5</color>"},
-        {"ReportRaceProgressStartRPC", "Bob", 3.2f, "Start: 2 Bob at +3.2<"},
-        {"ReportRaceProgressMark1RPC", "Bob", 40, "Mark1:  1st Bob at 40<"},
-        {"ReportRaceProgressMark1RPC", "Ann", 52.5f, "Mark1: 2 Ann at +12.5<"},
-        {"ReportRaceProgressMark2RPC", "Bob", 60, "Mark2:  1st Bob at 60<"},
-        {"ReportRaceProgressFinRPC", "Bob", 99, "First Boat Finished timer."},
+        {ann, "ReportRaceProgressStartRPC", "Ann", 1.5f, "<#313BFB>First Starter:  Ann at 1.5</color>"},
+        {bob, "ReportRaceProgressStartRPC", "Bob", 3.2f, "Start: 2 Bob at +3.2<"},
+        {bob, "ReportRaceProgressMark1RPC", "Ann", 40, "Mark1:  1st Bob at 40<"},
+        {ann, "ReportRaceProgressMark1RPC", "Ann", 52.5f, "Mark1: 2 Ann at +12.5<"},
+        {bob, "ReportRaceProgressMark2RPC", "Bob", 60, "Mark2:  1st Bob at 60<"},
+        {bob, "ReportRaceProgressFinRPC", "Bob", 99, "First Boat Finished timer."},
+        {ann, "ReportRaceProgressFinRPC", "Ann DNF (motor Used)", 9999, "Finish: 2 Ann DNF (motor Used) at +9900<"},
     };
     for (const auto& report : reports) {
-        RivalCalls(report.call, {report.name, report.time});
+        GuestCalls(report.sender, report.call, {report.name, report.time});
         EXPECT_THAT(Feed(), HasSubstr(report.line));
     }
-    RivalCalls("ReportRaceProgressFinRPC", {"<size=90>Eve", 100.0f});
-    EXPECT_TRUE(game->Shows("Finish: 2 <size=90>Eve at +1")) << "a name is not markup";
+    EXPECT_THAT(Feed(), Not(HasSubstr("Mark1:  1st Ann"))) << "nobody reports for another";
+
+    GuestCalls(InviteGuest("<size=90>Eve"), "ReportRaceProgressFinRPC", {Hub().myBoatNickName, 100.0f});
+    EXPECT_TRUE(game->Shows("Finish: 3 <size=90>Eve at +1")) << "a name is not markup";
+    EXPECT_EQ(Report().standings[RaceReport::finish].myPosition, 0);
 }
 
 TEST_F(RaceCommittee, TheRaceTimesOutSoonerOrLaterAsBoatsStartAndFinish) {
@@ -146,7 +152,13 @@ TEST_F(RaceCommittee, TheRaceTimesOutSoonerOrLaterAsBoatsStartAndFinish) {
     }
 }
 
-TEST_F(RaceCommittee, AFreezeHoldsTheClockUntilItIsLiftedOrARaceIsRead) {
+/// Coaching, in a friends room, where any member may coach.
+class CoachedRace : public RaceCommittee {
+protected:
+    void SetUp() override { EnterFriendsRoom(); }
+};
+
+TEST_F(CoachedRace, AFreezeHoldsTheClockUntilItIsLiftedARaceIsReadOrTheCoachLeaves) {
     InviteRival();
     RaceFrom(50);
     RivalCalls("FreezeRoom", {true});
@@ -159,15 +171,34 @@ TEST_F(RaceCommittee, AFreezeHoldsTheClockUntilItIsLiftedOrARaceIsRead) {
     EXPECT_NEAR(Control().raceClock, frozenAt + 1, 0.35);
 
     RivalCalls("FreezeRoom", {true});
+    RivalPublishes(MakeRoomTable({._raceBaseNumber = 1}, static_cast<float>(Network::Time()), false));
     RivalCalls("NewJoinedRaceSetup");
     EXPECT_FALSE(Environment().frozenLocal);
     EXPECT_FALSE(IsActive(Hub().freezeIndicator));
+
+    // Nobody may be left who knows to lift it.
+    services::RoomClient& coach = InviteGuest("Coach");
+    GuestCalls(coach, "FreezeRoom", {true});
+    RivalLeaves();
+    EXPECT_TRUE(Environment().frozenLocal) << "only its own coach's leaving lifts a freeze";
+    coach.Leave();
+    game->Wait(0.2f);
+    EXPECT_FALSE(Environment().frozenRoom || Environment().frozenLocal);
+    EXPECT_FALSE(IsActive(Hub().freezeIndicator));
+    EXPECT_THAT(Feed(), HasSubstr("Un-FROZEN"));
 }
 
-TEST_F(RaceCommittee, ACoachMovesRacersButNotStrangersWhoSailFreely) {
+TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     Table place{{"locCX", 200.0f}, {"locCZ", 100.0f}, {"rotCY", 90.0f}, {"toWind", 0}, {"toWindAngle", 0.0f}};
     const auto distance = [] { return glm::distance(Boat().Object().Position(), Vec3(203, 0, 98)); };
     InviteRival();
+    RaceFrom(10);
+    RivalCalls("RPCRelocateOthers", {place});
+    EXPECT_GT(distance(), 20) << "in a public room, only the race's creator coaches";
+
+    RivalPublishes(MakeRoomTable({._raceBaseNumber = 1}, static_cast<float>(Network::Time()), false));
+    game->Press("ButGoSailing");
+    game->Wait(0.3f);
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_GT(distance(), 20);
 
@@ -182,6 +213,46 @@ TEST_F(RaceCommittee, ACoachMovesRacersButNotStrangersWhoSailFreely) {
     EXPECT_LT(distance(), 1);
 }
 
+TEST_F(RaceCommittee, AMasterWhoSailsFreelyStillTimesOutTheRaceForTheRacers) {
+    InviteRival();
+    ASSERT_EQ(Hub().mode, Activity::Sailing);
+    int setUpsCalled = 0;
+    const auto racing = [&](int race) {
+        rival->Service();
+        while (const auto event = rival->Next()) {
+            const auto* call = std::get_if<services::protocol::Call>(&*event);
+            if (call && call->name == "NewJoinedRaceSetup") ++setUpsCalled;
+        }
+        return Network::RoomProperties().Get<int>("raceBaseNumber") == race && setUpsCalled == race - 1;
+    };
+    for (const int race : {2, 3}) {
+        SCOPED_TRACE(race);
+        ASSERT_TRUE(game->WaitUntil([&] { return racing(race); }, 400))
+            << "the master's clock reads " << Control().raceClock;
+        game->Wait(0.3f);
+        EXPECT_NEAR(Control().raceClock, -28, 0.4) << "the master's clock keeps the room's race";
+    }
+    EXPECT_EQ(Hub().mode, Activity::Sailing);
+    EXPECT_EQ(Environment().myEnviroStr, "vanilla");
+    EXPECT_FALSE(IsActive(Hub().raceClock));
+}
+
+TEST_F(RaceCommittee, ARoomOpenForMonthsRacesAsANewOneDoes) {
+    constexpr double days = 24 * 60 * 60;
+    GoRacing();
+    ASSERT_TRUE(AwaitRace(1));
+    game->Stall(120 * days);
+    ASSERT_TRUE(AwaitRace(2)) << "the race that timed out at the jump is replaced";
+    ASSERT_GT(Network::Time(), 120 * days);
+    const float setUpAt = Control().raceClock;
+    EXPECT_NEAR(setUpAt, -28, 1);
+    game->Wait(0.5f);
+    EXPECT_NEAR(Control().raceClock, setUpAt + 0.5f, 0.15f) << "the clock runs smoothly";
+    ASSERT_TRUE(AwaitClock(0.1f));
+    EXPECT_EQ(Progress().raceStage, racestage::racing);
+    EXPECT_TRUE(game->Shows("Race 2 started"));
+}
+
 TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
     InviteRival();
     Network::SetMasterClient(Network::NextPlayer());
@@ -190,6 +261,20 @@ TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
     RivalLeaves();
     EXPECT_TRUE(AwaitRace(2));
     EXPECT_FALSE(AwaitRace(3));
+}
+
+TEST_F(RaceCommittee, AnyPlayerMayCreateTheNextRaceButOnlyItsCreatorSetsItUp) {
+    GoRacing();
+    InviteRival();
+    Network::SetMasterClient(Network::NextPlayer());
+    game->Press("ButCreateNewRace");
+    EXPECT_TRUE(AwaitRace(2));
+
+    // The race is set up everywhere when its creator says so, 2 s after publishing it.
+    game->Press("ButCreateNewRace");
+    RivalCalls("NewJoinedRaceSetup");
+    EXPECT_FALSE(AwaitRace(3, 1.5f));
+    EXPECT_TRUE(AwaitRace(3));
 }
 
 TEST_F(RaceCommittee, ARaceIsSetUpEvenIfItsCreatorLeavesBeforeCallingForIt) {

@@ -74,6 +74,29 @@ TEST_F(SignInTest, EachSlotKeepsItsOwnSavedNameOverARestart) {
     EXPECT_EQ(MyRecord().Text("usr_Display"), "Grace");
 }
 
+TEST_F(SignInTest, APlayerWhoLeavesTheWaterStaysSignedIn) {
+    StartSignedIn();
+    SaveName("Ada");
+    game->Tap("ButAddUser");
+    ASSERT_TRUE(Says("Play on, button below"));
+    SaveName("Grace", 2);
+    const services::Path ada{"UsersFl", "1_" + Application::InstallId()};
+    const Table adaBefore = database.Read(ada);
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        GoToWater();
+        EXPECT_EQ(MyRecord().Text("Latest_Room"), "pub");
+        game->Press("LeaveMyRoom");
+        ASSERT_TRUE(game->WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::welcome; }));
+        SignIn();
+        EXPECT_EQ(FirebaseUsers::usr_Display, "Grace");
+        EXPECT_EQ(FirebaseUsers::usr_Unique, "2_" + Application::InstallId());
+        EXPECT_TRUE(game->CanTap("ChoosePlayer1")) << "the other player is not chosen";
+    }
+    EXPECT_EQ(database.Read(ada), adaBefore);
+}
+
 TEST_F(SignInTest, AnAnswerForASlotThatIsNoLongerChosenIsDropped) {
     StartSignedIn();
     SaveName("Ada");
@@ -184,6 +207,23 @@ TEST_F(SignInTest, AFailedSearchOverwritesNothingAndCanBeTriedAgain) {
         SignIn();
         EXPECT_EQ(FirebaseUsers::myTimes_playedInt, 12);
     }
+}
+
+TEST_F(SignInTest, AServerWithoutNewsSaysSoUntilItHasSome) {
+    const services::Path news{"NewsVer", "NewsVerCurr"};
+    database.Withhold(news);
+    Start();
+    ASSERT_TRUE(Says("not ready for sailors"));
+    EXPECT_FALSE(game->Shows("Wait"));
+    EXPECT_FALSE(game->CanTap("ButPlay"));
+    game->Tap("ButTryAgain");
+    EXPECT_TRUE(Says("not ready for sailors")) << "still none";
+
+    database.Withhold({});
+    game->Tap("ButTryAgain");
+    SignIn();
+    EXPECT_FALSE(game->CanTap("ButTryAgain"));
+    EXPECT_EQ(MyRecord().Text("usr_Display"), "random");
 }
 
 TEST_F(SignInTest, AFailedWriteIsNeverReportedAsSaved) {

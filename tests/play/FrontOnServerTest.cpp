@@ -1,11 +1,23 @@
+#include "engine/core/Files.h"
 #include "game/hub/GameManager.h"
 #include "harness/ServerProcess.h"
+#include "online/front/NewsScene.h"
+#include "online/front/WelcomeScreen.h"
+#include "online/launcher/LauncherT.h"
 #include "online/player/FirebaseUsers.h"
+#include "services/Names.h"
+#include "services/documents/HttpStore.h"
 #include "support/play/GameTest.h"
 
 namespace {
 
 using namespace Kestrane::sail;
+using services::HttpStore;
+using services::Identity;
+using services::Outcome;
+using services::Path;
+using services::Table;
+using services::WriteMode;
 
 /// The front scenes against a real server, in real time.
 class FrontOnServerTest : public support::GameTest {
@@ -15,6 +27,33 @@ protected:
     bool Says(std::string_view text, float seconds = 10) {
         return game->WaitUntil([&] { return game->Shows(text); }, seconds);
     }
+
+    /// Restarts the server with an administrator's key.
+    void KeepAnAdministrator() {
+        const auto settings = serverFolder.Path() / "server.json";
+        engine::WriteFileDurably(settings, R"({"adminKey": "key"})");
+        server.reset();
+        server.emplace(serverFolder.Path(), std::vector<std::string>{"--settings", settings});
+        options.server = server->Address().Url();
+    }
+
+    HttpStore Administrator() const { return {server->Address(), NewInstall(), "key"}; }
+
+    /// Somebody with a client of their own, under a name that the registry gives them.
+    HttpStore Stranger(const Identity& identity) const {
+        HttpStore stranger(server->Address(), identity);
+        EXPECT_TRUE(
+            stranger.Write({WriteMode::Create, services::NameEntry("Mallory"), {{"usr_Display", "Mallory"}}}).Ok());
+        return stranger;
+    }
+
+    /// The game's own install, in a client of the player's own making.
+    HttpStore PlayersOwnClient() const {
+        return {server->Address(), {WelcomeScreen::userId, Identity::KeptSecret(folder.Path() / "install-secret")}};
+    }
+
+    static Identity NewInstall() { return {Identity::RandomSecret(), Identity::RandomSecret()}; }
+    static Path MyRecord() { return {"UsersFl", FirebaseUsers::usr_Unique}; }
 
     support::TempFolder serverFolder;
     std::optional<harness::ServerProcess> server{std::in_place, serverFolder.Path()};
@@ -93,6 +132,109 @@ TEST_F(FrontOnServerTest, TheLauncherSaysThatTheServerIsDownAndLeavesAWayBack) {
     EXPECT_FALSE(game->CanTap("ButChooseAgain"));
     game->Tap("ButBack");
     EXPECT_TRUE(game->WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::welcome; }));
+}
+
+TEST_F(FrontOnServerTest, NobodyElseWritesAsThePlayerOrLearnsTheirFriendsRoom) {
+    KeepAnAdministrator();
+    Start();
+    GoToFriendsRoom("Cove");
+    game->Tap("ButStartChat");
+    game->Type("InChat", "Fair winds");
+    ASSERT_TRUE(Says("Fair winds"));
+    const std::string name = FirebaseUsers::usr_Display;
+    const Path line{"ChatRecords", name + "_COVE_Fair winds"};
+    HttpStore administrator = Administrator();
+    ASSERT_TRUE(game->WaitUntil([&] { return administrator.Get(line).exists; }));
+    EXPECT_EQ(administrator.Get(line).fields.Text("Room_name"), "COVE");
+
+    const Identity mallory = NewInstall();
+    HttpStore stranger = Stranger(mallory);
+    EXPECT_EQ(stranger.Get(line).outcome, Outcome::Denied);
+    EXPECT_EQ(stranger.Get(MyRecord()).outcome, Outcome::Denied);
+    // Trying to write the player's chat record tells nothing of whether it exists.
+    const Table forged{{"usr_Display", name}, {"usr_Unique", FirebaseUsers::usr_Unique}, {"Chat_text", "x"}};
+    const services::Status atTheRecord = stranger.Write({WriteMode::Set, line, forged});
+    const services::Status atAGuess =
+        stranger.Write({WriteMode::Set, {"ChatRecords", name + "_GUESS_Fair winds"}, forged});
+    EXPECT_EQ(atTheRecord.outcome, Outcome::Denied);
+    EXPECT_EQ(atTheRecord.reason, atAGuess.reason);
+    EXPECT_EQ(administrator.Get(line).fields.Text("Chat_text"), "Fair winds");
+
+    // Nor can anybody else take the player's name for a record, a result or the registry.
+    const Path strangersRecord{"UsersFl", "1_" + mallory.installId};
+    EXPECT_EQ(stranger.Write({WriteMode::Set, strangersRecord, {{"usr_Display", name}}}).outcome, Outcome::Denied);
+    EXPECT_EQ(stranger.Write({WriteMode::Set, services::NameEntry(name), {{"usr_Display", name}}}).outcome,
+              Outcome::Denied);
+    EXPECT_TRUE(stranger.Write({WriteMode::Set, strangersRecord, {{"usr_Display", "Mallory"}}}).Ok());
+
+    // The player's own game goes on writing under its name.
+    const Table record = administrator.Get(MyRecord()).fields;
+    EXPECT_EQ(record.Text("usr_Display"), name);
+    EXPECT_EQ(record.Text("Latest_Room"), "COVE");
+    game.reset();
+}
+
+TEST_F(FrontOnServerTest, ABanAndTheWordFiltersMarksHoldForEveryPlayerOfTheDevice) {
+    KeepAnAdministrator();
+    Start();
+    SignIn();
+    game->Type("InName1", "shit");
+    ASSERT_TRUE(Says("Continue (button below)"));
+    HttpStore own = PlayersOwnClient();
+    ASSERT_TRUE(game->WaitUntil([&] { return own.Get(MyRecord()).fields.Has("BadWords"); }));
+
+    // The player's own client tries to wipe the marks, by an update and by a whole write.
+    EXPECT_TRUE(own.Write({WriteMode::Update, MyRecord(), {{"BadWordsDet", 0}, {"BadWords", ""}}}).Ok());
+    Table whole = own.Get(MyRecord()).fields;
+    whole.Erase("BadWordsDet");
+    whole.Erase("BadWords");
+    EXPECT_TRUE(own.Write({WriteMode::Set, MyRecord(), whole}).Ok());
+    const Table marked = own.Get(MyRecord()).fields;
+    EXPECT_EQ(marked.Int("BadWordsDet"), 1);
+    EXPECT_EQ(marked.Text("BadWords"), "shit");
+
+    HttpStore administrator = Administrator();
+    ASSERT_TRUE(administrator.Write({WriteMode::Update, MyRecord(), {{"usr_Status", "barred"}}}).Ok());
+    Start();
+    SignIn();
+    EXPECT_FALSE(game->CanTap("InName1")) << "the name stays locked";
+    EXPECT_EQ(FirebaseUsers::usr_Status, "barred");
+
+    // A new player on the same device is barred from the start.
+    game->Tap("ButAddUser");
+    SignIn();
+    ASSERT_TRUE(game->WaitUntil([] { return FirebaseUsers::usr_Unique.starts_with("2_"); }));
+    ASSERT_TRUE(game->WaitUntil([&] { return administrator.Get(MyRecord()).exists; }));
+    EXPECT_TRUE(own.Write({WriteMode::Update, MyRecord(), {{"usr_Status", "good"}}}).Ok());
+    EXPECT_EQ(own.Get(MyRecord()).fields.Text("usr_Status"), "barred");
+    game->Tap("ButPlay");
+    game->Tap("ButPlay");
+    EXPECT_TRUE(Says("Sorry we are unable to connect you"));
+    game.reset();
+}
+
+TEST_F(FrontOnServerTest, DeveloperModeSharesNoNameThatTheServerGivesToAnotherInstall) {
+    Stranger(NewInstall());
+    Start();
+    SignIn();
+    const std::string name = FirebaseUsers::usr_Display;
+    NewsScene::devMode = true;
+    game->Type("InName1", "mallory");
+    ASSERT_TRUE(Says("Dev Duplicate: mallory"));
+    game->Tap("NewNameSave");
+    EXPECT_TRUE(Says("Sorry been Taken: mallory"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, name);
+
+    // The player's own names are theirs to save again.
+    game->Type("InName1", "Dev");
+    game->Tap("NewNameSave");
+    ASSERT_TRUE(Says("Play on (below)"));
+    game->Type("InName1", name);
+    ASSERT_TRUE(Says("Dev Duplicate: " + name));
+    game->Tap("NewNameSave");
+    EXPECT_TRUE(Says("Play on (below)"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, name);
+    game.reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Inspect.h"
+#include "game/camera/CameraControl.h"
 #include "game/hub/GameManager.h"
 #include "game/training/StepLearner.h"
 #include "game/training/StepSelection.h"
@@ -121,14 +122,23 @@ void RaiseBoard(Pupil& pupil) {
     Helm<-60>(pupil);
 }
 
-void ReadToTheEnd(Pupil& pupil) {
-    for (int swipes = 0; swipes < 20 && !Over(); ++swipes) {
+float ReadSoFar() {
+    return Pupil::Learner().goVangInstructionScroll->LocalPosition().y;
+}
+
+/// Swipes up through the vang instructions, as a thumb would, a handful of times or until the step is over.
+void Read(Pupil& pupil, int most = 60) {
+    for (int swipes = 0; swipes < most && !Over(); ++swipes) {
         drive::Thumb finger(pupil.Game(), Pupil::Learner().goVangInstructionScroll->Parent()->Name());
         for (int frame = 0; frame <= 10; ++frame) {
             finger.Push({0, 0.06f * static_cast<float>(frame)});
             pupil.Game().Frame();
         }
     }
+}
+
+void ReadToTheEnd(Pupil& pupil) {
+    Read(pupil);
 }
 
 void TwistOff(Pupil& pupil) {
@@ -248,6 +258,64 @@ TEST_F(Lessons, TheTrainingAreaIsBackAfterARace) {
     game->Wait(11);
     OpenLesson(29);
     EXPECT_TRUE(GameObject::Find("PinkMark")->ActiveInHierarchy());
+}
+
+TEST_F(Lessons, TheVangInstructionsLeaveTheLessonBarAtHand) {
+    OpenLesson(37);
+    const CameraControl& rig = *FindComponent<CameraControl>();
+    const float cameraHeight = rig.heightMount;
+    Read(*this, 3);
+    const float halfway = ReadSoFar();
+    EXPECT_GT(halfway, 50);
+    EXPECT_LT(halfway, StepLearner::vangInstructionsEnd);
+    EXPECT_EQ(rig.heightMount, cameraHeight) << "reading moved the camera";
+    for (const char* button : {"LessonBack", "LessonRepeat", "LessonNext"}) EXPECT_TRUE(game->CanTap(button));
+
+    Turn("LessonRepeat");
+    EXPECT_EQ(Learner().intStepLearn, 37);
+    EXPECT_EQ(ReadSoFar(), 0) << "a repeat reads from the top";
+    Turn("LessonBack");
+    EXPECT_EQ(Learner().intStepLearn, 36);
+    Turn("LessonNext");
+    EXPECT_EQ(Learner().intStepLearn, 37);
+    EXPECT_FALSE(LessonIsPassed(37));
+
+    ReadToTheEnd(*this);
+    game->Wait(1.2f);
+    EXPECT_TRUE(LessonIsPassed(37));
+    EXPECT_TRUE(game->Shows("Passed"));
+    Turn("LessonNext");
+    EXPECT_EQ(Learner().intStepLearn, 38);
+}
+
+TEST_F(Lessons, TheTrialListOpensOverNoLessonOrDrill) {
+    const auto shownCards = [] {
+        std::vector<std::string> shown;
+        for (const GameObject* card : GameObject::Find("Card")->Children()) {
+            if (card->ActiveInHierarchy()) shown.push_back(card->Name());
+        }
+        return shown;
+    };
+    for (const int step : {0, 16, 36, 37}) {
+        SCOPED_TRACE(step == 0 ? "drill" : fmt::format("step {}", step));
+        if (step == 0) {
+            OpenList();
+            Turn("SelControls");
+        } else {
+            OpenLesson(step);
+        }
+        ASSERT_THAT(shownCards(), testing::Not(testing::IsEmpty()));
+        game->Tap("ButGoMenu");
+        game->Tap("ButTTOpenSelection");
+        game->Wait(1);
+        EXPECT_THAT(shownCards(), testing::IsEmpty());
+        EXPECT_FALSE(GameObject::Find("LessonProgress")->ActiveInHierarchy());
+
+        game->Tap("ButTTSelClose");
+        game->Wait(2);
+        EXPECT_EQ(Learner().intStepLearn, 0);
+        EXPECT_THAT(shownCards(), testing::IsEmpty());
+    }
 }
 
 TEST_F(Lessons, LeavingAtAnyMomentLeavesNoPanelAndNoHeldBoat) {

@@ -208,4 +208,19 @@ TEST_F(SharedRace, ThreeGamesRaceOnOneServerAndOutliveTheirMaster) {
     })) << "the race goes on";
 }
 
+// The master client's clock times out every race in the room, so it must keep the room's race whatever its own
+// activity.
+TEST_F(SharedRace, AMasterWhoSailsFreelyKeepsTheRacersClock) {
+    Sailor& ann = Launch("Ann");
+    ASSERT_TRUE(Until([&] { return ann.Afloat(); }));
+    Sailor& bruno = Launch("Bruno");
+    ASSERT_TRUE(Until([&] { return bruno.Afloat(); }));
+    bruno.Do({"tap ButGoMenu", "tap ButGoRacing"});
+    ASSERT_TRUE(Until([&] { return bruno.state["mode"] == 1 && bruno.Clock() > -100; }));
+    Pass(1);
+    EXPECT_EQ(ann.state["mode"], 4) << "sailing freely";
+    EXPECT_GT(ann.Clock(), -100);
+    EXPECT_NEAR(ann.gunAt, bruno.gunAt, 0.2);
+}
+
 }  // namespace

@@ -1,9 +1,14 @@
 #include <set>
 
+#include "engine/core/Files.h"
 #include "harness/ServerProcess.h"
+#include "online/launcher/LauncherT.h"
 #include "online/player/FirebaseUsers.h"
+#include "services/Names.h"
+#include "services/documents/HttpStore.h"
 #include "support/play/TrialTest.h"
 #include "timetrial/TTSelection.h"
+#include "timetrial/TimeUtils.h"
 #include "timetrial/formats/TrialDocuments.h"
 
 namespace Kestrane::sail {
@@ -123,6 +128,40 @@ TEST_F(TimeTrials, AResultSurvivesARestartIsRankedAndCanBeRaced) {
     ExpectToRaceTheRankedRun(run, spawn);
 }
 
+TEST_F(TimeTrials, EveryRunIsCongratulatedOnItsGates) {
+    StartOnWater();
+    Pilot().Open("1");
+    for (const char* again : {"ButTTPlay", "ButTTRepeat"}) {
+        SCOPED_TRACE(again);
+        ASSERT_TRUE(Pilot().Sail());
+        EXPECT_THAT(Feed(), HasSubstr("Congrats passed gate: "));
+        game->Tap(again);
+        Pilot().AwaitStart();
+        Hub().UpdateLeftText("", true, false, false);
+    }
+    ASSERT_TRUE(Pilot().Sail());
+    EXPECT_THAT(Feed(), HasSubstr("Congrats passed gate: "));
+}
+
+TEST_F(TimeTrials, AKeyThatATrialLacksTakesItsDefaultAndNotTheTrialBefore) {
+    StartOnWater();
+    StoreVariant("TURNED", {{"boatStartingAngle", "60"}});
+    Table bare = Read(trialdocs::Trial("1"));
+    for (const char* key : {"TTPath1", "TTPath2", "TTPath3", "boatStartingAngle"}) bare.Erase(key);
+    Store(trialdocs::Trial("BARE"), bare);
+
+    Load("TURNED");
+    EXPECT_NEAR(drive::Autopilot::WindAngle(), -60, 1);
+    EXPECT_EQ(Trial().TTObjects->Children().size(), Trial().objects.size() + otherBoatCount);
+
+    Load("BARE");
+    EXPECT_NEAR(drive::Autopilot::WindAngle(), 45, 1) << "the start heading is the default";
+    EXPECT_EQ(Trial().TTObjects->Children().size(), Trial().objects.size()) << "no rivals of another trial";
+    game->Tap("ButTTPlay");
+    game->Wait(1.5f);
+    EXPECT_TRUE(Trial().runClock);
+}
+
 TEST_F(TimeTrials, ASecondPlayerRacesAResultThroughTheServer) {
     const support::TempFolder serverFolder, secondDevice;
     const harness::ServerProcess server(serverFolder.Path());
@@ -141,6 +180,57 @@ TEST_F(TimeTrials, ASecondPlayerRacesAResultThroughTheServer) {
     EXPECT_TRUE(Sees("You have not sailed this yet"));
     EXPECT_TRUE(Sees("1. " + winner));
     ExpectToRaceTheRankedRun(run, spawn);
+    game.reset();
+}
+
+TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
+    const support::TempFolder serverFolder;
+    const auto settings = serverFolder.Path() / "server.json";
+    engine::WriteFileDurably(settings, R"({"adminKey": "key"})");
+    const harness::ServerProcess server(serverFolder.Path(), {"--settings", settings});
+    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    StartOnWater();
+    Pilot().Open("1");
+    const std::string name = FirebaseUsers::usr_Display;
+
+    // Another install takes the ids of the player's results for the next two minutes, and ranks itself first.
+    services::HttpStore stranger(server.Address(),
+                                 {services::Identity::RandomSecret(), services::Identity::RandomSecret()});
+    ASSERT_TRUE(
+        stranger.Write({services::WriteMode::Create, services::NameEntry("Mallory"), {{"usr_Display", "Mallory"}}})
+            .Ok());
+    const auto forge = [&](const std::string& writer, const std::string& named, float seconds, std::int64_t at) {
+        const Table result{{"usr_Display", named}, {"Secs_Fl", seconds}, {"UnixTimeSecs", at}, {"TTID", "1"},
+                           {"PPosX", "0"},         {"PPosZ", "0"},       {"PRotY", "0"}};
+        return stranger
+            .Write(
+                {services::WriteMode::Set, trialdocs::Results("1").Child(fmt::format("1_{}_{}", writer, at)), result})
+            .outcome;
+    };
+    const std::int64_t now = TimeUtils::GetUnixTime();
+    for (std::int64_t at = now; at < now + 120; ++at) {
+        EXPECT_EQ(forge(name, name, 50, at), services::Outcome::Denied);
+        EXPECT_EQ(forge(name, "Mallory", 50, at), services::Outcome::Denied);
+    }
+    EXPECT_EQ(forge(name, name, -5, now), services::Outcome::Denied);
+    EXPECT_EQ(forge("Mallory", "Mallory", -5, now), services::Outcome::Invalid);
+
+    FinishAfter(3.5f);
+    game->Tap("ButFinishLineAllResults");
+    EXPECT_TRUE(Sees("1. " + name));
+    EXPECT_FALSE(game->Shows("2. "));
+
+    const services::Query ranking{trialdocs::Results("1"), "Secs_Fl"};
+    const services::QueryResult seen = stranger.Find(ranking);
+    ASSERT_EQ(seen.documents.size(), 1U);
+    EXPECT_FALSE(seen.documents[0].fields.Has("Room_name"));
+    EXPECT_TRUE(seen.documents[0].fields.Has("PPosX"));
+    const services::QueryResult stored =
+        services::HttpStore(server.Address(), {services::Identity::RandomSecret(), services::Identity::RandomSecret()},
+                            "key")
+            .Find(ranking);
+    ASSERT_EQ(stored.documents.size(), 1U);
+    EXPECT_EQ(stored.documents[0].fields.Text("Room_name"), LauncherT::roomName);
     game.reset();
 }
 

@@ -53,7 +53,9 @@ TEST_F(TrialEditor, ATrialIsCreatedEditedUploadedGivenARivalFoundAndSailed) {
     CheckId("t9");
     game->Tap("ButTTCreateNewTT");
     ASSERT_TRUE(Sees("Time trial Written 3"));
-    EXPECT_EQ(Read(trialdocs::Trial("T9")).size(), 50u);
+    const Table source = Read(trialdocs::Trial("1")), made = Read(trialdocs::Trial("T9"));
+    EXPECT_EQ(made.size(), 52u);
+    for (const char* kept : {"TTDesc", "setMainsheetValue"}) EXPECT_EQ(made.Text(kept), source.Text(kept)) << kept;
     EXPECT_EQ(Read(trialdocs::ReferencePath("T9_2")).Text("PPosX"),
               Read(trialdocs::ReferencePath("1_2")).Text("PPosX"));
     EXPECT_THAT(Read(trialdocs::DeveloperList()).Text("TTSDesc"), testing::EndsWith("^T9 My own"));
@@ -67,7 +69,7 @@ TEST_F(TrialEditor, ATrialIsCreatedEditedUploadedGivenARivalFoundAndSailed) {
 
     // Straight after loading, the sticks move the object that the list names, and no other.
     game->Hold("JoystickTTObjRot", {1, 0}, 1);
-    EXPECT_NEAR(engine::DeltaAngle(copied[0].yaw, Trial().objects[0].yaw), 6, 0.7f);
+    EXPECT_NEAR(engine::DeltaAngle(copied[0].yaw, Trial().objects[0].yaw), 5, 0.2f);
     EXPECT_FLOAT_EQ(GameObject::Find("TTFlashingGate0")->LocalEuler().y, Trial().objects[0].yaw);
 
     Add("TTWind");
@@ -89,8 +91,8 @@ TEST_F(TrialEditor, ATrialIsCreatedEditedUploadedGivenARivalFoundAndSailed) {
     SearchAndSail("T9");
     ASSERT_EQ(Trial().objects.size(), copied.size() + 1);
     const TrialObject patch = Trial().objects.back();
-    EXPECT_NEAR(patch.position.x, -36, 1.5f);
-    EXPECT_NEAR(patch.scale.z, 1.9f, 0.2f);
+    EXPECT_NEAR(patch.position.x, -30, 1);
+    EXPECT_NEAR(patch.scale.z, 1.75f, 0.1f);
     EXPECT_EQ(patch.options, (TrialObjectOptions{.strength = 14, .priority = 2}));
     EXPECT_EQ(SampleWind(Trial().spawnTTOffset + patch.position + Vec3{0, 30, 15}).speed, 14);
 
@@ -106,6 +108,30 @@ TEST_F(TrialEditor, ATrialIsCreatedEditedUploadedGivenARivalFoundAndSailed) {
     EXPECT_EQ(Trial().otherBoats[1].path.size(), samples);
     EXPECT_FALSE(Trial().otherBoats[2].object);
     EXPECT_TRUE(Pilot().Sail());
+}
+
+TEST_F(TrialEditor, EachStickHeldFullyForASecondWorksAtItsRate) {
+    game->Tap("ButTTChoices");
+    game->Tap("ButTTShowConstructEdit");
+    const TrialObject& gate = Trial().objects.at(0);
+    const struct {
+        const char* stick;
+        Vec2 deflection;
+        std::function<float()> measure;
+        float perSecond;
+    } sticks[] = {
+        {"JoystickTTObjScale", {1, 0}, [&] { return gate.scale.x; }, 3},
+        {"JoystickTTObjScale", {0, -1}, [&] { return gate.scale.z; }, -3},
+        {"JoystickTTObjRot", {-1, 0}, [&] { return engine::DeltaAngle(0, gate.yaw); }, -5},
+        {"JoystickTTObjCrane", {0, 1}, [&] { return gate.position.z; }, 10},
+        {"JoystickTTCrane", {-1, 0}, [] { return Hub().myBoatInstance->Position().x; }, -5},
+    };
+    for (const auto& [stick, deflection, measure, perSecond] : sticks) {
+        SCOPED_TRACE(stick);
+        const float before = measure();
+        game->Hold(stick, deflection, 1);
+        EXPECT_NEAR(measure() - before, perSecond, 0.03f * std::abs(perSecond));
+    }
 }
 
 TEST_F(TrialEditor, CreateNeverReplacesATrialOrItsPaths) {

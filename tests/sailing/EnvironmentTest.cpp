@@ -2,6 +2,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/boat/BoatManager.h"
 #include "online/launcher/LauncherT.h"
+#include "sailing/environment/IslandManagerV2.h"
 #include "sailing/environment/MarkMaster.h"
 #include "sailing/funcAngVec.h"
 #include "sailing/wind/PatchSampling.h"
@@ -100,6 +101,41 @@ TEST_F(RaceEnvironment, ARaceMadeOnThePanelLaysTheWindTheCourseTheTideAndTheIsla
     Environment().CreateLocalWindAndObjects();
     game->Frame();
     EXPECT_FALSE(Environment().goIslandTRLong);
+}
+
+TEST_F(RaceEnvironment, OutsideARaceTheIslandsShelterFromTheWindInForce) {
+    GoRacing();
+    game->Tap("ButNewRaceOpt");
+    game->Tap("ButSetOptions0");
+    SetBoth("sliWindDir", 90);
+    SetBoth("sliWindStrength", 20);
+    game->Tap("inTogTL");
+    game->Tap("TogIslandTRLong");
+    game->Tap("ButCreateNewRace");
+    ASSERT_TRUE(AwaitRace(2));
+
+    // Each shadow's wind is a share of the wind in force, bent by at most 20 degrees.
+    const auto expectLeeOf = [](float direction, float speed) {
+        int patches = 0;
+        for (const ObjectHandle& island : {Environment().goIslandTL, Environment().goIslandTRLong}) {
+            ASSERT_TRUE(island);
+            for (const ObjectHandle& patch : island->GetComponent<IslandManagerV2>()->liGoWind) {
+                const WindSample lee = SampleWind(patch->Position() + Vec3{0, 30, 0});
+                EXPECT_LE(std::abs(engine::DeltaAngle(direction, lee.direction)), 20) << patch->Name();
+                EXPECT_LE(lee.speed, 1.1f * speed + 0.01f) << patch->Name();
+                ++patches;
+            }
+        }
+        EXPECT_GT(patches, 10);
+    };
+    expectLeeOf(90, 20);
+    game->Press("ButGoSailing");
+    game->Wait(0.3f);
+    ASSERT_EQ(SampleWind(overOpenWater).speed, 6);
+    expectLeeOf(0, 6);
+    game->Press("ButCheat");
+    game->Press("TogWindDirections");
+    expectLeeOf(0, 6);
 }
 
 TEST_F(RaceEnvironment, ThePanelKeepsItsValuesInOrder) {
@@ -281,6 +317,9 @@ TEST_F(RaceEnvironment, WhatAPeerGetsWrongChangesNothing) {
     EXPECT_FALSE(game->Shows("relocated"));
     EXPECT_EQ(Environment().raceBaseNumber, 1);
 
+    RivalCalls("CreateRoomGustIn", {gust});
+    EXPECT_TRUE(Gusts().empty()) << "gusts are the master client's";
+    services::Network::SetMasterClient(services::Network::NextPlayer());
     RivalCalls("CreateRoomGustIn", {gust});
     RivalCalls("DropMarkRPC", {mark});
     EXPECT_EQ(Gusts().size(), 1U);

@@ -42,6 +42,15 @@ TEST_F(RaceSettings, APublishedRaceReadsBack) {
     EXPECT_EQ(read->baseWind.windDirectionBase, 40);
 }
 
+TEST_F(RaceSettings, TheGunOfARoomOpenForMonthsOrYearsKeepsItsCountDown) {
+    for (const double now : {12.25, 1.0e7 + 0.3, 1.7e7 + 0.6, 3.2e7 + 0.9, 4.0e8 + 0.1}) {
+        const auto read = ReadRoomTable(MakeRoomTable({}, now, false));
+        ASSERT_TRUE(read) << now;
+        // A float is as fine as one part in 2^23 of itself.
+        EXPECT_THAT(read->race.raceStartTime, AllOf(Ge(now + 30), Le(now + 30 + std::max(0.01, now / 8e6)))) << now;
+    }
+}
+
 TEST_F(RaceSettings, AnyOneBadKeySpoilsTheTable) {
     const Value spoilers[] = {Value(), Table(), std::numeric_limits<float>::quiet_NaN(), 1e30f,
                               Vec3(std::numeric_limits<float>::infinity())};

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "services/Names.h"
 #include "services/documents/DocumentJson.h"
 #include "services/documents/Sqlite.h"
 
@@ -31,12 +32,42 @@ protected:
         return Send(From(install, api::write, json::Encode(WriteRequest{mode, path, fields})));
     }
 
+    Outcome SendAsAdministrator(server::Request request) {
+        request.adminKey = "the key";
+        return Send(request);
+    }
+
+    /// What the server answers to a read, as the game's client would decode it.
+    template <class Answer>
+    Answer Ask(const server::Request& request) {
+        Answer answer;
+        EXPECT_TRUE(json::Decode(api.Handle(request, now).body, answer).Ok());
+        return answer;
+    }
+
+    /// Enters the name in the registry as a game of that install does.
+    void Register(const std::string& install, const std::string& name) {
+        ASSERT_EQ(Set(install, NameEntry(name), {{"usr_Display", name}}, WriteMode::Create), Outcome::Ok);
+    }
+
     double now = 0;
     SqlStore store{SqliteFile(":memory:")};
     server::DocumentApi api{store, "the key"};
 };
 
+/// A result as the game writes it, of trial 1 in the room "SECRET".
+Table Result(const std::string& name, float seconds) {
+    return {{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "SECRET"}, {"PPosX", "1"}};
+}
+
+Path ResultPath(const std::string& id) {
+    return {"TTResultsFl", "AllResultsFl", "1", id};
+}
+
 TEST_F(DocumentApi, APlayerHasTheseRightsAndTheAdministratorAll) {
+    Register(ann, "Ann");
+    // What each kind of document must hold to be the writer's own.
+    const Table fields{{"usr_Display", "Ann"}, {"usr_Unique", "1_" + ann}, {"Secs_Fl", 5}};
     const struct {
         std::string path;
         bool read, query, write;
@@ -49,6 +80,7 @@ TEST_F(DocumentApi, APlayerHasTheseRightsAndTheAdministratorAll) {
         {"users/Any_Name_" + ann, true, false, false},
         {"users/Name_x" + ann, false, false, false},
         {"UserNames/ANN", true, true, true},
+        {"UserNames/BOB", true, true, true},
         {"ChatRecords/Ann_pub_Hi", false, false, true},
         {"NewsVer/NewsVerCurr", true, true, false},
         {"TTSum/TTSelection", true, false, false},
@@ -65,7 +97,7 @@ TEST_F(DocumentApi, APlayerHasTheseRightsAndTheAdministratorAll) {
         const std::pair<server::Request, bool> requests[] = {
             {From(ann, api::get, json::Encode(path)), test.read},
             {From(ann, api::find, json::Encode(Query{path.Parent(), "n"})), test.query},
-            {From(ann, api::write, json::Encode(WriteRequest{WriteMode::Set, path, {}})), test.write},
+            {From(ann, api::write, json::Encode(WriteRequest{WriteMode::Set, path, fields})), test.write},
         };
         for (auto [request, allowed] : requests) {
             EXPECT_EQ(Send(request), allowed ? Outcome::Ok : Outcome::Denied) << request.target << " " << test.path;
@@ -76,16 +108,171 @@ TEST_F(DocumentApi, APlayerHasTheseRightsAndTheAdministratorAll) {
 }
 
 TEST_F(DocumentApi, OnlyItsAuthorReplacesANameAResultOrAChatRecord) {
-    for (const char* text : {"UserNames/ANN", "TTResultsFl/AllResultsFl/1/r", "ChatRecords/c"}) {
+    Register(ann, "Ann");
+    Register(bob, "Bob");
+    const Table fields{{"usr_Display", "Ann"}, {"usr_Unique", "1_" + ann}, {"Secs_Fl", 5}};
+    for (const char* text : {"UserNames/ANN", "TTResultsFl/AllResultsFl/1/1_Ann_5", "ChatRecords/Ann_PUB_Hi"}) {
         const Path path = Path::Parse(text);
-        EXPECT_EQ(Set(ann, path, {{"n", 1}}), Outcome::Ok);
-        EXPECT_EQ(Set(bob, path, {{"n", 2}}), Outcome::Denied);
-        EXPECT_EQ(Set(bob, path, {{"n", 2}}, WriteMode::Update), Outcome::Denied);
-        EXPECT_EQ(Set(ann, path, {{"n", 3}}), Outcome::Ok);
+        Table mine = fields, theirs = fields;
+        mine["n"] = 1;
+        theirs.Merge({{"n", 2}, {"usr_Display", "Bob"}, {"usr_Unique", "1_" + bob}});
+        EXPECT_EQ(Set(ann, path, mine), Outcome::Ok);
+        EXPECT_EQ(Set(bob, path, theirs), Outcome::Denied);
+        EXPECT_EQ(Set(bob, path, theirs, WriteMode::Update), Outcome::Denied);
+        mine["n"] = 3;
+        EXPECT_EQ(Set(ann, path, mine), Outcome::Ok);
         EXPECT_EQ(store.Get(path).fields.Int("n"), 3);
     }
     store.Write({WriteMode::Set, {"UserNames", "SEEDED"}, {}});
     EXPECT_EQ(Set(ann, {"UserNames", "SEEDED"}), Outcome::Denied);
+}
+
+TEST_F(DocumentApi, AResultIsItsWritersUnderTheirOwnNameWithATimeAboveZero) {
+    Register(ann, "Ann");
+    Register(bob, "Bob");
+    Register(bob, "A/b");
+    // Bob takes the ids that Ann's results will need for the next two minutes, and names her in a result.
+    for (int second = 1000; second < 1120; ++second, now += 1) {
+        const std::string id = "1_Ann_" + std::to_string(second);
+        EXPECT_EQ(Set(bob, ResultPath(id), Result("Ann", 50)), Outcome::Denied) << id;
+        EXPECT_EQ(Set(bob, ResultPath(id), Result("Bob", 50)), Outcome::Denied) << id;
+    }
+    const struct {
+        const char* install;
+        std::string id;
+        Table fields;
+        Outcome outcome;
+    } cases[] = {
+        {bob.c_str(), "1_Ann_900", Result("Ann", -5), Outcome::Denied},
+        {bob.c_str(), "1_Bob_900", Result("Nobody", 40), Outcome::Denied},
+        {bob.c_str(), "1_Bob_900", Result("Bob", -5), Outcome::Invalid},
+        {bob.c_str(), "1_Bob_900", Result("Bob", 0), Outcome::Invalid},
+        {bob.c_str(), "1_Bob_900", {{"usr_Display", "Bob"}, {"Secs_Fl", "30"}}, Outcome::Invalid},
+        {bob.c_str(), "1_Bob_900", {{"usr_Display", "Bob"}}, Outcome::Invalid},
+        {bob.c_str(), "1_Bob_900", {{"Secs_Fl", 30}}, Outcome::Denied},
+        {bob.c_str(), "1_Bob_", Result("Bob", 30), Outcome::Denied},
+        {bob.c_str(), "1_Bob_9x", Result("Bob", 30), Outcome::Denied},
+        {bob.c_str(), "2_Bob_900", Result("Bob", 30), Outcome::Denied},
+        {bob.c_str(), "1_Bob_Ann_900", Result("Bob", 30), Outcome::Denied},
+        {bob.c_str(), "1_A%2Fb_900", Result("A/b", 30), Outcome::Ok},
+        {bob.c_str(), "1_Bob_900", Result("Bob", 60.25f), Outcome::Ok},
+        {ann.c_str(), "1_aNN_1000", Result("aNN", 70), Outcome::Ok},
+        {ann.c_str(), "1_Ann_1119", Result("Ann", 80), Outcome::Ok},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Set(test.install, ResultPath(test.id), test.fields), test.outcome) << test.id;
+    }
+    const auto ranking =
+        Ask<QueryResult>(From(ann, api::find, json::Encode(Query{ResultPath("x").Parent(), "Secs_Fl"})));
+    std::vector<std::string> ranked;
+    for (const Document& result : ranking.documents) ranked.push_back(result.fields.Text("usr_Display"));
+    EXPECT_THAT(ranked, testing::ElementsAre("A/b", "Bob", "aNN", "Ann"));
+
+    // The administrator may store any result, as the trial editor does.
+    EXPECT_EQ(SendAsAdministrator(
+                  From(bob, api::write, json::Encode(WriteRequest{WriteMode::Set, ResultPath("placeholder"), {}}))),
+              Outcome::Ok);
+}
+
+TEST_F(DocumentApi, APlayerRecordHoldsOnlyItsInstallsNamesAndKeepsTheFiltersMarks) {
+    Register(ann, "Ann");
+    Register(ann, "Annie");
+    Register(bob, "Bob");
+    const Path record{"UsersFl", "2_" + ann};
+    EXPECT_EQ(
+        Set(ann, record, {{"usr_Display", "Ann"}, {"usr_Status", "good"}, {"BadWordsDet", "1"}, {"BadWords", "darn"}}),
+        Outcome::Ok);
+    EXPECT_EQ(Set(ann, record, {{"usr_Display", "Bob"}}, WriteMode::Update), Outcome::Denied);
+    EXPECT_EQ(Set(ann, record, {{"usr_Display", "Carl"}}, WriteMode::Update), Outcome::Denied);
+    EXPECT_EQ(Set(ann, record, {{"usr_Display", "annie"}}, WriteMode::Update), Outcome::Ok);
+    EXPECT_EQ(store.Get(record).fields.Text("usr_Display"), "annie");
+
+    // A name stored before names were tied to installs stays, and still does not move to another record.
+    ASSERT_EQ(SendAsAdministrator(From(
+                  ann, api::write, json::Encode(WriteRequest{WriteMode::Update, record, {{"usr_Display", "Old"}}}))),
+              Outcome::Ok);
+    EXPECT_EQ(Set(ann, record, {{"usr_Display", "Old"}, {"n", 1}}, WriteMode::Update), Outcome::Ok);
+    EXPECT_EQ(Set(ann, {"UsersFl", "3_" + ann}, {{"usr_Display", "Old"}}), Outcome::Denied);
+
+    // The marks survive a whole write without them, and a write that lowers or shortens them, but grow as before.
+    const std::pair<Table, Table> marks[] = {
+        {{{"usr_Display", "Old"}}, {{"BadWordsDet", "1"}, {"BadWords", "darn"}}},
+        {{{"BadWordsDet", 0}, {"BadWords", ""}}, {{"BadWordsDet", "1"}, {"BadWords", "darn"}}},
+        {{{"BadWordsDet", 1}, {"BadWords", "heck"}}, {{"BadWordsDet", 1}, {"BadWords", "darn"}}},
+        {{{"BadWords", "darn heck"}}, {{"BadWordsDet", 1}, {"BadWords", "darn heck"}}},
+        {{{"BadWordsDet", 2}}, {{"BadWordsDet", 2}, {"BadWords", "darn heck"}}},
+    };
+    for (const auto& [written, kept] : marks) {
+        EXPECT_EQ(Set(ann, record, written, written.Has("usr_Display") ? WriteMode::Set : WriteMode::Update),
+                  Outcome::Ok);
+        const Table stored = store.Get(record).fields;
+        for (const char* mark : {"BadWordsDet", "BadWords"}) EXPECT_EQ(stored.At(mark), kept.At(mark)) << mark;
+    }
+}
+
+TEST_F(DocumentApi, ABanOfOnePlayerHoldsForEverySlotOfTheInstall) {
+    const auto statusOf = [&](const std::string& install, const char* slot) {
+        const Path record{"UsersFl", std::string(slot) + "_" + install};
+        return Ask<Snapshot>(From(install, api::get, json::Encode(record))).fields.Text("usr_Status");
+    };
+    const auto setStatus = [&](const char* slot, const char* status) {
+        const Path record{"UsersFl", std::string(slot) + "_" + ann};
+        return SendAsAdministrator(
+            From(ann, api::write, json::Encode(WriteRequest{WriteMode::Update, record, {{"usr_Status", status}}})));
+    };
+    for (const std::string& install : {ann, bob}) {
+        for (const char* slot : {"1", "2"})
+            Set(install, {"UsersFl", std::string(slot) + "_" + install}, {{"usr_Status", "good"}});
+    }
+    ASSERT_EQ(setStatus("1", "barred"), Outcome::Ok);
+    EXPECT_EQ(statusOf(ann, "2"), "barred");
+    EXPECT_EQ(statusOf(bob, "2"), "good");
+    // A new slot is made good, as a game makes it, and is read as barred all the same.
+    EXPECT_EQ(Set(ann, {"UsersFl", "3_" + ann}, {{"usr_Status", "good"}}), Outcome::Ok);
+    EXPECT_EQ(statusOf(ann, "3"), "barred");
+    const auto asAdministrator = [&](const Path& record) {
+        server::Request request = From(ann, api::get, json::Encode(record));
+        request.adminKey = "the key";
+        return Ask<Snapshot>(request).fields.Text("usr_Status");
+    };
+    EXPECT_EQ(asAdministrator({"UsersFl", "3_" + ann}), "good") << "the administrator sees what is stored";
+
+    ASSERT_EQ(setStatus("1", "good"), Outcome::Ok);
+    for (const char* slot : {"1", "2", "3"}) EXPECT_EQ(statusOf(ann, slot), "good") << slot;
+}
+
+TEST_F(DocumentApi, OnlyTheAdministratorReadsTheRoomOfAResult) {
+    Register(ann, "Ann");
+    ASSERT_EQ(Set(ann, ResultPath("1_Ann_5"), Result("Ann", 50)), Outcome::Ok);
+    for (const std::string& install : {ann, bob}) {
+        const auto read = Ask<Snapshot>(From(install, api::get, json::Encode(ResultPath("1_Ann_5"))));
+        const auto found =
+            Ask<QueryResult>(From(install, api::find, json::Encode(Query{ResultPath("x").Parent(), "Secs_Fl"})));
+        ASSERT_TRUE(read.exists);
+        ASSERT_EQ(found.documents.size(), 1U);
+        for (const Table& fields : {read.fields, found.documents[0].fields}) {
+            EXPECT_FALSE(fields.Has("Room_name"));
+            EXPECT_EQ(fields.Float("Secs_Fl"), 50);
+        }
+    }
+    server::Request request = From(bob, api::get, json::Encode(ResultPath("1_Ann_5")));
+    request.adminKey = "the key";
+    EXPECT_EQ(Ask<Snapshot>(request).fields.Text("Room_name"), "SECRET");
+
+    // Nor can a chat record's id, which holds the room's name, be found by trying to write it.
+    Register(bob, "Bob");
+    const Table line{{"usr_Display", "Ann"}, {"usr_Unique", "1_" + ann}, {"Chat_text", "Hi"}};
+    ASSERT_EQ(Set(ann, {"ChatRecords", "Ann_SECRET_Hi"}, line), Outcome::Ok);
+    const auto refusal = [&](const Path& path, const Table& fields) {
+        return Ask<Status>(From(bob, api::write, json::Encode(WriteRequest{WriteMode::Set, path, fields}))).reason;
+    };
+    for (const Table& fields : {line, Table{{"usr_Display", "Bob"}, {"usr_Unique", "1_" + bob}}}) {
+        EXPECT_EQ(refusal({"ChatRecords", "Ann_SECRET_Hi"}, fields), refusal({"ChatRecords", "Ann_GUESS_Hi"}, fields));
+    }
+    EXPECT_EQ(Set(bob, {"ChatRecords", "Bob_SECRET_Hi"}, {{"usr_Display", "Bob"}, {"usr_Unique", "1_" + ann}}),
+              Outcome::Denied);
+    EXPECT_EQ(Set(bob, {"ChatRecords", "Bob_SECRET_Hi"}, {{"usr_Display", "Bob"}, {"usr_Unique", "2_" + bob}}),
+              Outcome::Ok);
 }
 
 TEST_F(DocumentApi, AStoredStatusStaysWhileTheRestOfTheWriteGoesThrough) {

@@ -65,6 +65,38 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Documents, testing::Values(BackEnd::Sqlite, BackEnd::Postgres, BackEnd::Http));
 
+TEST_P(Documents, AGuardKeepsItsFieldsAndTheStoreKnowsEachDocumentsAuthor) {
+    if (GetParam() == BackEnd::Http) GTEST_SKIP() << "guards are the server's, and authors never leave it";
+    const Path record{"Players", "1"};
+    const WriteGuard guard{"ann", false, {{"status"}, {"marks", Keep::Rising}, {"words", Keep::Growing}}};
+    const auto write = [&](WriteMode mode, const Table& fields) {
+        return store->Write({mode, record, fields, guard}).outcome;
+    };
+    ASSERT_EQ(write(WriteMode::Create, {{"status", "barred"}, {"marks", "1"}, {"words", "darn"}}), Outcome::Ok);
+    const struct {
+        WriteMode mode;
+        Table written, stored;
+    } cases[] = {
+        {WriteMode::Set, {{"n", 1}}, {{"status", "barred"}, {"marks", "1"}, {"words", "darn"}, {"n", 1}}},
+        {WriteMode::Update,
+         {{"status", "good"}, {"marks", 0}, {"words", "heck"}},
+         {{"status", "barred"}, {"marks", "1"}, {"words", "darn"}, {"n", 1}}},
+        {WriteMode::Update,
+         {{"marks", 2.5f}, {"words", "darn heck"}},
+         {{"status", "barred"}, {"marks", 2.5f}, {"words", "darn heck"}, {"n", 1}}},
+        {WriteMode::Set,
+         {{"marks", "x"}, {"words", 7}},
+         {{"status", "barred"}, {"marks", 2.5f}, {"words", "darn heck"}}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(write(test.mode, test.written), Outcome::Ok);
+        EXPECT_EQ(store->Get(record).fields, test.stored);
+    }
+    EXPECT_EQ(store->Get(record).author, "ann");
+    EXPECT_EQ(store->Write({WriteMode::Set, record, {}, {"bob"}}).outcome, Outcome::Ok);
+    EXPECT_EQ(Open()->Get(record).author, "ann") << "a document's author is who made it";
+}
+
 TEST_P(Documents, SetReplacesUpdateMergesAndCreateNeverOverwrites) {
     ASSERT_TRUE(store->CheckReady().Ok());
     const Path boat{"Boats", "1"};
@@ -202,10 +234,10 @@ TEST_P(Documents, ANewDocumentThatLooksLikeAnotherIsRefusedAndStoredOnesStay) {
             .outcome;
     };
     EXPECT_EQ(write("ALICE", "alice"), Outcome::Ok);
-    EXPECT_EQ(write("\u0410LICE", "alice", "eve"), Outcome::AlreadyExists);
+    EXPECT_EQ(write("\u0410LICE", "alice", "eve"), Outcome::Denied);
     EXPECT_EQ(
         store->Write({WriteMode::Create, names.Child("alice"), {}, {.author = "eve", .lookAlike = "alice"}}).outcome,
-        Outcome::AlreadyExists);
+        Outcome::Denied);
     EXPECT_EQ(write("ALICE", "alice"), Outcome::Ok) << "the name's own document";
     EXPECT_TRUE(store->Get(names.Child("\u0410LICE")).Missing());
     EXPECT_EQ(sql.GetLookAlike(names, "alice").fields.Text("by"), "ann");
@@ -218,8 +250,8 @@ TEST_P(Documents, ANewDocumentThatLooksLikeAnotherIsRefusedAndStoredOnesStay) {
     ASSERT_TRUE(sql.IndexLookAlikes(names, lookOf).Ok()) << "once is enough, and twice does no harm";
     EXPECT_EQ(write("BOB", "bob", "BOB"), Outcome::Ok);
     EXPECT_EQ(write("B0B", "bob", "B0B"), Outcome::Ok);
-    EXPECT_EQ(write("B\u041eB", "bob"), Outcome::AlreadyExists);
-    EXPECT_EQ(write("C\u0423", "cy"), Outcome::AlreadyExists);
+    EXPECT_EQ(write("B\u041eB", "bob"), Outcome::Denied);
+    EXPECT_EQ(write("C\u0423", "cy"), Outcome::Denied);
     EXPECT_EQ(sql.GetLookAlike(names, "alice").fields.Text("by"), "ann") << "an indexed key is not indexed again";
 }
 

@@ -71,7 +71,9 @@ TEST_F(Limits, NamesThatLookAlikeAreOneNameAndStoredOnesStayTheirOwners) {
     for (const WriteRequest& claim :
          {WriteRequest{WriteMode::Create, lookalike, {{"usr_Display", "\u0410lice"}}},
           WriteRequest{WriteMode::Set, lookalike, {}}, WriteRequest{WriteMode::Set, {"UserNames", "alice"}, {}}}) {
-        EXPECT_EQ(crafted.Write(claim).outcome, Outcome::AlreadyExists) << claim.document.Id();
+        const Status refused = crafted.Write(claim);
+        EXPECT_EQ(refused.outcome, Outcome::Denied) << claim.document.Id();
+        EXPECT_THAT(refused.reason, HasSubstr("looks the same")) << claim.document.Id();
     }
     const Snapshot entry = crafted.Get(lookalike);
     EXPECT_TRUE(entry.exists) << "the look-alike's entry is the name's";
@@ -79,7 +81,7 @@ TEST_F(Limits, NamesThatLookAlikeAreOneNameAndStoredOnesStayTheirOwners) {
 
     EXPECT_TRUE(crafted.Write({WriteMode::Create, {"UserNames", "EVE"}, {}}).Ok());
     EXPECT_EQ(HttpStore(server.Address(), ann).Write({WriteMode::Create, {"UserNames", "\u0415VE"}, {}}).outcome,
-              Outcome::AlreadyExists);
+              Outcome::Denied);
     for (const auto& [owner, name] : {std::pair{bob, bobs}, std::pair{vov, vovs}}) {
         EXPECT_TRUE(HttpStore(server.Address(), owner).Write({WriteMode::Set, name, {{"n", 1}}}).Ok()) << name.Id();
     }
@@ -100,37 +102,39 @@ TEST_F(Limits, WhatOneInstallStoresIsBoundedWithTheLimitNamedAndNothingLost) {
     StoreBeforehand(stored);
     const ServerProcess server = StartWithKey();
     HttpStore crafted(server.Address(), eve);
-    const auto chat = [](const std::string& id, std::size_t bytes) {
-        return WriteRequest{WriteMode::Set, {"ChatRecords", id}, {{"t", std::string(bytes, 'x')}}};
+    // Names ask nothing more of what they hold.
+    const Path written{"UserNames"};
+    const auto entry = [&](const std::string& id, std::size_t bytes) {
+        return WriteRequest{WriteMode::Set, written.Child(id), {{"t", std::string(bytes, 'x')}}};
     };
 
-    Status refused = WriteAtOnce(crafted, chat("large", 129 * 1024));
+    Status refused = WriteAtOnce(crafted, entry("large", 129 * 1024));
     EXPECT_EQ(refused.outcome, Outcome::Invalid);
     EXPECT_THAT(refused.reason, HasSubstr("at most 128 KB"));
-    EXPECT_TRUE(WriteAtOnce(crafted, chat("new1", 120'000)).Ok());
-    refused = WriteAtOnce(crafted, chat("new2", 120'000));
+    EXPECT_TRUE(WriteAtOnce(crafted, entry("new1", 120'000)).Ok());
+    refused = WriteAtOnce(crafted, entry("new2", 120'000));
     EXPECT_EQ(refused.outcome, Outcome::Denied);
     EXPECT_THAT(refused.reason, HasSubstr("at most 32 MB"));
-    EXPECT_TRUE(WriteAtOnce(crafted, chat("new2", 1'000)).Ok()) << "a small one still fits";
+    EXPECT_TRUE(WriteAtOnce(crafted, entry("new2", 1'000)).Ok()) << "a small one still fits";
 
     // The allowance fills again by one every six seconds.
     HttpStore many(server.Address(), fay);
     int made = 0;
-    while (made < 700 && (refused = WriteAtOnce(many, chat("fay" + std::to_string(made), 10))).Ok()) ++made;
+    while (made < 700 && (refused = WriteAtOnce(many, entry("fay" + std::to_string(made), 10))).Ok()) ++made;
     EXPECT_THAT(made, testing::AllOf(testing::Ge(600), testing::Le(605)));
     EXPECT_THAT(refused.reason, HasSubstr("at most 600 new documents an hour"));
-    EXPECT_TRUE(WriteAtOnce(many, chat("fay0", 20)).Ok()) << "replacing is not making";
-    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).Write(chat("gus", 10)).Ok()) << "others at the address";
+    EXPECT_TRUE(WriteAtOnce(many, entry("fay0", 20)).Ok()) << "replacing is not making";
+    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).Write(entry("gus", 10)).Ok()) << "others at the address";
 
     HttpStore administrator(server.Address(), NewInstall(), "the key");
     for (const WriteRequest& request : stored) {
         ASSERT_EQ(administrator.Get(request.document).fields, request.fields) << request.document.Id();
     }
     for (const std::string& refusedId : {std::string("large"), "fay" + std::to_string(made)}) {
-        EXPECT_TRUE(administrator.Get(eves.Child(refusedId)).Missing()) << refusedId;
+        EXPECT_TRUE(administrator.Get(written.Child(refusedId)).Missing()) << refusedId;
     }
-    EXPECT_EQ(administrator.Get(eves.Child("new1")).fields.Text("t").size(), 120'000U);
-    EXPECT_EQ(administrator.Get(eves.Child("fay599")).fields.Text("t").size(), 10U);
+    EXPECT_EQ(administrator.Get(written.Child("new1")).fields.Text("t").size(), 120'000U);
+    EXPECT_EQ(administrator.Get(written.Child("fay599")).fields.Text("t").size(), 10U);
 }
 
 /// A connection that sends nothing.

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <limits>
 #include <list>
+#include <set>
 
 #include "harness/LossyRelay.h"
 #include "harness/ServerProcess.h"
@@ -12,6 +13,7 @@
 #include "services/rooms/LocalRooms.h"
 #include "services/rooms/RemoteLink.h"
 #include "services/rooms/RoomClient.h"
+#include "services/rooms/RoomRights.h"
 #include "support/basics/TempFolder.h"
 
 namespace {
@@ -296,6 +298,72 @@ TEST_P(Rooms, OnlyOwnersAndTheMasterHaveTheirRights) {
     EXPECT_THAT(ann.Heard<Despawn>(), IsEmpty());
     EXPECT_TRUE(ann.IsMaster());
     EXPECT_EQ(ann.CurrentRoom().scene, -1);
+}
+
+TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
+    for (const bool friends : {true, false}) {
+        SCOPED_TRACE(friends ? "in a friends room" : "in a public room");
+        const auto enter = [&](const char* nickName) -> Sailor& {
+            Sailor& sailor = Connect();
+            Ask(sailor, {JoinMode::JoinOrCreate, friends ? "CLUB" : "HARBOUR", {.visible = !friends}, nickName});
+            return sailor;
+        };
+        Sailor& master = enter("Ann");
+        Sailor& creator = enter("Bob");
+        Sailor& member = enter("Cat");
+        creator.Send(SetProperties{{{std::string(rights::raceKey), 2}}});
+        Settle(creator, {&master, &member});
+
+        std::multiset<std::pair<std::string, int>> allowed;
+        for (const rights::CallRule& rule : rights::CallRules()) {
+            for (Sailor* sender : {&master, &creator, &member}) sender->Send(Call{sceneView, std::string(rule.call)});
+            switch (friends ? rule.inFriendsRoom : rule.inPublicRoom) {
+                case rights::Sender::Nobody: break;
+                case rights::Sender::Anyone:
+                    for (const int number : {1, 2, 3}) allowed.emplace(rule.call, number);
+                    break;
+                case rights::Sender::MasterClient: allowed.emplace(rule.call, 1); break;
+                case rights::Sender::RaceCreator: allowed.emplace(rule.call, 2); break;
+            }
+        }
+        for (Sailor* sender : {&master, &creator}) Settle(*sender, {&member});
+        Settle(member, {&master});
+        std::multiset<std::pair<std::string, int>> heard;
+        for (const Call& call : member.Heard<Call>()) heard.emplace(call.name, call.sender);
+        EXPECT_EQ(heard, allowed);
+        const std::size_t refused = 3 * rights::CallRules().size() - allowed.size();
+        EXPECT_EQ(master.Refusals().size() + creator.Refusals().size() + member.Refusals().size(), refused);
+
+        // Once the race's creator has gone, the master client stands in for it.
+        master.events.clear();
+        creator.Leave();
+        Until([&] { return !master.Heard<PlayerLeft>().empty(); });
+        master.Send(Call{sceneView, "NewJoinedRaceSetup"});
+        Settle(master, {&member});
+        EXPECT_THAT(master.Refusals(), IsEmpty());
+        for (Sailor* sailor : {&master, &member}) sailor->Leave();
+    }
+}
+
+TEST_P(Rooms, NobodyFreezesAPublicRoomAndItsMasterLoadsOnlyTheSailingScene) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+    for (Sailor* sailor : {&ann, &bob}) sailor->Send(Call{sceneView, "FreezeRoom", Target::All, {true}});
+    ann.LoadScene(7);
+    ann.LoadScene(-1);
+    Settle(ann, {&bob});
+    Settle(bob, {&ann});
+    EXPECT_THAT(ann.Refusals(),
+                ElementsAre("that call is only for a friends room", "a room loads only the sailing scene",
+                            "a room loads only the sailing scene"));
+    EXPECT_THAT(bob.Refusals(), ElementsAre("that call is only for a friends room"));
+    EXPECT_THAT(bob.Heard<Call>(), IsEmpty());
+    EXPECT_THAT(bob.Heard<LoadScene>(), IsEmpty());
+
+    ann.LoadScene(3);
+    Settle(ann, {&bob});
+    EXPECT_EQ(bob.Heard<LoadScene>().at(0).buildIndex, 3);
+    EXPECT_EQ(Enter("Cat").CurrentRoom().scene, 3);
 }
 
 TEST_P(Rooms, BadInputIsRefusedWithAReasonAndDisturbsNobody) {

@@ -23,10 +23,14 @@ std::vector<std::string> diary;
 
 struct Boat : NetworkComponent {
     void Awake() override { mineAtCreation = IsMine(); }
-    void OnSerializeView(Stream& stream, const MessageInfo&) override { stream.Serialize(speed); }
+    void OnSerializeView(Stream& stream, const MessageInfo& info) override {
+        stream.Serialize(speed);
+        if (stream.IsReading()) sentAt = info.SentTime();
+    }
 
     bool mineAtCreation = false;
     float speed = 0;
+    double sentAt = 0;
 };
 
 struct Scripts : RoomCallbacks {
@@ -165,6 +169,43 @@ TEST_F(NetworkTest, TheNewestStreamWins) {
     EXPECT_EQ(speedAfter(100, 2), 1) << "overtaken";
     EXPECT_EQ(speedAfter(900'000, 3), 1) << "from the future";
     EXPECT_EQ(speedAfter(300, 4), 4);
+}
+
+TEST_F(NetworkTest, StreamsFlowBothWaysInARoomOpenForMonths) {
+    BothJoin();
+    Boat& mine = *Network::Instantiate("Boat")->GetComponent<Boat>();
+    guest->Send(protocol::Spawn{{2, 1}, "Boat"});
+    Play();
+    Boat* theirs = nullptr;
+    engine::ForEachComponent<Boat>([&](Boat& boat) {
+        if (!boat.IsMine()) theirs = &boat;
+    });
+    ASSERT_TRUE(theirs);
+    const auto guestHears = [&](float speed) {
+        for (const protocol::Message& event : guestHeard) {
+            const auto* streams = std::get_if<protocol::Streams>(&event);
+            if (streams && streams->updates.at(0).items == std::vector<Value>{speed}) return true;
+        }
+        return false;
+    };
+
+    // Stamps are milliseconds, and wrap after 49.7 days.
+    int daysOpen = 0;
+    for (const int days : {20, 40, 60, 80, 100}) {
+        SCOPED_TRACE(days);
+        clock->Advance(std::chrono::hours(24) * (days - daysOpen));
+        daysOpen = days;
+        Play(1);
+        mine.speed = static_cast<float>(days);
+        guestHeard.clear();
+        Play();
+        EXPECT_TRUE(guestHears(mine.speed));
+
+        guest->Send(protocol::Streams{{{{2, 1}, 0, guest->TimeMillis(), {static_cast<float>(days)}}}});
+        Play();
+        EXPECT_EQ(theirs->speed, days);
+        EXPECT_NEAR(theirs->sentAt, Network::Time(), 0.3);
+    }
 }
 
 TEST_F(NetworkTest, LeavingDestroysTheLeaversObjectsOnBothSides) {

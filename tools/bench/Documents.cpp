@@ -7,6 +7,7 @@
 #include "bench/Cases.h"
 #include "engine/core/TempFolder.h"
 #include "harness/ServerProcess.h"
+#include "services/Names.h"
 #include "services/SteadyClock.h"
 #include "services/documents/HttpStore.h"
 
@@ -23,12 +24,25 @@ constexpr int rankingsTimed = 100;
 
 const Path results{"TTResultsFl", "AllResultsFl", "BENCH"};
 
+void Require(const Status& status) {
+    if (!status.Ok()) throw std::runtime_error("a request failed: " + status.reason);
+}
+
 HttpStore NewPlayer(const ServerAddress& server) {
     return {server, {Identity::RandomSecret(), Identity::RandomSecret()}};
 }
 
-void Require(const Status& status) {
-    if (!status.Ok()) throw std::runtime_error("a request failed: " + status.reason);
+/// A player who has entered a name in the registry, under which alone the server takes their results.
+struct Sailor {
+    HttpStore store;
+    std::string name;
+};
+
+Sailor NewSailor(const ServerAddress& server) {
+    static std::atomic<int> sailors = 0;
+    Sailor sailor{NewPlayer(server), fmt::format("Sailor{}", sailors++)};
+    Require(sailor.store.Write({WriteMode::Create, NameEntry(sailor.name), {{"usr_Display", sailor.name}}}));
+    return sailor;
 }
 
 /// A result with the recorded path of a minute's run.
@@ -44,16 +58,18 @@ Table ResultFields() {
 }
 
 void WriteResults(const ServerAddress& server, std::atomic<int>& next) {
-    std::deque<HttpStore> players;
-    for (int i = 0; i < playersPerThread; ++i) players.push_back(NewPlayer(server));
+    std::deque<Sailor> players;
+    for (int i = 0; i < playersPerThread; ++i) players.push_back(NewSailor(server));
     Table fields = ResultFields();
     for (int index = next++, turn = 0; index < resultCount; index = next++, ++turn) {
-        const std::string name = fmt::format("Sailor{}", index);
-        fields["usr_Display"] = name;
-        fields["UnixTimeSecs"] = 1'800'000'000 + index;
+        Sailor& sailor = players[turn % playersPerThread];
+        const int unixSeconds = 1'800'000'000 + index;
+        fields["usr_Display"] = sailor.name;
+        fields["UnixTimeSecs"] = unixSeconds;
         // Scattered, so that the index is not simply appended to.
         fields["Secs_Fl"] = 50 + index * 7919 % 20'000 / 100.0;
-        Require(players[turn % playersPerThread].Write({WriteMode::Set, results.Child("BENCH_" + name), fields}));
+        const std::string id = fmt::format("BENCH_{}_{}", sailor.name, unixSeconds);
+        Require(sailor.store.Write({WriteMode::Set, results.Child(id), fields}));
     }
 }
 

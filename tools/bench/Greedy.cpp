@@ -45,7 +45,8 @@ struct Tally {
     }
 };
 
-/// New documents of the largest size, one after another; once it may make no more, it replaces its own.
+/// New documents of the largest size, one after another; once it may make no more, it replaces its own. Names are the
+/// documents that ask least of what they hold.
 void WriteGreedily(const ServerAddress& server, const std::atomic<bool>& stop, Tally& tally) {
     HttpStore store(server, NewInstall());
     const Table fields{{"t", std::string(greedyBytes, 'g')}};
@@ -54,7 +55,7 @@ void WriteGreedily(const ServerAddress& server, const std::atomic<bool>& stop, T
     bool mayMake = true;
     for (int turn = 0; !stop; ++turn) {
         const int id = mayMake ? made : turn % std::max(1, made);
-        const Status status = store.Write({WriteMode::Set, {"ChatRecords", prefix + std::to_string(id)}, fields});
+        const Status status = store.Write({WriteMode::Set, {"UserNames", prefix + std::to_string(id)}, fields});
         if (mayMake && status.Ok()) ++made;
         // Refused for what it has stored, rather than for its rate.
         if (status.outcome == Outcome::Denied) mayMake = false;

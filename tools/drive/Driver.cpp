@@ -58,6 +58,13 @@ void Driver::Frame() {
     GetEngine().Frame();
 }
 
+void Driver::Stall(double seconds) {
+    if (!virtualClock_) throw Failure("only virtual time can stall");
+    virtualClock_->Advance(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds)));
+    Frame();
+}
+
 void Driver::Wait(float seconds) {
     WaitUntil([this] { return GetEngine().QuitRequested(); }, seconds);
 }

@@ -33,6 +33,9 @@ public:
     explicit Driver(app::Options options);
 
     void Frame();
+    /// Lets virtual time jump, as a device that stalls or sleeps sees it, and runs a frame. The game catches up by no
+    /// more than it does after any stall, while network time, which the clock gives, takes the whole jump.
+    void Stall(double seconds);
     void Wait(float seconds);
     /// Runs until `done` holds, for at most `seconds`, and says whether it does.
     bool WaitUntil(const std::function<bool()>& done, float seconds = patience);

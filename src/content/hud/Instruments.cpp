@@ -202,7 +202,7 @@ void BuildThrottle(const SailingContext& scene) {
     hub.throttleSlider = slider.Width(64).MinHeight(0).FillHeight();
     kit::Text(slider, "Neutral", "N", Type::Caption).Float(Anchor::Left, 4, 0);
     kit::Text(lever, "Astern", "Astern", Type::Caption);
-    BarButton(group, "Motor", "Rev dial", Icon::Speed, BIND(hub, ButPropellor)).At(Anchor::TopRight, -86, 0);
+    BarButton(group, "Motor", "Motor", Icon::Speed, BIND(hub, ButPropellor)).At(Anchor::TopRight, -86, 0);
     BuildMotorDial(thumb, hub);
 
     // Lever to thrust. Below 20 the motor is in neutral.

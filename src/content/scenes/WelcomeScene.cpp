@@ -78,6 +78,9 @@ void BuildPlayerCard(const FrontScreen& screen, WelcomeScreen& welcome, Firebase
     BuildPlayerRow(names, users, 3, BIND(users, ButSelectPlayer3));
 
     users.usr_InFeedback = kit::Text(card, "Feedback", "").Centred();
+    auto retry = kit::Row(card, "Retry").Justify(Align::Centre).Hidden();
+    kit::Button(retry, "ButTryAgain", "Try again", Icon::Refresh, BIND(users, ButTryAgain));
+    users.tryAgainButton = retry;
 
     auto waiting = kit::Row(card, "Waiting").Height(48).Justify(Align::Centre);
     kit::Spinner(waiting, "Spinner");

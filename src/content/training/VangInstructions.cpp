@@ -38,27 +38,37 @@ constexpr Page sections[] = {
 };
 // clang-format on
 
-constexpr float viewHeight = 270;
+// The card stands where every other lesson's does, under the lesson bar, and scrolls in place.
+constexpr float viewHeight = 130;
 /// Just enough that the step passes as the last section comes into view.
 constexpr float sectionHeight = (StepLearner::vangInstructionsEnd + viewHeight + 20) / std::size(sections);
 
 }  // namespace
 
 void BuildVangInstructions(const SailingContext& scene) {
+    using kit::Type;
     auto& learner = scene.Get<StepLearner>();
-    const auto dialog = kit::Dialog(scene.screen[Region::Dialogs], "VangInstructions", "Twist and the vang",
-                                    BIND(learner, StepLearnNext), 560);
-    learner.goVangInstructions = dialog.root.Hidden();
-    learner.goVangInstructionScroll = dialog.body.Gap(0);
-    dialog.scroll.MaxHeight(viewHeight);
+    auto card = kit::Card(scene.screen[Region::Card], "VangInstructions", kit::Surface::Paper)
+                    .At(kit::Anchor::Top)
+                    .FillWidth()
+                    .Pad(9, 8)
+                    .Gap(5)
+                    .Hidden();
+    learner.goVangInstructions = card;
+    kit::Text(card, "Heading", "Twist and the vang", Type::Heading);
+    const kit::ScrollParts scroll = kit::Scroll(card, "VangInstructionsScroll");
+    scroll.view.FillWidth().Height(viewHeight);
+    learner.goVangInstructionScroll = scroll.content.Gap(0);
 
     for (const Page& section : sections) {
-        auto row = kit::Row(dialog.body, "Section").Height(sectionHeight).Gap(2 * theme::space);
-        AddDiagram(row, section.diagram(), 160);
-        auto words = kit::Column(row, "Words").FillWidth();
-        kit::Text(words, "Title", section.title, kit::Type::Heading).Tint(theme::accent);
-        kit::Text(words, "What", section.task);
-        kit::Text(words, "Why", section.why);
+        auto column = kit::Column(scroll.content, "Section").Height(sectionHeight).Gap(5);
+        kit::Text(column, "Title", section.title).Bold().Tint(theme::accent);
+        auto head = kit::Row(column, "Head").Gap(9);
+        AddDiagram(head, section.diagram(), 80);
+        kit::Text(head, "What", section.task, Type::Small).FillWidth();
+        kit::Text(column, "Why", section.why, Type::Small);
+        kit::Spacer(column);
+        if (&section != &sections[std::size(sections) - 1]) kit::Divider(column);
     }
 }
 

@@ -208,7 +208,7 @@ public:
     /// A line under the own nickname, as the feed and the chat show it. Neither name nor text can act as markup.
     std::string LineFromMe(std::string_view text) const;
     void SendLeftTextToAll(std::string_view textToSend);
-    void LeftTextToAll(const std::string& strReceived);
+    void LeftTextToAll(const std::string& strReceived, const services::MessageInfo& info);
     void UpdateChatDisplay(const std::string& inText);
     /// Shows the telltale pictogram of that code.
     void OnBoardCoach(int coachTelltalesCode);

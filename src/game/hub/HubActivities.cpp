@@ -98,7 +98,6 @@ void GameManager::SetUpRaceCourse() {
     SetActive(goTrainingArea, false);
     SetActive(goRaceArea, mode == Activity::Race);
     CloseWelcomePanels();
-    Prefs::SetInt(prefkey::mode, static_cast<int>(mode));
     Partner<DisplayController>().ShowAllHiddenPanels(true);
     Prefs::SetFlag(prefkey::relocateAfter, true);
     if (mode == Activity::TimeTrial) {
@@ -123,7 +122,6 @@ void GameManager::GoSailingSetup() {
         Partner<TimeTrial>().ResetTTObjects();
         SetMode(Activity::Sailing);
     }
-    Prefs::SetInt(prefkey::mode, static_cast<int>(mode));
     Partner<StepSelection>().ShowStepSelection(false);
 
     auto& lessons = Partner<StepLearner>();

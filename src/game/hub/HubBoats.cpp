@@ -137,14 +137,19 @@ void GameManager::ButPropellor() {
 void GameManager::SetPropellor(bool usePropellor) {
     propellorOn = usePropellor;
     SetActive(throttles, usePropellor);
-    if (!throttleSlider) return;
-    throttleSlider->SetValueWithoutNotify(0.5f);
+    // A motor that is off drives nothing, whatever the lever says; the lever rests in neutral until it starts.
+    if (throttleSlider) {
+        throttleSlider->interactable = usePropellor;
+        throttleSlider->SetValueWithoutNotify(usePropellor ? 0.5f : 0);
+    }
     SetSliderThrottlesAdj();
 }
 
 void GameManager::SetSliderThrottlesAdj() {
     const Curve* curve = ThrottleCurve(*this);
-    if (curve && throttleSlider) {
+    if (!propellorOn) {
+        propellorSpeed = 0;
+    } else if (curve && throttleSlider) {
         const float lever = throttleSlider->Value();
         const float power = curve->Evaluate(std::abs(lever));
         propellorSpeed = lever < 0 && goPropN ? -power : power;

@@ -1,6 +1,7 @@
 // The go menu, and the buttons that start the activities.
 
 #include "game/WidgetAccess.h"
+#include "game/boat/BoatManager.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
@@ -189,7 +190,9 @@ void GameManager::ShowRacePath(bool showPath) {
 }
 
 void GameManager::ShowRaceBonus() {
-    if (boatType != BoatType::Dinghy) {
+    // The boat sailed, which is the dinghy for a player who has chosen none.
+    const auto* manager = OnMyBoat<BoatManager>();
+    if ((manager ? manager->boatType : boatType) != BoatType::Dinghy) {
         Log::Debug("The race bonus is for the dinghy only");
         return;
     }

@@ -82,8 +82,9 @@ void GameManager::SendLeftTextToAll(std::string_view textToSend) {
     View()->Call("LeftTextToAll", services::Target::All, LineFromMe(textToSend));
 }
 
-void GameManager::LeftTextToAll(const std::string& strReceived) {
-    UpdateLeftText(SafeChatLine(strReceived), false, false, false);
+// Always under its sender's nickname, so that no player's line can pass for the game's own.
+void GameManager::LeftTextToAll(const std::string& strReceived, const services::MessageInfo& info) {
+    UpdateLeftText(LineFromPlayer(info.sender.nickName, strReceived), false, false, false);
 }
 
 void GameManager::UpdateChatDisplay(const std::string& inText) {

@@ -14,6 +14,7 @@
 #include "online/player/FirebaseUsers.h"
 #include "online/race/RaceStage.h"
 #include "online/streams/NetUp5.h"
+#include "sailing/environment/EnviromentWindEtc.h"
 
 namespace Kestrane::sail {
 
@@ -57,6 +58,7 @@ void GameManager::OnPlayerEnteredRoom(const services::Player& player) {
 void GameManager::OnPlayerLeftRoom(const services::Player& player) {
     Log::Debug("OnPlayerLeftRoom() {}", player.nickName);
     AnnouncePlayer(player, " left");
+    Partner<EnviromentWindEtc>().PlayerLeft(player);
 }
 
 void GameManager::AnnouncePlayer(const services::Player& player, const char* news) {

@@ -7,6 +7,7 @@
 #include "game/PrefKeys.h"
 #include "game/hub/DisplayController.h"
 #include "game/hub/GameManager.h"
+#include "game/training/StepLearner.h"
 #include "online/player/FirebaseUpdateUser.h"
 #include "online/player/FirebaseUpdates.h"
 #include "sailing/boat/MyBoatCalcs.h"
@@ -27,6 +28,8 @@ void GameManager::ButTTOpenSelection() {
     ShowOnlyTopRow(goTopRowTT);
     CloseChoicePanels();
     FirebaseAnalyticsLog("ButTTOpenSelection");
+    // The list leads to a trial, so a lesson or drill under way ends here, as it would once a trial loads.
+    Partner<StepLearner>().ResetStepLearn();
     Partner<TTSelection>().LoadTimeTrialChoicesAgain();
     mode = Activity::TimeTrial;
     Partner<TimeTrial>().ResetTTObjects();

@@ -54,8 +54,8 @@ void SetPrefs::StartSetup() {
 
 void SetPrefs::ShowPanel() {
     MarkChoice(pmR1, 1, Prefs::GetInt(prefkey::mode, 2));
-    MarkChoice(pmR3, 1, Prefs::GetInt(prefkey::boatDifficultyChosen, 1));
-    MarkChoice(pDR, 1, Prefs::GetInt(prefkey::boatDifficultyChosen, 1));
+    MarkChoice(pmR3, 1, ChosenBoatDifficulty());
+    MarkChoice(pDR, 1, ChosenBoatDifficulty());
     MarkChoice(pmR4, 1, Prefs::GetInt(prefkey::raceDifficulty, 1));
     MarkChoice(pmR5, 1, Prefs::GetInt(prefkey::trainDifficulty, 1));
     MarkChoice(p1R4, 0, Prefs::GetInt(prefkey::camViewport, 1));
@@ -95,6 +95,7 @@ void SetPrefs::SetPmR1(int mode) {
 }
 
 void SetPrefs::SetPmR3(int boatDifficulty) {
+    Prefs::SetInt(prefkey::boatDifficulty, boatDifficulty);
     Store(prefkey::boatDifficultyChosen, boatDifficulty);
     TellHub();
 }

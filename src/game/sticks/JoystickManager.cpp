@@ -114,10 +114,14 @@ void JoystickManager::PrefsUpdated(int /*upAction*/) {
 }
 
 void JoystickManager::ShowHideJoysticks() {
+    // A boat sailed without its rudder has no stick for it, whatever the activity shows.
+    const auto* hub = GetComponent<GameManager>();
+    const bool rudderRemoved = hub && hub->noRudderNow;
     for (const StickRow& row : stickRows) {
         if (!row.shownKey) continue;
         const int stored = Prefs::GetInt(row.shownKey, row.shownByDefault ? 1 : 0);
-        SetActive(Script(row.stick), row.stick == Stick::Camera ? stored == 1 : stored != 0);
+        const bool shown = row.stick == Stick::Camera ? stored == 1 : stored != 0;
+        SetActive(Script(row.stick), shown && !(row.stick == Stick::Rudder && rudderRemoved));
     }
 }
 

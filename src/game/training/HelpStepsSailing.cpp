@@ -43,6 +43,13 @@ ObjectHandle& HelpStepsSailing::PanelOfScreen(int screen) {
     return this->*screens[screen - firstScreen].panel;
 }
 
+// The help opens only when asked for, so a screen stored as shown was left open when its scene closed. The camera
+// and the boat must not go on reacting to it.
+void HelpStepsSailing::Awake() {
+    const int stored = Prefs::GetInt(prefkey::helpStep, closed);
+    if (stored >= firstScreen && stored < firstClosedScreen) Prefs::SetInt(prefkey::helpStep, closed);
+}
+
 void HelpStepsSailing::Start() {
     TintButtons({goButBack, goButFore, goButRepeat, goButFastFore});
 }

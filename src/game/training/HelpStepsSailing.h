@@ -27,6 +27,7 @@ public:
     /// The field that holds the panel of a screen, 100 to 112.
     ObjectHandle& PanelOfScreen(int screen);
 
+    void Awake() override;
     void Start() override;
 
     /// Opens the first screen when help is due, and closes the help otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/PrefKeys.h"
 #include "game/UsageEvents.h"
@@ -123,10 +124,21 @@ void StepLearner::PresentLesson() {
     if (step <= lastWindFinding) PresentWindFinding();
     if (step == closeHauled) ShowUpwindAid();
     if (step == shortBeat || step == longBeat) ShowUpwindLeg(1);
-    if (step == vangInstructions && goVangInstructionScroll) goVangInstructionScroll->SetLocalPosition(Vec3{0});
+    if (step == vangInstructions) ReadVangInstructionsFromTheTop();
     if (auto* boat = OnMyBoat<MyBoatCalcs>()) {
         if (step >= bearAway && step <= secondTack) boat->tackingReady = false;
         if (step == gybe) boat->gybingReady = false;
+    }
+}
+
+void StepLearner::ReadVangInstructionsFromTheTop() const {
+    if (!goVangInstructionScroll) return;
+    // Through the view, so that a swipe still gliding from the last try stops too.
+    const GameObject* view = goVangInstructionScroll->Parent();
+    if (auto* scroll = view ? view->GetComponent<ui::ScrollView>() : nullptr) {
+        scroll->SetOffset(0);
+    } else {
+        goVangInstructionScroll->SetLocalPosition(Vec3{0});
     }
 }
 

@@ -107,6 +107,7 @@ private:
     void ShowUpwindLeg(int leg);
     void ShowUpwindAid() const;
     void PlaceBoat(const ObjectHandle& spawn, bool withHeading) const;
+    void ReadVangInstructionsFromTheTop() const;
     void ResetSailor() const;
     void SetBar(float value);
     void RunSuccessDisplay();

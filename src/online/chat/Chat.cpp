@@ -141,7 +141,7 @@ void Chat::ButChatSend(const std::string& textToSend) {
         if (Network::IsConnected()) {
             GetComponent<NetworkView>()->Call("ChatExchange", services::Target::All, chatText);
         } else {
-            ChatExchange(chatText);
+            ChatExchange(chatText, {.sender = {0, GetComponent<GameManager>()->myBoatNickName}});
         }
     }
     GetComponent<FirebaseUpdates>()->NewChatRecord(textToSend);
@@ -149,10 +149,11 @@ void Chat::ButChatSend(const std::string& textToSend) {
     chatActive = false;
 }
 
-void Chat::ChatExchange(const std::string& strReceived) {
+void Chat::ChatExchange(const std::string& strReceived, const services::MessageInfo& info) {
     PlaySound("ShortWhip");
-    if (HasAdminMarker(strReceived)) return ReceivedOther(strReceived);
-    GetComponent<GameManager>()->UpdateChatDisplay(SafeChatLine(strReceived));
+    const std::string& nickname = info.sender.nickName;
+    if (HasAdminMarker(strReceived) || HasAdminMarker(nickname)) return ReceivedOther(strReceived);
+    GetComponent<GameManager>()->UpdateChatDisplay(LineFromPlayer(nickname, strReceived));
 }
 
 void Chat::ReceivedOther(const std::string& strReceived) {

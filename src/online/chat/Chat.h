@@ -6,6 +6,7 @@
 
 #include "game/Prelude.h"
 #include "online/chat/ChatPhrases.h"
+#include "services/rooms/RoomTypes.h"
 
 namespace Kestrane::sail {
 
@@ -57,8 +58,9 @@ public:
     void ButChatSend(const std::string& textToSend);
     void ButChatSendInputText();
 
-    /// The remote call that carries a line to every player.
-    void ChatExchange(const std::string& strReceived);
+    /// The remote call that carries a line to every player. It is shown under its sender's nickname as the room knows
+    /// it, never the one that the line claims.
+    void ChatExchange(const std::string& strReceived, const services::MessageInfo& info);
     /// Handles a line that holds the administrative marker.
     void ReceivedOther(const std::string& strReceived);
 

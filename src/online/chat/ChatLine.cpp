@@ -6,6 +6,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/ui/RichText.h"
+#include "services/Profanity.h"
 
 namespace Kestrane::sail {
 namespace {
@@ -30,15 +31,20 @@ std::string FormatChatLine(std::string_view nickname, std::string_view text) {
                        Inert(text, maxChatTextLength), afterText);
 }
 
-std::string SafeChatLine(std::string_view received) {
+std::string LineFromPlayer(std::string_view senderNickname, std::string_view received) {
+    std::string_view text = received;
     if (received.starts_with(beforeName) && received.ends_with(afterText)) {
         const std::string_view inner =
             received.substr(beforeName.size(), received.size() - beforeName.size() - afterText.size());
         if (const auto split = inner.find(beforeText); split != std::string_view::npos) {
-            return FormatChatLine(inner.substr(0, split), inner.substr(split + beforeText.size()));
+            text = inner.substr(split + beforeText.size());
         }
     }
-    return Inert(received, maxChatTextLength);
+    // Masked as shown, so that markup cannot split a word for the filter.
+    const auto shown = [](std::string_view part) {
+        return services::Profanity::Mask(engine::ui::PlainText(engine::ui::EscapeRichText(part)));
+    };
+    return FormatChatLine(shown(senderNickname), shown(text));
 }
 
 }  // namespace Kestrane::sail

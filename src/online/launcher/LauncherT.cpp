@@ -11,6 +11,7 @@
 #include "online/launcher/VersionRequest.h"
 #include "online/player/FirebaseUsers.h"
 #include "online/player/TypedText.h"
+#include "services/rooms/RoomRights.h"
 
 namespace Kestrane::sail {
 namespace {
@@ -218,6 +219,8 @@ void LauncherT::StartSailingGame() {
 void LauncherT::OnMasterClientSwitched(const services::Player& /*master*/) {
     if (Network::IsMasterClient() && !Scenes::IsLoading()) LoadSailingScene();
 }
+
+static_assert(SceneIndex::sailing == services::rights::roomScene, "rooms load the sailing scene");
 
 void LauncherT::LoadSailingScene() {
     SetActive(goLeaveButton, false);

@@ -41,7 +41,8 @@ public:
     };
 
     std::array<PlayerRow, slotCount> usrRows;
-    ObjectHandle addUserButton;  // hidden once every slot is in use
+    ObjectHandle addUserButton;   // hidden once every slot is in use
+    ObjectHandle tryAgainButton;  // shown while sign-in cannot go on
     Handle<ui::Label> usr_InFeedback;
     /// The profanity filter's replacement mask and word lists; no list named means all.
     std::string Mask = "*";
@@ -58,6 +59,8 @@ public:
     void ButSelectPlayer2() { ResetUser(2); }
     void ButSelectPlayer3() { ResetUser(3); }
     void ButAddUser();
+    /// Signs the chosen player in again from the beginning, after sign-in could not go on.
+    void ButTryAgain() { ResetUser(usr_Num); }
     /// Forgets the current player and signs in the one of that slot from the beginning.
     void ResetUser(int slot);
 
@@ -101,6 +104,8 @@ private:
     void ResetUsrRows();
     void ShowRowButtons(bool save, bool check);
     void ReportUnreachable();
+    /// Says why sign-in cannot go on, and offers to try again.
+    void ReportStuck(const std::string& why);
 
     // Signing in.
     void GetUsr_Unique();

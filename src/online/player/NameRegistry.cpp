@@ -5,6 +5,7 @@
 #include "online/chat/AdminCodes.h"
 #include "online/front/NewsScene.h"
 #include "online/player/TypedText.h"
+#include "services/Names.h"
 #include "services/documents/Documents.h"
 #include "timetrial/TimeUtils.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 constexpr std::string_view reservedWords[] = {adminMarker, "ORVELA", "TEST", "KESTRANE"};
 
-services::Path EntryOf(const std::string& name) {
-    return {"UserNames", UpperCaseName(name)};
+NameRegistry::Answer Answered(const services::Status& status) {
+    if (status.outcome == services::Outcome::Denied) return NameRegistry::Answer::Taken;
+    return status.Ok() ? NameRegistry::Answer::Free : NameRegistry::Answer::Unreachable;
 }
 
 }  // namespace
@@ -26,10 +28,11 @@ bool NameRegistry::IsReserved(std::string_view name) {
 }
 
 void NameRegistry::LookUp(Component* owner, const std::string& name, Done done) {
-    services::Documents::Get(owner, EntryOf(name), [done = std::move(done)](const services::Snapshot& entry) {
-        if (!entry.Ok()) return done(Answer::Unreachable);
-        done(entry.exists ? Answer::Taken : Answer::Free);
-    });
+    services::Documents::Get(owner, services::NameEntry(name),
+                             [done = std::move(done)](const services::Snapshot& entry) {
+                                 if (!entry.Ok()) return done(Answer::Unreachable);
+                                 done(entry.exists ? Answer::Taken : Answer::Free);
+                             });
 }
 
 void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
@@ -38,11 +41,12 @@ void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
         {"UnixTimeSecs", TimeUtils::GetUnixTime()},
         {"usr_Display", name},
     };
-    services::Documents::Create(owner, EntryOf(name), entry, [done = std::move(done)](const services::Status& status) {
-        if (status.outcome == services::Outcome::AlreadyExists) {
-            return done(NewsScene::devMode ? Answer::Free : Answer::Taken);
-        }
-        done(status.Ok() ? Answer::Free : Answer::Unreachable);
+    services::Documents::Create(owner, services::NameEntry(name), entry, [=](const services::Status& status) {
+        if (status.outcome != services::Outcome::AlreadyExists) return done(Answered(status));
+        if (!NewsScene::devMode) return done(Answer::Taken);
+        // A server gives each name to one install, and refuses it to any other, developers included.
+        services::Documents::Set(owner, services::NameEntry(name), entry,
+                                 [done](const services::Status& shared) { done(Answered(shared)); });
     });
 }
 

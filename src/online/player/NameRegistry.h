@@ -21,7 +21,7 @@ public:
 
     static void LookUp(Component* owner, const std::string& name, Done done);
     /// Enters the name unless somebody has it: of two devices that ask at once, one is told `Taken`.
-    /// Developer mode may share a name.
+    /// Developer mode may share a name, except one that a server gives to another install.
     static void Claim(Component* owner, const std::string& name, Done done);
 };
 

@@ -29,7 +29,8 @@ void SendLogin(std::string_view event) {
 void FirebaseUsers::Start() {
     usrsThisDevice = Prefs::GetInt(prefkey::usrsThisDevice, 1);
     Prefs::SetInt(prefkey::usrsThisDevice, usrsThisDevice);
-    ResetUser(1);
+    // The first slot at the app's start. A player who comes back from the water stays the one who sailed.
+    ResetUser(usr_Num);
 }
 
 void FirebaseUsers::Update() {
@@ -81,10 +82,16 @@ void FirebaseUsers::ResetUsrRows() {
         row.object->SetActive(slot == 1 || slot <= usrsThisDevice);
     }
     addUserButton->SetActive(usrsThisDevice < slotCount);
+    SetActive(tryAgainButton, false);
 }
 
 void FirebaseUsers::ReportUnreachable() {
-    UpdateMessageToUser("The database could not be reached. Choose your player to try again.");
+    ReportStuck("The database could not be reached.");
+}
+
+void FirebaseUsers::ReportStuck(const std::string& why) {
+    UpdateMessageToUser(why);
+    SetActive(tryAgainButton, true);
     LoadUsrNamesLocally();
     ActiveRow().nameInput->interactable = false;
     ActiveRow().chooseButton->SetActive(true);
@@ -123,7 +130,8 @@ void FirebaseUsers::Fetch(const services::Path& address, const std::function<voi
 
 void FirebaseUsers::CheckVersion() {
     Fetch(NewsDocument::Address(), [this](const Snapshot& news) {
-        if (!news.exists) return;
+        // Without it the game cannot tell whether this version may play. An administrator may add it at any time.
+        if (!news.exists) return ReportStuck("The server is not ready for sailors yet: it has no news for the game.");
         flVerCurrent = news.fields.Float(NewsDocument::Key("flVerCurrent"), flVerCurrent);
         flVerMin = news.fields.Float(NewsDocument::Key("flVerMin"), flVerMin);
         if (NewsDocument::AppIsOlderThan(flVerMin)) {

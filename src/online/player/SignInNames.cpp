@@ -15,6 +15,7 @@ namespace {
 using Answer = NameRegistry::Answer;
 using services::Documents;
 using services::Profanity;
+using services::Snapshot;
 using services::Status;
 
 // Random names have four digits, and one more after each run of this many draws.
@@ -144,8 +145,17 @@ void FirebaseUsers::NameClaimed(const std::string& name, Answer answer) {
 }
 
 void FirebaseUsers::WriteNewUpdatedUser() {
+    const auto saved = [this](const Status& status) { NameSaved(status, "Play on, button below"); };
+    // A ban of another player of this install holds for a new one too, and the server shows it in the record.
+    const auto readStanding = [saved](const Snapshot& record) {
+        if (record.exists) usr_Status = record.fields.Text("usr_Status", goodStatus);
+        saved({});
+    };
     Documents::Set(this, PlayerRecord::Address(), attempt_.record.FullFields(),
-                   WhileChosen([this](const Status& status) { NameSaved(status, "Play on, button below"); }));
+                   WhileChosen([this, saved, readStanding](const Status& status) {
+                       if (!status.Ok()) return saved(status);
+                       Documents::Get(this, PlayerRecord::Address(), WhileChosen(readStanding));
+                   }));
 }
 
 void FirebaseUsers::WriteUpdateUserFlDisplay() {

@@ -77,7 +77,11 @@ void RaceControl::WaitBeforeSendRPC(const char* callName, float seconds) {
 void RaceControl::NewJoinedRaceSetup() {
     Log::Debug("NewJoinedRaceSetup in activity {}", static_cast<int>(GetComponent<GameManager>()->mode));
     awaitingNextRace_ = false;
-    GetComponent<EnviromentWindEtc>()->ReadRoomAndCreateWind();
+    auto& environment = *GetComponent<EnviromentWindEtc>();
+    environment.ReadRoomAndCreateWind();
+    // A player who is not racing keeps the environment of their own activity, and so set up nothing. The clock follows
+    // the room's new race all the same: the master client's clock times it out for everybody.
+    if (environment.raceStartTime != startTime) SetUpClock();
 }
 
 void RaceControl::NewJoinedRaceSetupBoat() {
@@ -90,9 +94,14 @@ void RaceControl::NewJoinedRaceSetupBoat() {
             inTrial ? GetComponent<TimeTrial>()->GetTrialFloatFor("TTWindBaseDir") : environment.baseWindDir;
         hub.myBoatInstance->GetComponent<BoatManager>()->PrepareForNewRace(wind);
     }
-    // The boat is back at the first stage. So is the race, for the next tick to hand it every stage up to the present.
+    SetUpClock();
+}
+
+void RaceControl::SetUpClock() {
+    // The race is back at its first stage, for the next tick to hand the boat every stage up to the present.
     raceStage = racestage::waiting;
 
+    const auto& environment = *GetComponent<EnviromentWindEtc>();
     frozenTime = frozenTimeStart = 0;
     raceClock = noRace;
     startTime = environment.raceStartTime;
@@ -132,13 +141,14 @@ void RaceControl::Tick() {
 }
 
 void RaceControl::AdvanceClock() {
-    const auto now = static_cast<float>(Network::Time());
+    // In double precision: a float holds the time of a room that has been open for months only to the second.
+    const double now = Network::Time();
     if (GetComponent<EnviromentWindEtc>()->frozenRoom) {
         if (frozenTimeStart != 0) frozenTime += now - frozenTimeStart;
         frozenTimeStart = now;
     } else {
         frozenTimeStart = 0;
-        raceClock = now - startTime - frozenTime;
+        raceClock = static_cast<float>(now - startTime - frozenTime);
     }
 }
 

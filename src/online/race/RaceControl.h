@@ -50,6 +50,8 @@ private:
 
     void InitRaceControl();
     void ReadPartPrefs();
+    /// Restarts the clock from the gun of the race in force.
+    void SetUpClock();
     void WaitBeforeSendRPC(const char* callName, float seconds);
     void Tick();
     void AdvanceClock();
@@ -62,9 +64,9 @@ private:
 
     bool initCompleted = false;
     bool isTimerRunning = false;
-    float startTime = 0;        ///< Network time of the gun.
-    float frozenTime = 0;       ///< Seconds the room has been frozen since the set-up.
-    float frozenTimeStart = 0;  ///< Network time of the last tick while frozen, else 0.
+    float startTime = 0;         ///< Network time of the gun.
+    double frozenTime = 0;       ///< Seconds the room has been frozen since the set-up.
+    double frozenTimeStart = 0;  ///< Network time of the last tick while frozen, else 0.
     float raceTimeoutTime = 1000;
     float nextActionTime = 0;
     bool soundPlayTickTock = false;

@@ -65,7 +65,7 @@ void RaceProgress::ReportProgress() {
 
 void RaceProgress::ReportFinish(const std::string& name) {
     if (GetComponent<MyBoatCalcs>()->motorUsedThisRace) {
-        _raceReport->ReportRaceProgressFin(name + " DNF (motor Used)", didNotFinishTime);
+        _raceReport->ReportRaceProgressFin(name + std::string(RaceReport::motorUsedSuffix), didNotFinishTime);
     } else {
         _raceReport->ReportRaceProgressFin(name, TakeSnapshot());
     }

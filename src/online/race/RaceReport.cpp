@@ -55,6 +55,10 @@ void RaceReport::ReportRaceProgressFin(const std::string& playerName, float race
     gameManager->IncreaseRacesFinished();
 }
 
+std::string RaceReport::ReportedName(std::string_view claimed, const std::string& senderNickname) {
+    return claimed.ends_with(motorUsedSuffix) ? senderNickname + std::string(motorUsedSuffix) : senderNickname;
+}
+
 void RaceReport::Send(Checkpoint checkpoint, const std::string& playerName, float raceClockSnapshot) {
     Log::Debug("got to game manager");
     View()->Call(names[checkpoint].call, services::Target::All, playerName, raceClockSnapshot);

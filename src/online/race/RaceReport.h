@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "game/Prelude.h"
 #include "services/rooms/NetworkComponent.h"
@@ -16,6 +17,8 @@ class GameManager;
 class RaceReport : public services::NetworkComponent {
 public:
     enum Checkpoint : std::size_t { start, mark1, mark2, mark3, finish, checkpointCount };
+    /// Follows the nickname of a boat that finished under motor.
+    static constexpr std::string_view motorUsedSuffix = " DNF (motor Used)";
 
     /// What is known about one checkpoint. Times are race-clock seconds.
     struct Standing {
@@ -47,10 +50,13 @@ public:
     void PrefsUpdated(int upAction);
 
 private:
+    /// A report names its boat, but the board takes the sender's nickname as the room knows it, so that nobody
+    /// reports for another.
     template <Checkpoint checkpoint>
-    void ReceiveAt(const std::string& playerName, float raceClockSnapshot) {
-        Receive(checkpoint, playerName, raceClockSnapshot);
+    void ReceiveAt(const std::string& playerName, float raceClockSnapshot, const services::MessageInfo& info) {
+        Receive(checkpoint, ReportedName(playerName, info.sender.nickName), raceClockSnapshot);
     }
+    static std::string ReportedName(std::string_view claimed, const std::string& senderNickname);
 
     void Send(Checkpoint checkpoint, const std::string& playerName, float raceClockSnapshot);
     void Receive(Checkpoint checkpoint, const std::string& playerName, float raceClockSnapshot);

@@ -12,7 +12,7 @@ class BoatManager;
 class BoatStream : public services::NetworkComponent {
 public:
     /// Shared network time at which the last values were sent, in seconds.
-    float m_LastNetworkDataReceivedTime = 0;
+    double m_LastNetworkDataReceivedTime = 0;
 
     void Awake() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/PrefKeys.h"
+#include "game/PrefLimits.h"
 #include "game/boat/BoatManager.h"
 #include "game/hub/AudioManager.h"
 #include "game/hub/GameManager.h"
@@ -130,7 +131,7 @@ void MyBoatCalcs::PrefsUpdated(int upAction, bool doBoatDifficulty) {
 void MyBoatCalcs::ReadPartPrefs() {
     helpStep = Prefs::GetInt(prefkey::helpStep, 999);
     tutStep = Prefs::GetInt(prefkey::tutStep, 801);
-    boatDifficulty = Prefs::GetInt(prefkey::boatDifficulty, 1);
+    boatDifficulty = ChosenBoatDifficulty();
     sensitivityMaster = Prefs::GetFloat(prefkey::sensitivity, 1);
     useWindAdj = Prefs::GetInt(prefkey::useWindAdj, 0);
     setWindAdj = Prefs::GetFloat(prefkey::setWindAdj, 5);

@@ -12,6 +12,8 @@
 
 namespace Kestrane::sail {
 
+class IslandManagerV2;
+
 /// The templates and course objects that the environment works with, which the scene sets.
 struct EnvironmentParts {
     Template gustPrefab;  ///< Every base wind and gust is a copy of it.
@@ -43,6 +45,7 @@ public:
     float baseTideDir = 0;     ///< Where the course's tide flows: 0 or 180.
     bool frozenRoom = false;   ///< A coach has stopped everybody, and the race clock.
     bool frozenLocal = false;  ///< This player's boat is held still.
+    int frozenBy = 0;          ///< The room's number of the player who froze the room; 0 when it is not frozen.
     double gustNextTimer = 0;  ///< Game time at which the master client draws the next gust.
     ObjectHandle goIslandMR, goIslandTR, goIslandTL, goIslandTRLong;
 
@@ -66,7 +69,9 @@ public:
     /// Replaces the race by a random one.
     void RaceTimedOut();
     void FreezeRoomSend(bool freezeRoomSend);
-    void FreezeRoom(bool freezeRoomNow);
+    void FreezeRoom(bool freezeRoomNow, const services::MessageInfo& info);
+    /// A freeze ends with its coach's leaving, since nobody else may be able to lift it.
+    void PlayerLeft(const services::Player& player);
 
     // Wind, course and islands (EnvironmentBuild.cpp)
     /// Builds the environment of the activity in force, unless it stands already.
@@ -141,6 +146,8 @@ private:
     bool BuildWindFromNetwork();
     void StopCourseTide() const;
     void PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp, bool showBestTracks);
+    /// An island shelters from the wind in force: the race's in a race, and this client's base wind elsewhere.
+    void SetIslandWind(IslandManagerV2& island) const;
 
     void ShowDroppedMarks() const;
 

@@ -104,8 +104,15 @@ void EnviromentWindEtc::CreateWindLocally(const WindTable& table) {
 
     if (table.windTypeRaw != WindType::BaseWind) return;
     for (const auto& island : {goIslandMR, goIslandTR, goIslandTL}) {
-        if (IsActive(island))
-            island->GetComponent<IslandManagerV2>()->SetWindGroup(baseWindSpeed, std::abs(baseWindDir));
+        if (IsActive(island)) SetIslandWind(*island->GetComponent<IslandManagerV2>());
+    }
+}
+
+void EnviromentWindEtc::SetIslandWind(IslandManagerV2& island) const {
+    if (GetComponent<GameManager>()->mode == Activity::Race) {
+        island.SetWindGroup(baseWindSpeed, std::abs(baseWindDir));
+    } else {
+        island.SetWindGroup(hashWindLocal.windSpeedRaw, hashWindLocal.windDirectionRaw);
     }
 }
 
@@ -164,7 +171,7 @@ void EnviromentWindEtc::PlaceIsland(const IslandSite& site, bool showTideHelp, b
 
     auto& island = *site.instance->GetComponent<IslandManagerV2>();
     island.raceBaseNumber = static_cast<float>(raceBaseNumber);
-    island.SetWindGroup(baseWindSpeed, std::abs(baseWindDir));
+    SetIslandWind(island);
     island.SetTideGroup(std::abs(baseTide), baseTideDir);
     island.ShowIslandFeatures(site.sand, site.tall, showTideHelp, showWindHelp, showBestTracks);
 }

@@ -86,7 +86,7 @@ void EnviromentWindEtc::CreateNewRandomRoomProperties() {
 void EnviromentWindEtc::SetRoomProperties(int addRaceNum) {
     _raceBaseNumber += addRaceNum;
     Log::Debug("new race number will be: {}", _raceBaseNumber);
-    Network::SetRoomProperties(MakeRoomTable(*this, static_cast<float>(Network::Time()), inTogLearn->IsOn()));
+    Network::SetRoomProperties(MakeRoomTable(*this, Network::Time(), inTogLearn->IsOn()));
 }
 
 void EnviromentWindEtc::PublishAndStart() {
@@ -141,14 +141,20 @@ void EnviromentWindEtc::FreezeRoomSend(bool freezeRoomSend) {
     View()->Call("FreezeRoom", services::Target::All, freezeRoomSend);
 }
 
-void EnviromentWindEtc::FreezeRoom(bool freezeRoomNow) {
+void EnviromentWindEtc::FreezeRoom(bool freezeRoomNow, const services::MessageInfo& info) {
     SetFrozen(freezeRoomNow);
+    frozenBy = freezeRoomNow ? info.sender.number : 0;
     const char* line = freezeRoomNow ? "Everbody *** FROZEN *** " : " *** Un-FROZEN *** ";
     GetComponent<GameManager>()->UpdateLeftText(line, false, false, false);
 }
 
+void EnviromentWindEtc::PlayerLeft(const services::Player& player) {
+    if (frozenRoom && frozenBy == player.number) FreezeRoom(false, {});
+}
+
 void EnviromentWindEtc::SetFrozen(bool frozen) {
     frozenRoom = frozenLocal = frozen;
+    if (!frozen) frozenBy = 0;
     const auto& hub = *GetComponent<GameManager>();
     const auto& palette = *GetComponent<ColourMe>();
     Tint(hub.butFreeze, frozen ? palette.orangeMid : palette.blueBright);

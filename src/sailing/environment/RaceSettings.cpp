@@ -1,5 +1,8 @@
 #include "sailing/environment/RaceSettings.h"
 
+#include <cmath>
+#include <limits>
+
 #include "sailing/environment/TableReader.h"
 
 namespace Kestrane::sail {
@@ -56,11 +59,19 @@ constexpr RoomKey<bool> islandKeys[] = {
     {"islandTLSand", &NextRace::_islandTLSand, &RaceInForce::islandTLSand},
 };
 
+// In a room that has been open for months a float holds the time only to the second, or coarser. The gun goes at the
+// first moment that it can hold after the count-down, never before.
+float GunAfterCountDown(double now) {
+    const double gun = now + secondsBeforeStart;
+    const auto held = static_cast<float>(gun);
+    return held < gun ? std::nextafter(held, std::numeric_limits<float>::infinity()) : held;
+}
+
 }  // namespace
 
-services::Table MakeRoomTable(const NextRace& next, float now, bool learnGraphics) {
+services::Table MakeRoomTable(const NextRace& next, double now, bool learnGraphics) {
     services::Table table{
-        {"raceStartTime", now + secondsBeforeStart},
+        {"raceStartTime", GunAfterCountDown(now)},
         {"raceTimeBeforeStart", secondsBeforeStart},
         {"bonus", next._bonus},
         {"togLearnGraphics", learnGraphics},
@@ -82,11 +93,11 @@ std::optional<PublishedRace> ReadRoomTable(const services::Table& table) {
     RaceInForce race{
         .raceBaseNumber = wind.raceBaseNumber,
         .bonus = reader.Get<int>("bonus"),
-        .raceStartTime = reader.Get<float>("raceStartTime"),
         .raceTimeBeforeStart = reader.Get<float>("raceTimeBeforeStart"),
         .baseWindDir = wind.windDirectionRaw,
         .baseWindSpeed = wind.windSpeedRaw,
     };
+    reader.ReadTime("raceStartTime", race.raceStartTime);
     for (const auto& key : numberKeys) reader.Read(key.name, race.*key.read);
     for (const auto& key : islandKeys) {
         if (key.name == longIslandKey && !table.Has(key.name)) {

@@ -89,7 +89,7 @@ struct PublishedRace {
 };
 
 /// The room's properties for a race that is published at network time `now`.
-services::Table MakeRoomTable(const NextRace& next, float now, bool learnGraphics);
+services::Table MakeRoomTable(const NextRace& next, double now, bool learnGraphics);
 /// Nothing, and a log line, when a key is missing or holds the wrong kind of value.
 std::optional<PublishedRace> ReadRoomTable(const services::Table& table);
 /// Whether any race has been published in this table.

@@ -6,17 +6,29 @@ namespace Kestrane::sail {
 
 namespace {
 
-// Above any real distance, speed, count or network time, and low enough that sums and products stay finite.
-bool Plausible(float number) {
-    return std::abs(number) <= 1e7f;
+// Above any real distance, speed or count, and low enough that sums and products stay finite.
+constexpr float largestNumber = 1e7f;
+// Network time counts from the room's creation, and a busy room may stay open for years. Times are only subtracted.
+constexpr float latestTime = 1e10f;
+
+bool Plausible(float number, float largest = largestNumber) {
+    return std::abs(number) <= largest;
 }
 
 }  // namespace
 
 void TableReader::Read(std::string_view key, float& value) {
+    ReadNumber(key, value, largestNumber);
+}
+
+void TableReader::ReadTime(std::string_view key, float& value) {
+    ReadNumber(key, value, latestTime);
+}
+
+void TableReader::ReadNumber(std::string_view key, float& value, float largest) {
     const services::Value& stored = table_.At(key);
     if (stored.IfText()) value = stored.ParseFloat().value_or(0);
-    if (!(stored.IfText() || stored.Read(value)) || !Plausible(value)) Refuse(key);
+    if (!(stored.IfText() || stored.Read(value)) || !Plausible(value, largest)) Refuse(key);
 }
 
 void TableReader::Read(std::string_view key, int& value) {

@@ -21,6 +21,8 @@ public:
     void Read(std::string_view key, bool& value);
     void Read(std::string_view key, Vec3& value);
     void Read(std::string_view key, std::string& value);
+    /// A moment of shared network time, in seconds, as a number is read.
+    void ReadTime(std::string_view key, float& value);
 
     template <class T>
     T Get(std::string_view key) {
@@ -35,6 +37,8 @@ public:
     [[nodiscard]] bool Accepted() const;
 
 private:
+    void ReadNumber(std::string_view key, float& value, float largest);
+
     const services::Table& table_;
     std::string_view what_;
     std::string firstBadKey_;

@@ -2,12 +2,28 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "services/documents/DocumentTypes.h"
 
 namespace services {
 
 enum class WriteMode : std::uint8_t { Set, Update, Create };
+
+/// How a stored field outlasts a write that would change it.
+enum class Keep : std::uint8_t {
+    /// It keeps its stored value whatever the write says.
+    Stored,
+    /// A number that may rise but never fall, nor go.
+    Rising,
+    /// A text that may grow at its end, but keeps its stored start.
+    Growing,
+};
+
+struct KeptField {
+    std::string name;
+    Keep keep = Keep::Stored;
+};
 
 /// What one author may store. Counted from that author's own writes, and kept with the documents.
 struct StorageQuota {
@@ -25,8 +41,7 @@ struct WriteGuard {
     std::string author = {};
     /// Refuse to change a document that somebody else made.
     bool ownOnly = false;
-    /// A field that keeps its stored value whatever the write says.
-    std::string keptField = {};
+    std::vector<KeptField> keptFields = {};
     /// A new document is refused when another of its collection has the same look-alike key.
     std::string lookAlike = {};
     /// None for writes that are not counted against anybody.

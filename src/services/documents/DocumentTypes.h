@@ -81,6 +81,8 @@ struct Status {
 struct Snapshot : Status {
     bool exists = false;
     Table fields = {};
+    /// The install that made the document, where the store records it. It never leaves the server.
+    std::string author = {};
 
     bool Missing() const { return Ok() && !exists; }
 };

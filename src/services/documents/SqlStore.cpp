@@ -85,6 +85,23 @@ void ChangeIndex(SqlConnection& db, const char* statement, const Path& document,
     }
 }
 
+/// Whether a field may go from `stored` to `written`, which is null when the write leaves it out.
+bool Outlasts(Keep keep, const Value& stored, const Value& written) {
+    switch (keep) {
+        case Keep::Stored: break;
+        case Keep::Rising: {
+            const std::optional<float> was = stored.ParseFloat(), now = written.ParseFloat();
+            return was && now && *now >= *was;
+        }
+        case Keep::Growing: {
+            const std::string* was = stored.IfText();
+            const std::string* now = written.IfText();
+            return was && now && now->starts_with(*was);
+        }
+    }
+    return written == stored;
+}
+
 Status MayWrite(const WriteRequest& request, const std::optional<Stored>& stored) {
     if (!stored) return request.mode == WriteMode::Update ? Status{Outcome::NotFound, "no such document"} : Status{};
     if (request.mode == WriteMode::Create) return {Outcome::AlreadyExists, "the document exists"};
@@ -128,14 +145,18 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     if (!stored && !guard.lookAlike.empty()) {
         const SqlConnection::Rows found = db.Run(sql::findLookAlike, {document.Parent().ToText(), guard.lookAlike});
         if (!found.empty() && found[0][0] != document.Id())
-            return {Outcome::AlreadyExists, "one that looks the same exists"};
+            return {Outcome::Denied, "a document that looks the same exists"};
     }
     Table before;
     if (Status status = stored ? Parse(stored->body, before) : Status{}; !status.Ok()) return status;
 
     Table after = request.mode == WriteMode::Update ? before : Table{};
     after.Merge(request.fields);
-    if (const std::string& kept = guard.keptField; before.Has(kept)) after[kept] = before.At(kept);
+    for (const KeptField& kept : guard.keptFields) {
+        if (before.Has(kept.name) && !Outlasts(kept.keep, before.At(kept.name), after.At(kept.name))) {
+            after[kept.name] = before.At(kept.name);
+        }
+    }
     const std::string body = json::Encode(after);
     if (body.size() > maxDocumentBytes) {
         return {Outcome::Invalid,
@@ -168,7 +189,7 @@ Snapshot SqlStore::Get(const Path& document) {
     if (!stored) return {status};
     Table fields;
     status = Parse(stored->body, fields);
-    return {status, status.Ok(), std::move(fields)};
+    return {status, status.Ok(), std::move(fields), std::move(stored->author)};
 }
 
 QueryResult SqlStore::Find(const Query& query) {

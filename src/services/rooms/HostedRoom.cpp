@@ -4,6 +4,7 @@
 
 #include "services/Overloaded.h"
 #include "services/rooms/RoomLimits.h"
+#include "services/rooms/RoomRights.h"
 
 namespace services {
 namespace {
@@ -117,7 +118,7 @@ Refusal HostedRoom::SetMaster(int sender, const protocol::SetMaster& request) {
 
 Refusal HostedRoom::LoadScene(int sender, const protocol::LoadScene& request) {
     if (sender != room_.masterNumber) return "only the master client loads a scene";
-    if (request.buildIndex < 0) return "no such scene";
+    if (request.buildIndex != rights::roomScene) return "a room loads only the sailing scene";
     room_.scene = request.buildIndex;
     Broadcast(request, sender);
     return nullptr;
@@ -145,9 +146,29 @@ Refusal HostedRoom::Despawn(int sender, const protocol::Despawn& request) {
 Refusal HostedRoom::Call(int sender, protocol::Call& request) {
     if (request.name.size() > limits::nameBytes) return "the name is too long";
     if (request.target != Target::All && request.target != Target::Others) return "unknown target";
+    if (const Refusal refusal = CallRefusal(sender, request.name)) return refusal;
     request.sender = sender;
     Broadcast(request, request.target == Target::Others ? sender : 0);
     return nullptr;
+}
+
+Refusal HostedRoom::CallRefusal(int sender, std::string_view call) const {
+    const rights::CallRule* rule = rights::RuleFor(call);
+    if (!rule) return nullptr;
+    switch (room_.options.visible ? rule->inPublicRoom : rule->inFriendsRoom) {
+        case rights::Sender::Nobody:
+            return room_.options.visible ? "that call is only for a friends room" : "nobody sends that call";
+        case rights::Sender::Anyone: return nullptr;
+        case rights::Sender::MasterClient:
+            return sender == room_.masterNumber ? nullptr : "only the master client sends that call";
+        case rights::Sender::RaceCreator: {
+            const auto writer = propertyWriters_.find(std::string(rights::raceKey));
+            const bool present = writer != propertyWriters_.end() && room_.FindPlayer(writer->second);
+            const int creator = present ? writer->second : room_.masterNumber;
+            return sender == creator ? nullptr : "only the race's creator sends that call";
+        }
+    }
+    return "nobody sends that call";
 }
 
 Refusal HostedRoom::GatherStreams(int sender, const protocol::Streams& request, double now) {

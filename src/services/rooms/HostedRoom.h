@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/rooms/Transport.h"
@@ -42,6 +43,8 @@ private:
     Refusal Spawn(int sender, const protocol::Spawn& request);
     Refusal Despawn(int sender, const protocol::Despawn& request);
     Refusal Call(int sender, protocol::Call& request);
+    /// Whether the room's rights let that player send that call.
+    Refusal CallRefusal(int sender, std::string_view call) const;
     Refusal GatherStreams(int sender, const protocol::Streams& request, double now);
 
     void Broadcast(const protocol::Message& message, int except = 0);

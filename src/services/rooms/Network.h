@@ -22,7 +22,7 @@ public:
     /// The name that others see; it is sent with the next join.
     static void SetNickName(std::string nickName);
     static const std::string& NickName();
-    /// When on, this client loads whichever scene the master client loads for the room.
+    /// When on, this client loads the room's scene when the master client loads it, which is the sailing scene only.
     static void SetSyncScene(bool on);
 
     /// Ends in `OnConnectedToMaster` or `OnDisconnected`. Does nothing while connecting or connected.

@@ -14,7 +14,13 @@ constexpr std::uint32_t streamMillis = 100;
 /// Unchanged values are still sent this often, since the last change may have been lost.
 constexpr std::uint32_t repeatMillis = 1000;
 /// A stamp further ahead than this is a straggler from an earlier room, and would shut out every later stream.
-constexpr std::uint32_t clockErrorMillis = 2000;
+constexpr std::int32_t clockErrorMillis = 2000;
+
+/// How far `stamp` comes after `earlier`, negative when it comes before. Stamps wrap after 49.7 days of room time, so
+/// they are compared by their difference, which holds for moments within 24.8 days of each other.
+std::int32_t MillisAfter(std::uint32_t stamp, std::uint32_t earlier) {
+    return static_cast<std::int32_t>(stamp - earlier);
+}
 
 }  // namespace
 
@@ -85,13 +91,14 @@ void NetworkObjects::Receive(const protocol::Streams& streams) {
         NetworkView* view = Find(update.view);
         if (!view || view->IsMine() || update.component >= view->observed_.size()) continue;
         NetworkView::Observed& observed = view->observed_[update.component];
-        const bool newest =
-            update.sentMillis >= observed.lastMillis && update.sentMillis <= client_.TimeMillis() + clockErrorMillis;
+        const bool newest = (!observed.heard || MillisAfter(update.sentMillis, observed.lastMillis) >= 0) &&
+                            MillisAfter(update.sentMillis, client_.TimeMillis()) <= clockErrorMillis;
         if (!newest || !observed.component) continue;
 
         observed.lastMillis = update.sentMillis;
+        observed.heard = true;
         Stream stream(update.items);
-        observed.component->OnSerializeView(stream, {view->Owner(), update.sentMillis});
+        observed.component->OnSerializeView(stream, InfoOf(view->Owner(), update.sentMillis));
         if (!stream.Ok()) engine::Log::Debug("A stream of {} came with the wrong items", view->Object().Name());
     }
 }
@@ -105,8 +112,11 @@ void NetworkObjects::Send() {
     });
 
     const std::uint32_t now = client_.TimeMillis();
-    if (now < nextStreamMillis_) return;
-    nextStreamMillis_ = std::max(nextStreamMillis_ + streamMillis, now + streamMillis / 2);
+    const std::int32_t wait = MillisAfter(nextStreamMillis_, now);
+    if (wait > 0 && wait <= static_cast<std::int32_t>(streamMillis)) return;
+    // Keeps the beat, unless it was lost: in the first room, a new room, or over a stall.
+    const bool onBeat = wait <= 0 && wait > -static_cast<std::int32_t>(streamMillis / 2);
+    nextStreamMillis_ = onBeat ? nextStreamMillis_ + streamMillis : now + streamMillis / 2;
 
     protocol::Streams streams;
     const MessageInfo info = InfoOf(client_.LocalNumber(), now);
@@ -126,7 +136,7 @@ void NetworkObjects::WriteStreams(NetworkView& view, const MessageInfo& info, pr
 
         const std::vector<Value>& items = stream.Items();
         if (items.empty() || !std::all_of(items.begin(), items.end(), std::mem_fn(&Value::IsFinite))) continue;
-        const bool repeatDue = repeatAll_ || info.sentMillis >= observed.lastMillis + repeatMillis;
+        const bool repeatDue = repeatAll_ || info.sentMillis - observed.lastMillis >= repeatMillis;
         if (items == observed.lastItems && !repeatDue) continue;
         observed.lastItems = items;
         observed.lastMillis = info.sentMillis;
@@ -148,7 +158,14 @@ NetworkView* NetworkObjects::Find(ViewId id) const {
 
 MessageInfo NetworkObjects::InfoOf(int sender, std::uint32_t sentMillis) const {
     const Player* player = client_.CurrentRoom().FindPlayer(sender);
-    return {player ? *player : Player{sender, {}}, sentMillis};
+    const double sentTime = client_.Time() - MillisAfter(client_.TimeMillis(), sentMillis) / 1000.0;
+    return {player ? *player : Player{sender, {}}, sentMillis, sentTime};
+}
+
+MessageInfo NetworkObjects::InfoOf(const Player& sender, std::uint32_t sentMillis) const {
+    MessageInfo info = InfoOf(sender.number, sentMillis);
+    info.sender = sender;
+    return info;
 }
 
 }  // namespace services

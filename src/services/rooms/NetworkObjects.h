@@ -30,6 +30,7 @@ private:
     engine::GameObject* Create(const protocol::Spawn& spawn);
     NetworkView* Find(ViewId id) const;
     MessageInfo InfoOf(int sender, std::uint32_t sentMillis) const;
+    MessageInfo InfoOf(const Player& sender, std::uint32_t sentMillis) const;
     void WriteStreams(NetworkView& view, const MessageInfo& info, protocol::Streams& out) const;
 
     RoomClient& client_;

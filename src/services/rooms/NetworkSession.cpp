@@ -5,6 +5,7 @@
 #include "services/Overloaded.h"
 #include "services/rooms/RemoteLink.h"
 #include "services/rooms/RoomCallbacks.h"
+#include "services/rooms/RoomRights.h"
 
 namespace services {
 namespace {
@@ -108,7 +109,7 @@ void NetworkSession::Dispatch(const protocol::Message& event) {
 }
 
 void NetworkSession::FollowScene(int buildIndex) const {
-    if (syncScene && buildIndex >= 0 && client_.InRoom()) engine::Scenes::Load(buildIndex);
+    if (syncScene && buildIndex == rights::roomScene && client_.InRoom()) engine::Scenes::Load(buildIndex);
 }
 
 }  // namespace services

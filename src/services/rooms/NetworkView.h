@@ -74,6 +74,7 @@ private:
         Arguments lastItems;
         /// The stamp of the last stream sent or received.
         std::uint32_t lastMillis = 0;
+        bool heard = false;  ///< A stream has been received.
     };
 
     template <class T>

@@ -66,10 +66,12 @@ enum class Target : std::uint8_t { All, Others };
 /// Where a remote call or a stream came from.
 struct MessageInfo {
     Player sender;
-    /// Shared network time of sending, in milliseconds.
+    /// Shared network time of sending, in milliseconds. It wraps after 49.7 days.
     std::uint32_t sentMillis = 0;
+    /// The same in seconds, as the receiver's clock unwraps it.
+    double sentTime = 0;
 
-    float SentTime() const { return static_cast<float>(sentMillis / 1000.0); }
+    double SentTime() const { return sentTime; }
 };
 
 enum class DisconnectCause : std::uint8_t {

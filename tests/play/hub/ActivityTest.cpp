@@ -86,6 +86,26 @@ TEST_F(ActivityTest, TheGoMenuLeadsFromAnyActivityToAnyOther) {
     EXPECT_GT(Boat().boatSpeedF, 1);
 }
 
+TEST_F(ActivityTest, TheRaceBonusIsForTheDinghyEvenBeforeABoatIsChosen) {
+    ASSERT_EQ(Hub().boatType, BoatType::NotChosen);
+    const auto bonusAfterFlyOver = [this] {
+        Go("ButGoRacing");
+        ASSERT_TRUE(game->WaitUntil([] { return !IsActive(Hub().pathHotdog); }, 30));
+        game->Tap("RaceBonus");
+    };
+    bonusAfterFlyOver();
+    EXPECT_TRUE(IsActive(Hub().goBonusPanel));
+    EXPECT_TRUE(game->Shows("Bonus this Race:"));
+    EXPECT_TRUE(game->CanTap("JoystickVangOut"));
+    game->Wait(4);
+    EXPECT_FALSE(IsActive(Hub().goBonusPanel));
+
+    Go("ButGoSailing");
+    ChooseBoat("TogBoatRIB");
+    bonusAfterFlyOver();
+    EXPECT_FALSE(IsActive(Hub().goBonusPanel)) << "a motor boat has no bonus";
+}
+
 TEST_F(ActivityTest, LessonsGetBackWhatARaceOrATrialHid) {
     ChooseBoat("TogBoatOrigFull");
     Go("ButGoRacing");
@@ -146,9 +166,13 @@ TEST_F(ActivityTest, OptionsGiveOwnWindAndSailingWithoutARudder) {
     EXPECT_TRUE(game->WaitUntil([] { return Boat().windSpeedG == 14; }));
     EXPECT_TRUE(game->Shows("has fake wind"));
 
-    game->Tap("ButNoRudder");
-    EXPECT_FALSE(game->CanTap("JoystickRudder"));
-    EXPECT_FALSE(IsActive(Boat().myRudder));
+    // Neither an aid nor a settings row brings back the stick of a rudder that is gone.
+    for (const char* name :
+         {"ButNoRudder", "ButAutoMain", "ButSettings", "ButPmR1B2", "ButSettings", "ButAutoWeight"}) {
+        game->Tap(name);
+        EXPECT_FALSE(game->CanTap("JoystickRudder")) << name;
+        EXPECT_FALSE(IsActive(Boat().myRudder)) << name;
+    }
     game->Press("ToggleNoRudderOpt");
     EXPECT_TRUE(game->CanTap("JoystickRudder"));
     EXPECT_TRUE(IsActive(Boat().myRudder));

@@ -66,6 +66,28 @@ TEST_F(BoatChoiceTest, TheThrottleWorksTheGearsAndLeavesWithTheMotor) {
     EXPECT_FALSE(IsActive(Hub().goPropDial));
 }
 
+TEST_F(BoatChoiceTest, TheMotorButtonStopsTheDriveUntilItStartsTheMotorAgain) {
+    ChooseBoat("TogBoatRIB");
+    ASSERT_TRUE(game->WaitUntil([] { return Boat().boatSpeedF > 3; }));
+
+    game->Tap("ButPropellor");
+    EXPECT_EQ(Hub().propellorSpeed, 0);
+    EXPECT_EQ(Hub().throttleSlider->Value(), 0) << "the lever shows neutral";
+    EXPECT_FALSE(game->CanTap("SliderThrottlesAdj"));
+    Hub().throttleSlider->SetValueWithoutNotify(1);
+    Hub().SliderThrottlesAdj();
+    EXPECT_EQ(Boat().boatSpeedThrottle, 0) << "a lever moved anyhow drives nothing";
+    EXPECT_TRUE(game->WaitUntil([] { return Boat().boatSpeedF < 0.1f; }, 10));
+    game->Wait(2);
+    EXPECT_LT(Boat().boatSpeedF, 0.1f);
+
+    game->Tap("ButPropellor");
+    EXPECT_EQ(Hub().throttleSlider->Value(), 0.5f);
+    EXPECT_TRUE(game->WaitUntil([] { return Boat().boatSpeedF > 3; }));
+    game->Slide("SliderThrottlesAdj", -1);
+    EXPECT_TRUE(game->WaitUntil([] { return Boat().boatSpeedF < 0; }));
+}
+
 TEST_F(BoatChoiceTest, ClosingThePanelOnFootGivesTheDinghy) {
     ChooseBoat("TogBoatPerson");
     ChooseBoat("ButBoatClose");

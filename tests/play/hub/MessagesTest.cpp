@@ -1,6 +1,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/hub/AudioManager.h"
 #include "game/hub/TextBoxBump.h"
+#include "online/chat/ChatLine.h"
 #include "play/hub/HubTest.h"
 
 namespace Kestrane::sail {
@@ -43,10 +44,12 @@ TEST_F(MessagesTest, FeedAndChatStayBoundedWithTheNewestLineInView) {
 TEST_F(MessagesTest, ANicknameNeverActsAsMarkup) {
     const std::string name = "<size=99><#FF0000>Bo</b>";
     Hub().OnPlayerEnteredRoom({.number = 2, .nickName = name});
-    Hub().MyBoatNickName(name);
+    Hub().LeftTextToAll(FormatChatLine("Ann", "ahoy"), {.sender = {2, name}});
+    EXPECT_THAT(Feed(), EndsWith(name + " joined\n" + name + ": ahoy"));
+
     Hub().SendLeftTextToAll("ahoy");
     game->Wait(0.2f);
-    EXPECT_THAT(Feed(), EndsWith(name + " joined\n" + name + ": ahoy"));
+    EXPECT_THAT(Feed(), EndsWith("\n" + services::Network::LocalPlayer().nickName + ": ahoy"));
 }
 
 TEST_F(MessagesTest, TheChatBoxReturnsTenSecondsAfterTheLastLine) {

@@ -5,7 +5,9 @@
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Widgets.h"
 #include "game/camera/CameraControl.h"
+#include "game/hub/AudioManager.h"
 #include "game/hub/SetPrefs.h"
+#include "game/training/HelpStepsSailing.h"
 #include "online/front/NewsScene.h"
 #include "online/player/FirebaseUsers.h"
 #include "play/hub/HubTest.h"
@@ -141,6 +143,95 @@ TEST_F(SessionTest, SettingsTakeEffectAtOnceAndSurviveARestart) {
         EXPECT_EQ(panel.pmR4[0]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButUnChecked);
         EXPECT_EQ(panel.p1R4[1]->GetComponent<ui::Image>()->GetColor(), SetPrefs::colButChecked);
     }
+}
+
+TEST_F(SessionTest, TheBoatSailsAtTheDifficultyChosen) {
+    // A hard boat's rudder stalls beyond 40 degrees, so full helm turns it less than an easy one. At sailing speed
+    // a full stick puts the rudder that far over only when it is quick.
+    game->Tap("ButSettings");
+    game->Slide("ButP1R1Sensitivity", 2);
+    game->Tap("ButSettings");
+    const auto turnAtFullHelm = [&](const char* level) {
+        for (const char* name : {"ButSettings", level, "ButSettings"}) game->Tap(name);
+        Hub().ButGoSailing();
+        game->Wait(6);
+        const float heading = Boat().boatHeadingWorld;
+        game->Hold("JoystickRudder", {-1, 0}, 1.5f);
+        return engine::DeltaAngle(heading, Boat().boatHeadingWorld);
+    };
+    const float easy = turnAtFullHelm("ButPmR3B1");
+    EXPECT_EQ(Boat().boatDifficulty, 1);
+    const float hard = turnAtFullHelm("ButPmR3B3");
+    EXPECT_EQ(Boat().boatDifficulty, 3);
+    EXPECT_GT(easy, 10);
+    EXPECT_LT(hard, 0.8f * easy);
+
+    // A device may hold either key alone; the settings' own key wins.
+    const struct {
+        std::optional<int> chosen, model;
+        int level;
+    } stored[] = {{{}, 3, 3}, {2, 3, 2}, {3, {}, 3}, {{}, {}, 1}};
+    for (const auto& [chosen, model, level] : stored) {
+        SCOPED_TRACE(level);
+        for (const char* key : {prefkey::boatDifficultyChosen, prefkey::boatDifficulty}) Prefs::DeleteKey(key);
+        if (chosen) Prefs::SetInt(prefkey::boatDifficultyChosen, *chosen);
+        if (model) Prefs::SetInt(prefkey::boatDifficulty, *model);
+        StartSailing();
+        EXPECT_EQ(Boat().boatDifficulty, level);
+        game->Tap("ButSettings");
+        for (int button = 1; button <= 3; ++button) {
+            const Color lamp = FindComponent<SetPrefs>()->pmR3[button - 1]->GetComponent<ui::Image>()->GetColor();
+            EXPECT_EQ(lamp == SetPrefs::colButChecked, button == level) << button;
+        }
+    }
+}
+
+TEST_F(SessionTest, TheModeRowShowsTheModeChosen) {
+    const auto lit = [] {
+        const auto& row = FindComponent<SetPrefs>()->pmR1;
+        std::vector<bool> marked;
+        for (const ObjectHandle& lamp : row)
+            marked.push_back(lamp->GetComponent<ui::Image>()->GetColor() == SetPrefs::colButChecked);
+        return marked;
+    };
+    game->Tap("ButSettings");
+    EXPECT_THAT(lit(), testing::ElementsAre(false, true)) << "training, when nothing was chosen";
+    game->Tap("ButPmR1B1");
+    game->Tap("ButSettings");
+
+    for (const auto& activity : {&GameManager::ButGoRacing, &GameManager::ButGoSailing}) {
+        (Hub().*activity)();
+        game->Wait(1);
+        game->Tap("ButSettings");
+        EXPECT_THAT(lit(), testing::ElementsAre(true, false)) << static_cast<int>(Hub().mode);
+        game->Tap("ButSettings");
+    }
+
+    // Earlier versions stored the activity in its place.
+    Prefs::SetInt(prefkey::mode, static_cast<int>(Activity::Sailing));
+    StartSailing();
+    game->Tap("ButSettings");
+    EXPECT_THAT(lit(), testing::ElementsAre(false, true));
+}
+
+TEST_F(SessionTest, TheHelpsReactionsEndWithTheHelp) {
+    const auto dragCheers = [&] {
+        game->Hold("JoystickCamera", {0.5f, 0}, 0.1f);
+        const auto& sounds = AudioManager::instance->sounds;
+        return std::ranges::any_of(
+            sounds, [](const Sound& sound) { return sound.name == "SuccessSmall" && sound.source->IsPlaying(); });
+    };
+    game->Tap("ButSettings");
+    game->Tap("ButHelpTill");
+    ASSERT_EQ(Prefs::GetInt(prefkey::helpStep), HelpStepsSailing::firstScreen);
+    EXPECT_TRUE(dragCheers()) << "the camera's help screen answers a drag";
+
+    Leave();
+    GoToWater();
+    Hub().Partner<StepControls>().ShowBeenHereBefore(false, false);
+    game->Wait(1);
+    EXPECT_EQ(Prefs::GetInt(prefkey::helpStep), HelpStepsSailing::closed);
+    EXPECT_FALSE(dragCheers());
 }
 
 TEST_F(SessionTest, ASpareDifficultyButtonLightsUpButStoresNothing) {

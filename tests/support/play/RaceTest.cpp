@@ -15,6 +15,12 @@ void RaceTest::EnterRoom() {
     ASSERT_TRUE(game->WaitUntil([] { return Environment().raceBaseNumber == 1; }));
 }
 
+void RaceTest::EnterFriendsRoom() {
+    Start();
+    GoToFriendsRoom("club");
+    ASSERT_TRUE(game->WaitUntil([] { return Environment().raceBaseNumber == 1; }));
+}
+
 void RaceTest::GoRacing() {
     game->Tap("ButGoMenu");
     game->Tap("ButGoRacing");
@@ -66,15 +72,36 @@ bool RaceTest::Finish(drive::Autopilot& pilot) {
 }
 
 void RaceTest::InviteRival() {
-    rival = services::NetworkSession::Current().ConnectGuest();
-    Exchange();
-    rival->Join({.nickName = "Rival"});
-    Exchange();
+    rival = JoinAs("Rival");
     ASSERT_EQ(Network::PlayerCount(), 2);
 }
 
+services::RoomClient& RaceTest::InviteGuest(std::string nickname) {
+    return *guests.emplace_back(JoinAs(std::move(nickname)));
+}
+
+std::unique_ptr<services::RoomClient> RaceTest::JoinAs(std::string nickname) {
+    std::unique_ptr<services::RoomClient> guest = services::NetworkSession::Current().ConnectGuest();
+    const auto meet = [&] {
+        for (int round = 0; round < 3; ++round) {
+            guest->Service();
+            while (guest->Next()) continue;
+            Exchange();
+        }
+    };
+    meet();
+    const services::Room& room = Network::CurrentRoom();
+    guest->Join({protocol::JoinMode::JoinOrCreate, room.name, room.options, std::move(nickname)});
+    meet();
+    return guest;
+}
+
 void RaceTest::RivalCalls(std::string name, std::vector<services::Value> arguments) {
-    rival->Send(
+    GuestCalls(*rival, std::move(name), std::move(arguments));
+}
+
+void RaceTest::GuestCalls(services::RoomClient& guest, std::string name, std::vector<services::Value> arguments) {
+    guest.Send(
         protocol::Call{.view = Control().View()->Id(), .name = std::move(name), .arguments = std::move(arguments)});
     Exchange();
 }
@@ -91,14 +118,24 @@ void RaceTest::RivalLeaves() {
 
 void RaceTest::Exchange() {
     for (int frame = 0; frame < 5; ++frame) {
-        rival->Service();
-        while (rival->Next()) continue;
+        for (services::RoomClient* guest : Guests()) {
+            guest->Service();
+            while (guest->Next()) continue;
+        }
         game->Frame();
     }
 }
 
+std::vector<services::RoomClient*> RaceTest::Guests() const {
+    std::vector<services::RoomClient*> all;
+    if (rival) all.push_back(rival.get());
+    for (const auto& guest : guests) all.push_back(guest.get());
+    return all;
+}
+
 void RaceTest::TearDown() {
     rival.reset();
+    guests.clear();
     GameTest::TearDown();
 }
 

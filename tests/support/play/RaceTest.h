@@ -23,6 +23,8 @@ class RaceTest : public GameTest {
 protected:
     /// Starts the game and waits until it has read the room's first race.
     void EnterRoom();
+    /// The same in the friends room "CLUB".
+    void EnterFriendsRoom();
     /// Picks the race from the menu.
     void GoRacing();
     /// Runs until the race of that number is in force and its clock has ticked.
@@ -38,8 +40,11 @@ protected:
     [[nodiscard]] static bool Finish(drive::Autopilot& pilot);
 
     void InviteRival();
+    /// Another player in the game's room, who has no scene either.
+    services::RoomClient& InviteGuest(std::string nickname);
     /// Sends a remote call of the scripts object to everybody, and lets it arrive.
     void RivalCalls(std::string name, std::vector<services::Value> arguments = {});
+    void GuestCalls(services::RoomClient& guest, std::string name, std::vector<services::Value> arguments = {});
     void RivalPublishes(services::Table properties);
     void RivalLeaves();
 
@@ -53,12 +58,15 @@ protected:
     void TearDown() override;
 
     std::unique_ptr<services::RoomClient> rival;
+    std::vector<std::unique_ptr<services::RoomClient>> guests;
 
 private:
     /// Sails through points given in the course's own space, and says whether that took the race further.
     static bool Sail(drive::Autopilot& pilot, engine::Vec3 origin, std::initializer_list<engine::Vec2> offsets);
-    /// Lets the rival and the game hear from each other.
+    /// Lets the rival, the guests and the game hear from each other.
     void Exchange();
+    std::vector<services::RoomClient*> Guests() const;
+    std::unique_ptr<services::RoomClient> JoinAs(std::string nickname);
 };
 
 }  // namespace support

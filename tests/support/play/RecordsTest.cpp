@@ -19,6 +19,7 @@ public:
     Snapshot Get(const Path& document) override {
         const std::lock_guard lock(database_.mutex_);
         if (document.Steps().front() == database_.failingReads_) return {Unreachable()};
+        if (document == database_.withheld_) return {};
         return database_.store_.Get(document);
     }
 
@@ -66,6 +67,11 @@ void TestDatabase::FailReads(std::string collection) {
 void TestDatabase::FailWrites(std::string collection) {
     const std::lock_guard lock(mutex_);
     failingWrites_ = std::move(collection);
+}
+
+void TestDatabase::Withhold(Path document) {
+    const std::lock_guard lock(mutex_);
+    withheld_ = std::move(document);
 }
 
 std::unique_ptr<DocumentStore> TestDatabase::Connect() {

@@ -21,6 +21,8 @@ public:
     /// From now on the game's reads, or writes, in that collection fail. "" ends that.
     void FailReads(std::string collection);
     void FailWrites(std::string collection);
+    /// From now on the game's reads find no such document, as on a server that never had it. An empty path ends that.
+    void Withhold(services::Path document);
 
     /// What the game is given in place of its own database.
     std::unique_ptr<services::DocumentStore> Connect();
@@ -31,6 +33,7 @@ private:
     std::mutex mutex_;
     services::SqlStore store_;
     std::string failingReads_, failingWrites_;
+    services::Path withheld_;
 };
 
 /// The whole game on a `TestDatabase`, which outlasts restarts.

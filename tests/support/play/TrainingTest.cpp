@@ -45,7 +45,7 @@ void TrainingTest::OpenLesson(int step) {
     const auto group = std::find_if(std::rbegin(stepGroups), std::rend(stepGroups),
                                     [&](const StepGroup& entry) { return entry.first <= step; });
     Turn(group->name);
-    while (Learner().intStepLearn < step) Turn(game->CanTap("LessonNext") ? "LessonNext" : "VangInstructionsClose");
+    while (Learner().intStepLearn < step) Turn("LessonNext");
 }
 
 void TrainingTest::Turn(std::string_view button) {

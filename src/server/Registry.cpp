@@ -1,0 +1,31 @@
+#include "server/Registry.h"
+
+#include "services/Names.h"
+
+namespace server {
+
+services::Snapshot NameEntryOf(services::DocumentStore& store, std::string_view name) {
+    if (name.empty()) return {};
+    return store.Get(services::NameEntry(name));
+}
+
+bool GivesNameTo(services::DocumentStore& store, std::string_view name, std::string_view installId) {
+    const services::Snapshot entry = NameEntryOf(store, name);
+    return entry.exists && !installId.empty() && entry.author == installId;
+}
+
+services::Path PlayerRecordOf(std::string_view slot, std::string_view installId) {
+    return {"UsersFl", std::string(slot) + "_" + std::string(installId)};
+}
+
+Standing StandingOf(services::DocumentStore& store, std::string_view installId) {
+    for (const char* slot : deviceSlots) {
+        const services::Snapshot record = store.Get(PlayerRecordOf(slot, installId));
+        if (!record.Ok()) return {record};
+        const std::string* status = record.fields.At("usr_Status").IfText();
+        if (status && *status != goodStatus) return {{}, *status};
+    }
+    return {};
+}
+
+}  // namespace server

@@ -1,0 +1,155 @@
+// Strangers who break the rooms' rules with a crafted client, against a real server, beside a real game that keeps
+// them and must still work.
+
+#include "engine/ui/RichText.h"
+#include "game/hub/GameManager.h"
+#include "harness/ServerProcess.h"
+#include "online/chat/ChatLine.h"
+#include "online/race/RaceReport.h"
+#include "sailing/environment/EnviromentWindEtc.h"
+#include "services/rooms/Network.h"
+#include "services/rooms/NetworkSession.h"
+#include "support/play/GameTest.h"
+
+#include <set>
+
+namespace {
+
+using namespace Kestrane::sail;
+using services::Network;
+namespace protocol = services::protocol;
+using testing::HasSubstr;
+using testing::Not;
+
+class RoomRightsTest : public support::GameTest {
+protected:
+    RoomRightsTest() { options.server = server.Address().Url(); }
+
+    void TearDown() override {
+        stranger.reset();
+        GameTest::TearDown();
+    }
+
+    static GameManager& Hub() { return *GameManager::Instance; }
+    static EnviromentWindEtc& Environment() { return Hub().Partner<EnviromentWindEtc>(); }
+    static std::string Feed() { return ui::PlainText(Hub().strleft); }
+    static std::string ChatDisplay() { return ui::PlainText(Hub().strChat); }
+
+    /// A player of the game's application, version and region, who speaks the bare protocol.
+    void ConnectStranger() {
+        stranger = services::NetworkSession::Current().ConnectGuest();
+        ASSERT_TRUE(Until([&] { return stranger->IsConnected(); }));
+    }
+
+    void StrangerJoins(const protocol::Join& request) {
+        stranger->Join(request);
+        ASSERT_TRUE(Until([&] { return stranger->InRoom(); }));
+    }
+
+    void StrangerCalls(std::string name, std::vector<services::Value> arguments) {
+        stranger->Send(protocol::Call{.view = {0, 1}, .name = std::move(name), .arguments = std::move(arguments)});
+    }
+
+    /// Runs the game, and lets the stranger hear, until `holds` or the time is up.
+    bool Until(const std::function<bool()>& holds, float seconds = 10) {
+        return game->WaitUntil(
+            [&] {
+                Hear();
+                return holds();
+            },
+            seconds);
+    }
+
+    void Pass(float seconds) {
+        EXPECT_FALSE(Until([] { return false; }, seconds));
+    }
+
+    bool StrangerWasRefused(std::string_view reason) const {
+        return std::find(refusals.begin(), refusals.end(), reason) != refusals.end();
+    }
+
+    support::TempFolder serverFolder;
+    harness::ServerProcess server{serverFolder.Path()};
+    std::unique_ptr<services::RoomClient> stranger;
+    std::vector<std::string> refusals;
+    std::vector<std::string> chatHeard;
+    /// Every scene that the game has been in since the stranger came.
+    std::set<int> scenes;
+
+private:
+    void Hear() {
+        scenes.insert(Scenes::ActiveIndex());
+        if (!stranger) return;
+        stranger->Service();
+        while (const auto event = stranger->Next()) {
+            if (const auto* refused = std::get_if<protocol::Refused>(&*event)) refusals.push_back(refused->reason);
+            const auto* call = std::get_if<protocol::Call>(&*event);
+            if (call && call->name == "ChatExchange") chatHeard.push_back(call->arguments.at(0).ToText());
+        }
+    }
+};
+
+TEST_F(RoomRightsTest, AStrangerInAPublicRoomSpeaksOnlyForItselfAndFreezesNobody) {
+    StartOnWater();
+    const std::string victim = Hub().myBoatNickName;
+    ConnectStranger();
+    const services::Room& room = Network::CurrentRoom();
+    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+
+    StrangerCalls("ChatExchange", {FormatChatLine(victim, "you are all shit")});
+    StrangerCalls("LeftTextToAll", {"SERVER: your account is suspended"});
+    StrangerCalls("LeftTextToAll", {FormatChatLine(victim, "has fake wind")});
+    StrangerCalls("ReportRaceProgressFinRPC", {victim, 12.5f});
+    StrangerCalls("FreezeRoom", {true});
+    ASSERT_TRUE(Until([&] { return StrangerWasRefused("that call is only for a friends room"); }));
+    ASSERT_TRUE(Until([&] { return Feed().find("Mallory: has fake wind") != std::string::npos; }));
+
+    EXPECT_THAT(ChatDisplay(), HasSubstr("Mallory: you are all ****"));
+    EXPECT_THAT(ChatDisplay(), Not(HasSubstr(victim + ":")));
+    EXPECT_THAT(Feed(), HasSubstr("Mallory: SERVER: your account is suspended"));
+    EXPECT_THAT("\n" + Feed(), Not(HasSubstr("\nSERVER")));
+    EXPECT_THAT(Feed(), Not(HasSubstr(victim + ": has fake wind")));
+    EXPECT_EQ(Hub().Partner<RaceReport>().standings[RaceReport::finish].firstBoat, "Mallory");
+    EXPECT_EQ(Hub().Partner<RaceReport>().standings[RaceReport::finish].myPosition, 0);
+    EXPECT_FALSE(Environment().frozenRoom || Environment().frozenLocal);
+    EXPECT_THAT(Feed(), Not(HasSubstr("FROZEN")));
+
+    // The game's own chat still reaches everybody, under its own name.
+    game->Tap("ButStartChat");
+    game->Tap("ShowButsGeneral");
+    game->Tap("1");  // the second phrase: the first button of the nickname panel is "0" too
+    ASSERT_TRUE(Until([&] { return ChatDisplay().find(victim + ": Bye") != std::string::npos; }));
+    ASSERT_TRUE(Until([&] { return chatHeard.size() == 2; }));
+    EXPECT_EQ(chatHeard.back(), FormatChatLine(victim, "Bye"));
+}
+
+TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailingSceneOnly) {
+    StartOnWater();
+    game->Press("LeaveMyRoom");
+    ASSERT_TRUE(game->WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::welcome; }));
+
+    ConnectStranger();
+    StrangerJoins({protocol::JoinMode::Create, "", {.visible = true, .maxPlayers = 20}, "Mallory"});
+    ASSERT_TRUE(stranger->IsMaster());
+    stranger->LoadScene(SceneIndex::fieldEditor);
+
+    SignIn();
+    game->Tap("ButPlay");
+    game->Tap("ButPlay");
+    ASSERT_TRUE(Until([] { return Network::InRoom(); }));
+    ASSERT_EQ(Network::CurrentRoom().masterNumber, stranger->LocalNumber());
+    for (const int scene : {SceneIndex::fieldEditor, SceneIndex::development, SceneIndex::review}) {
+        stranger->LoadScene(scene);
+    }
+    Pass(1);
+    EXPECT_EQ(std::count(refusals.begin(), refusals.end(), "a room loads only the sailing scene"), 4);
+    EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::launcher);
+
+    stranger->LoadScene(SceneIndex::sailing);
+    EXPECT_TRUE(Until([] { return GameManager::Instance && GameManager::Instance->myBoatInitialised; }, 30));
+    for (const int scene : {SceneIndex::fieldEditor, SceneIndex::development, SceneIndex::review}) {
+        EXPECT_FALSE(scenes.contains(scene)) << scene;
+    }
+}
+
+}  // namespace
