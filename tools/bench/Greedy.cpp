@@ -78,21 +78,28 @@ Table Greedy() {
             std::async(std::launch::async, WriteGreedily, server.Address(), std::cref(stop), std::ref(tally)));
     }
 
-    const Identity player = NewInstall();
-    HttpStore honest(server.Address(), player);
-    const Path record{"UsersFl", "1_" + player.installId};
-    if (!honest.Write({WriteMode::Set, record, {{"usr_Display", "Honest"}}}).Ok()) {
-        throw std::runtime_error("the honest player could not start");
-    }
     std::vector<double> timesMs;
     int failed = 0;
-    const double start = SteadySeconds();
-    for (int i = 0; SteadySeconds() - start < secondsTimed; ++i) {
-        const double askedAt = SteadySeconds();
-        const Status status = honest.Write({WriteMode::Update, record, {{"mins_playedFl", static_cast<float>(i)}}});
-        timesMs.push_back((SteadySeconds() - askedAt) * 1000);
-        failed += status.Ok() ? 0 : 1;
-        std::this_thread::sleep_for(honestPause);
+    double start = 0;
+    try {
+        const Identity player = NewInstall();
+        HttpStore honest(server.Address(), player);
+        const Path record{"UsersFl", "1_" + player.installId};
+        if (!honest.Write({WriteMode::Create, {"UserNames", "HONEST"}, {{"usr_Display", "Honest"}}}).Ok() ||
+            !honest.Write({WriteMode::Set, record, {{"usr_Display", "Honest"}}}).Ok()) {
+            throw std::runtime_error("the honest player could not start");
+        }
+        start = SteadySeconds();
+        for (int i = 0; SteadySeconds() - start < secondsTimed; ++i) {
+            const double askedAt = SteadySeconds();
+            const Status status = honest.Write({WriteMode::Update, record, {{"mins_playedFl", static_cast<float>(i)}}});
+            timesMs.push_back((SteadySeconds() - askedAt) * 1000);
+            failed += status.Ok() ? 0 : 1;
+            std::this_thread::sleep_for(honestPause);
+        }
+    } catch (...) {
+        stop = true;
+        throw;
     }
     stop = true;
     for (auto& writer : greedy) writer.get();
