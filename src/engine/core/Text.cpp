@@ -1,13 +1,47 @@
 #include "engine/core/Text.h"
 
 #include <fmt/format.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
+
+/// Every `stride`th character from `first` to `last` is the lower case of the one `distance` before it.
+struct LowerCaseRun {
+    char32_t first, last, stride, distance;
+};
+
+constexpr LowerCaseRun lowerCaseRuns[] = {
+    {U'a', U'z', 1, 32}, {U'à', U'ö', 1, 32}, {U'ø', U'þ', 1, 32}, {U'ā', U'į', 2, 1},
+    {U'ĺ', U'ň', 2, 1},  {U'ŋ', U'ŷ', 2, 1},  {U'ź', U'ž', 2, 1},  {U'α', U'ρ', 1, 32},
+    {U'σ', U'ω', 1, 32}, {U'а', U'я', 1, 32}, {U'ѐ', U'џ', 1, 80},
+};
+
+char32_t UpperCase(char32_t c) {
+    for (const LowerCaseRun& run : lowerCaseRuns) {
+        if (c >= run.first && c <= run.last && (c - run.first) % run.stride == 0) return c - run.distance;
+    }
+    return c;
+}
+
+/// Takes one character off the front; a byte that begins none is U+FFFD.
+char32_t TakeCharacter(std::string_view& text) {
+    constexpr std::size_t longestSequence = 4;
+    const std::string_view front = text.substr(0, longestSequence);
+    if (utf8::find_invalid(front.begin(), front.end()) == front.begin()) {
+        text.remove_prefix(1);
+        return 0xFFFD;
+    }
+    auto next = front.begin();
+    const char32_t code = utf8::unchecked::next(next);
+    text.remove_prefix(static_cast<std::size_t>(next - front.begin()));
+    return code;
+}
 
 template <class T>
 std::optional<T> Parse(std::string_view text) {
@@ -67,6 +101,12 @@ std::string ToUpper(std::string_view text) {
 
 std::string ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
+}
+
+std::string UpperCaseName(std::string_view name) {
+    std::string upper;
+    while (!name.empty()) utf8::unchecked::append(UpperCase(TakeCharacter(name)), std::back_inserter(upper));
+    return upper;
 }
 
 bool Contains(std::string_view text, std::string_view part) {

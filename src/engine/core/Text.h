@@ -21,6 +21,9 @@ std::string_view Trimmed(std::string_view text);
 /// ASCII letters only; everything else stays as it is.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// Upper case for the Latin, Greek and Cyrillic alphabets, the same on every device whatever its language. Game and
+/// server build a name's registry id with it.
+std::string UpperCaseName(std::string_view name);
 
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -81,6 +81,8 @@ struct Status {
 struct Snapshot : Status {
     bool exists = false;
     Table fields = {};
+    /// The install that made the document. Only a database knows it: it never travels to a player.
+    std::string author = {};
 
     bool Missing() const { return Ok() && !exists; }
 };

@@ -100,7 +100,7 @@ Snapshot SqlStore::Get(const Path& document) {
     if (!stored) return {status};
     Table fields;
     status = Parse(stored->body, fields);
-    return {status, status.Ok(), std::move(fields)};
+    return {status, status.Ok(), std::move(fields), std::move(stored->author)};
 }
 
 QueryResult SqlStore::Find(const Query& query) {

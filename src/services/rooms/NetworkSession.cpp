@@ -17,8 +17,10 @@ double EngineSeconds() {
 
 }  // namespace
 
-NetworkSession::NetworkSession(RoomServers servers)
-    : servers_(std::move(servers)), localRooms_(EngineSeconds), client_(EngineSeconds) {}
+NetworkSession::NetworkSession(RoomServers servers, std::optional<Identity> identity)
+    : servers_(std::move(servers)), identity_(std::move(identity)), localRooms_(EngineSeconds), client_(EngineSeconds) {
+    if (identity_) client_.ProveAs(*identity_);
+}
 
 void NetworkSession::Run(engine::Phase phase) {
     if (phase == engine::Phase::Deliver) Deliver();
@@ -41,6 +43,7 @@ void NetworkSession::Listen(RoomCallbacks& listener) {
 
 std::unique_ptr<RoomClient> NetworkSession::ConnectGuest(const ConnectSettings& settings) {
     auto guest = std::make_unique<RoomClient>(EngineSeconds);
+    if (identity_) guest->ProveAs(*identity_);
     guest->Connect(OpenLink(settings.region), settings);
     return guest;
 }
@@ -76,7 +79,11 @@ void NetworkSession::Dispatch(const protocol::Message& event) {
         Overloaded{
             [&](const Welcome&) { Tell(&RoomCallbacks::OnConnectedToMaster); },
             [&](const Disconnected& end) { Tell(&RoomCallbacks::OnDisconnected, end.cause); },
-            [&](const Refused& refused) { engine::Log::Warning("The room service refused: {}", refused.reason); },
+            [&](const Refused& refused) {
+                // The game makes a new connection when it wants a room again.
+                if (refused.idle) return engine::Log::Debug("The room service ended the connection: {}", refused.reason);
+                engine::Log::Warning("The room service refused: {}", refused.reason);
+            },
             [&](const Joined& joined) {
                 Tell(&RoomCallbacks::OnJoinedRoom);
                 if (joined.room.scene != engine::Scenes::ActiveIndex()) FollowScene(joined.room.scene);
