@@ -14,7 +14,6 @@ namespace {
 using services::Outcome;
 using services::Status;
 
-
 /// Room for a whole school behind one router to sign in at once.
 constexpr services::RateLimit strangerRate{2, 500};
 /// Both tables are only caches, and start afresh at this size.
@@ -98,7 +97,8 @@ services::Snapshot Gatekeeper::Bind(const std::string& installId, const std::str
     services::Snapshot stored = store_.Get(binding);
     if (!stored.Missing()) return stored;
     // Create-only, so of two who claim one id at once, on any two servers, the first keeps it.
-    const Status created = store_.Write({services::WriteMode::Create, binding, {{std::string(secretHashField), secretHash}}});
+    const Status created =
+        store_.Write({services::WriteMode::Create, binding, {{std::string(secretHashField), secretHash}}});
     return created.Ok() || created.outcome == Outcome::AlreadyExists ? store_.Get(binding)
                                                                      : services::Snapshot{created};
 }

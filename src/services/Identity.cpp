@@ -87,9 +87,9 @@ std::string Identity::Proof(std::string_view challenge) const {
 bool Identity::IsProof(std::string_view secretHash, std::string_view challenge, std::string_view proof) {
     Digest key{};
     std::size_t length = 0;
-    const bool readable = sodium_hex2bin(key.data(), key.size(), secretHash.data(), secretHash.size(), nullptr,
-                                         &length, nullptr) == 0 &&
-                          length == key.size();
+    const bool readable =
+        sodium_hex2bin(key.data(), key.size(), secretHash.data(), secretHash.size(), nullptr, &length, nullptr) == 0 &&
+        length == key.size();
     if (!readable || challenge.empty()) return false;
     const std::string expected = ProofWith(key, challenge);
     return proof.size() == expected.size() && sodium_memcmp(proof.data(), expected.data(), expected.size()) == 0;

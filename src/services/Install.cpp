@@ -42,9 +42,9 @@ void Install(engine::Engine& engine, const Options& options) {
     // Servers know an install by its secret, for documents and rooms alike.
     std::optional<Identity> identity;
     if (servers.main || !servers.byRegion.empty()) {
-        identity = Identity{
-            engine::Application::InstallId(),
-            options.dataDir.empty() ? Identity::RandomSecret() : Identity::KeptSecret(dataFile("install-secret"))};
+        identity = Identity{engine::Application::InstallId(), options.dataDir.empty()
+                                                                  ? Identity::RandomSecret()
+                                                                  : Identity::KeptSecret(dataFile("install-secret"))};
     }
     if (servers.main) {
         engine.Install<DocumentService>(

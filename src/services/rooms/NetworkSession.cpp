@@ -75,43 +75,43 @@ void NetworkSession::Tell(void (RoomCallbacks::*callback)(Parameters...), const 
 
 void NetworkSession::Dispatch(const protocol::Message& event) {
     using namespace protocol;
-    std::visit(
-        Overloaded{
-            [&](const Welcome&) { Tell(&RoomCallbacks::OnConnectedToMaster); },
-            [&](const Disconnected& end) { Tell(&RoomCallbacks::OnDisconnected, end.cause); },
-            [&](const Refused& refused) {
-                // The game makes a new connection when it wants a room again.
-                if (refused.idle) return engine::Log::Debug("The room service ended the connection: {}", refused.reason);
-                engine::Log::Warning("The room service refused: {}", refused.reason);
-            },
-            [&](const Joined& joined) {
-                Tell(&RoomCallbacks::OnJoinedRoom);
-                if (joined.room.scene != engine::Scenes::ActiveIndex()) FollowScene(joined.room.scene);
-            },
-            [&](const JoinFailed& failed) {
-                if (failed.mode == JoinMode::Random) return Tell(&RoomCallbacks::OnJoinRandomFailed);
-                Tell(&RoomCallbacks::OnJoinRoomFailed, failed.reason);
-            },
-            [&](const Left&) {
-                objects_.DestroyAll();
-                Tell(&RoomCallbacks::OnLeftRoom);
-            },
-            [&](const PlayerEntered& entered) {
-                objects_.RepeatStreams();
-                Tell(&RoomCallbacks::OnPlayerEnteredRoom, entered.player);
-            },
-            [&](const PlayerLeft& left) { Tell(&RoomCallbacks::OnPlayerLeftRoom, left.player); },
-            [&](const SetMaster& change) {
-                const Player* master = client_.CurrentRoom().FindPlayer(change.number);
-                if (master) Tell(&RoomCallbacks::OnMasterClientSwitched, Player(*master));
-            },
-            [&](const SetProperties& set) { Tell(&RoomCallbacks::OnRoomPropertiesUpdate, set.properties); },
-            [&](const LoadScene& load) { FollowScene(load.buildIndex); },
-            [&](const auto& other) {
-                if constexpr (requires { objects_.Receive(other); }) objects_.Receive(other);
-            },
-        },
-        event);
+    std::visit(Overloaded{
+                   [&](const Welcome&) { Tell(&RoomCallbacks::OnConnectedToMaster); },
+                   [&](const Disconnected& end) { Tell(&RoomCallbacks::OnDisconnected, end.cause); },
+                   [&](const Refused& refused) {
+                       // The game makes a new connection when it wants a room again.
+                       if (refused.idle)
+                           return engine::Log::Debug("The room service ended the connection: {}", refused.reason);
+                       engine::Log::Warning("The room service refused: {}", refused.reason);
+                   },
+                   [&](const Joined& joined) {
+                       Tell(&RoomCallbacks::OnJoinedRoom);
+                       if (joined.room.scene != engine::Scenes::ActiveIndex()) FollowScene(joined.room.scene);
+                   },
+                   [&](const JoinFailed& failed) {
+                       if (failed.mode == JoinMode::Random) return Tell(&RoomCallbacks::OnJoinRandomFailed);
+                       Tell(&RoomCallbacks::OnJoinRoomFailed, failed.reason);
+                   },
+                   [&](const Left&) {
+                       objects_.DestroyAll();
+                       Tell(&RoomCallbacks::OnLeftRoom);
+                   },
+                   [&](const PlayerEntered& entered) {
+                       objects_.RepeatStreams();
+                       Tell(&RoomCallbacks::OnPlayerEnteredRoom, entered.player);
+                   },
+                   [&](const PlayerLeft& left) { Tell(&RoomCallbacks::OnPlayerLeftRoom, left.player); },
+                   [&](const SetMaster& change) {
+                       const Player* master = client_.CurrentRoom().FindPlayer(change.number);
+                       if (master) Tell(&RoomCallbacks::OnMasterClientSwitched, Player(*master));
+                   },
+                   [&](const SetProperties& set) { Tell(&RoomCallbacks::OnRoomPropertiesUpdate, set.properties); },
+                   [&](const LoadScene& load) { FollowScene(load.buildIndex); },
+                   [&](const auto& other) {
+                       if constexpr (requires { objects_.Receive(other); }) objects_.Receive(other);
+                   },
+               },
+               event);
 }
 
 void NetworkSession::FollowScene(int buildIndex) const {

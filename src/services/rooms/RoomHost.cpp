@@ -134,7 +134,9 @@ Refusal RoomHost::Handle(Client& client, protocol::Message& request, double now)
 }
 
 void RoomHost::AskToJoin(Client& client, protocol::Join& request, double now) {
-    const auto fail = [&](std::string reason) { Send(client.peer, protocol::JoinFailed{request.mode, std::move(reason)}); };
+    const auto fail = [&](std::string reason) {
+        Send(client.peer, protocol::JoinFailed{request.mode, std::move(reason)});
+    };
     if (!AreShortNames(request.name, request.options.lobby, request.nickName, request.installId, request.proof)) {
         return fail("a name is too long");
     }
@@ -149,7 +151,6 @@ void RoomHost::AskToJoin(Client& client, protocol::Join& request, double now) {
 }
 
 Refusal RoomHost::Join(Client& client, protocol::Join& request, double now) {
-
     auto& rooms = client.realm->rooms;
     HostedRoom* room = nullptr;
     if (request.mode == JoinMode::Random) {
