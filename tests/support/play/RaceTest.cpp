@@ -1,6 +1,9 @@
 #include "support/play/RaceTest.h"
 
+#include <memory>
+
 #include "content/course/Course.h"
+#include "online/player/NameRegistry.h"
 #include "services/rooms/NetworkSession.h"
 
 namespace support {
@@ -66,10 +69,17 @@ bool RaceTest::Finish(drive::Autopilot& pilot) {
 }
 
 void RaceTest::InviteRival() {
+    // A server lets a player into a room only under a name that its install holds.
+    if (services::NetworkSession::Current().Servers().main) {
+        const auto answer = std::make_shared<std::optional<sail::NameRegistry::Answer>>();
+        sail::NameRegistry::Claim(nullptr, "Rival", [answer](sail::NameRegistry::Answer given) { *answer = given; });
+        ASSERT_TRUE(game->WaitUntil([&] { return answer->has_value(); }));
+        ASSERT_EQ(*answer, sail::NameRegistry::Answer::Free);
+    }
     rival = services::NetworkSession::Current().ConnectGuest();
-    Exchange();
+    for (int round = 0; round < 100 && !rival->IsConnected(); ++round) Exchange();
     rival->Join({.nickName = "Rival"});
-    Exchange();
+    for (int round = 0; round < 100 && !rival->InRoom(); ++round) Exchange();
     ASSERT_EQ(Network::PlayerCount(), 2);
 }
 
