@@ -43,7 +43,7 @@ std::string NickName(int index) {
 
 /// All the players are of one install, which holds their names in the registry as signed-in games do.
 Identity Enrol(const std::filesystem::path& dataDir) {
-    const Identity install{Identity::RandomSecret(), Identity::RandomSecret()};
+    Identity install{Identity::RandomSecret(), Identity::RandomSecret()};
     SqlStore store(SqliteFile(dataDir / "documents.sqlite"));
     std::vector<WriteRequest> writes{{WriteMode::Create,
                                       server::BindingOf(install.installId),
