@@ -43,7 +43,7 @@ RoomServer::RoomServer(const std::string& address, std::uint16_t port, DocumentS
     : socket_(Listen(address, port)),
       limits_(limits),
       doorman_(store),
-      host_(*this, {.admission = &doorman_, .secondsOutsideRoom = secondsOutsideRoom}) {}
+      host_(*this, {.admission = &doorman_, .secondsOutsideRoom = limits.secondsOutsideRoom}) {}
 
 void RoomServer::Run(const std::stop_token& stop) {
     double nextSweep = 0;

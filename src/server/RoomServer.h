@@ -16,13 +16,11 @@ namespace server {
 class RoomServer : private services::Outlet {
 public:
     static constexpr std::size_t maxPlayers = 2048;
-    static constexpr std::size_t defaultConnectionsPerAddress = 64;
-    /// Time enough to connect and join on a poor network.
-    static constexpr double secondsOutsideRoom = 10;
-
     struct Limits {
         /// A school or club behind one router shares its address.
-        std::size_t connectionsPerAddress = defaultConnectionsPerAddress;
+        std::size_t connectionsPerAddress = 64;
+        /// Time enough to connect and join on a poor network.
+        double secondsOutsideRoom = 10;
     };
 
     /// Throws `std::system_error` when it cannot listen there. Joins are checked against `store`'s name registry.

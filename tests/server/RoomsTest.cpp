@@ -69,8 +69,8 @@ struct Way {
 
 class RoomBed : public testing::Test {
 protected:
-    explicit RoomBed(Bed bed) : bed_(bed) {
-        if (bed != Bed::InProcess) server.emplace(folder_.Path());
+    explicit RoomBed(Bed bed, const std::vector<std::string>& serverArguments = {}) : bed_(bed) {
+        if (bed != Bed::InProcess) server.emplace(folder_.Path(), serverArguments);
     }
 
     Sailor& StartConnecting(const ConnectSettings& settings = {"app", "12", "us"}, const Way& way = {}) {
@@ -179,7 +179,8 @@ private:
 };
 
 struct Rooms : RoomBed, testing::WithParamInterface<Bed> {
-    Rooms() : RoomBed(GetParam()) {}
+    // Some sailors here wait long outside a room, through a bad network and on a busy machine.
+    Rooms() : RoomBed(GetParam(), {"--seconds-outside-room", "60"}) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Rooms, testing::Values(Bed::InProcess, Bed::Server, Bed::BadNetwork));
