@@ -7,6 +7,7 @@
 #include "online/player/FirebaseUsers.h"
 #include "services/Names.h"
 #include "services/documents/HttpStore.h"
+#include "services/rooms/NetworkSession.h"
 #include "support/play/GameTest.h"
 
 namespace {
@@ -81,6 +82,20 @@ TEST_F(FrontOnServerTest, ThreeTapsLeadToTheWaterAndThePlayerIsKeptOnTheServer) 
     game->Type("InName1", "a/B ⛵");
     EXPECT_TRUE(Says("Sorry been Taken"));
     game.reset();
+}
+
+TEST_F(FrontOnServerTest, ALauncherHeldInTheBackgroundPastTheServersPatienceStillReachesTheWater) {
+    Start();
+    SignIn();
+    game->Tap("ButPlay");
+    game->Tap("ButPlay");
+    ASSERT_TRUE(game->WaitUntil([] { return !services::NetworkSession::Current().Client().IsIdle(); }));
+    // No frames run, so the connection is kept up without joining a room, and the server ends it.
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+
+    EXPECT_TRUE(game->WaitUntil([&] { return GameManager::Instance || game->Shows("Sorry"); }, 20));
+    AwaitBoat();
+    EXPECT_EQ(GameManager::Instance->myBoatNickName, FirebaseUsers::usr_Display);
 }
 
 TEST_F(FrontOnServerTest, SignInSaysThatTheServerIsDownAndWorksOnceItIsBack) {
