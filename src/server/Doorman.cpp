@@ -64,6 +64,13 @@ std::string Doorman::Judge(const Request& request) {
     if (!GivesNameTo(store_, request.nickName, request.installId)) {
         return "the name registry does not give that name to this install";
     }
+    // The game keeps a barred player out of rooms; a client that ignores its record meets the same rule here.
+    const Standing standing = StandingOf(store_, request.installId);
+    if (!standing.Ok()) {
+        ReportDatabaseFailure(standing);
+        return "the server cannot check names now";
+    }
+    if (!standing.ban.empty()) return "a player of this install is barred from rooms";
     return {};
 }
 

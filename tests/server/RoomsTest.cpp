@@ -488,7 +488,15 @@ TEST_F(ServerRooms, OnlyTheInstallThatHoldsANameJoinsUnderIt) {
     Sailor& ann = Enter("Ann");
     const Identity mallory{Identity::RandomSecret(), Identity::RandomSecret()};
     const Identity stranger{Identity::RandomSecret(), Identity::RandomSecret()};
+    const Identity barred{Identity::RandomSecret(), Identity::RandomSecret()};
     Register(mallory, "Mallory");
+    Register(barred, "Barred");
+    // A ban on any of the install's players keeps every one of them out.
+    const Path record{"UsersFl", "2_" + barred.installId};
+    const services::Status written =
+        HttpStore(server->Address(), barred)
+            .Write({WriteMode::Create, record, {{"usr_Display", "Barred"}, {"usr_Status", "barred"}}});
+    ASSERT_TRUE(written.Ok()) << written.reason;
 
     Sailor& crafted = Connect({"app", "12", "us"}, {.proved = false});
     const std::string challenge = crafted.Heard<Welcome>().at(0).challenge;
@@ -510,6 +518,7 @@ TEST_F(ServerRooms, OnlyTheInstallThatHoldsANameJoinsUnderIt) {
         {"Ann", install, install.Proof(othersChallenge), "the proof of the install is wrong"},
         {"Ann", install, "", "a room on this server needs the install to be proved: sign in first"},
         {"Ann", stranger, stranger.Proof(challenge), "this server does not know the install: sign in first"},
+        {"Barred", barred, barred.Proof(challenge), "a player of this install is barred from rooms"},
         {"Mallory", mallory, mallory.Proof(challenge), ""},
     };
     for (const Attempt& attempt : attempts) {
