@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <sodium.h>
 
-#include <array>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -15,9 +14,6 @@ namespace {
 
 using services::Outcome;
 using services::Status;
-
-constexpr std::string_view installsCollection = "Installs";
-constexpr std::string_view hashField = "secretHash";
 
 /// Room for a whole school behind one router to sign in at once.
 constexpr services::RateLimit newInstallRate{2, 500};
@@ -33,11 +29,7 @@ Status TooOften(std::string_view limit) {
 
 /// Secrets are long and random, so a fast hash protects them as well as a slow one would.
 std::string Hash(const std::string& secret) {
-    std::array<unsigned char, crypto_generichash_BYTES> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
-                       nullptr, 0);
-    std::array<char, 2 * crypto_generichash_BYTES + 1> hex{};
-    return sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    return services::Identity::HashOf(secret);
 }
 
 bool SameHash(const std::string& a, const std::string& b) {
@@ -53,6 +45,10 @@ services::Identity ClaimedIdentity(std::string_view authorization) {
 }
 
 }  // namespace
+
+services::Path BindingOf(std::string_view installId) {
+    return {"Installs", installId};
+}
 
 Status ReportDatabaseFailure(const Status& failure) {
     engine::Log::Error("The database failed: {}", failure.reason);
@@ -81,7 +77,7 @@ Gatekeeper::Verdict Gatekeeper::Admit(const Request& request, double now) {
         if (!binding.exists) return {ReportDatabaseFailure(binding)};
         lock.lock();
         if (installs_.size() >= mostRemembered) installs_.clear();
-        installs_.try_emplace(identity.installId, Install{binding.fields.Text(hashField)});
+        installs_.try_emplace(identity.installId, Install{binding.fields.Text(secretHashField)});
     }
 
     Install& install = installs_.at(identity.installId);
@@ -105,11 +101,12 @@ Status Gatekeeper::CheckAdminKey(const Request& request, double now) {
 }
 
 services::Snapshot Gatekeeper::Bind(const std::string& installId, const std::string& secretHash) {
-    const services::Path binding{installsCollection, installId};
+    const services::Path binding = BindingOf(installId);
     services::Snapshot stored = store_.Get(binding);
     if (!stored.Missing()) return stored;
     // Create-only, so of two who claim one id at once, on any two servers, the first keeps it.
-    const Status created = store_.Write({services::WriteMode::Create, binding, {{std::string(hashField), secretHash}}});
+    const Status created =
+        store_.Write({services::WriteMode::Create, binding, {{std::string(secretHashField), secretHash}}});
     return created.Ok() || created.outcome == Outcome::AlreadyExists ? store_.Get(binding)
                                                                      : services::Snapshot{created};
 }

@@ -20,6 +20,10 @@ struct Request {
     std::string address;
 };
 
+/// The document that ties an install's id to the hash of its secret, in its one field.
+services::Path BindingOf(std::string_view installId);
+constexpr std::string_view secretHashField = "secretHash";
+
 /// Logs why the database failed, which may name hosts and users, and returns what a player is told instead.
 services::Status ReportDatabaseFailure(const services::Status& failure);
 

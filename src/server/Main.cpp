@@ -52,6 +52,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     parser.add_option("--data-dir", options.dataDir, "Where the SQLite file is kept")->capture_default_str();
     parser.add_option("--database", options.database, "postgres://... keeps the documents in PostgreSQL instead");
+    parser
+        .add_option("--connections-per-address", options.rooms.connectionsPerAddress,
+                    "Room connections that one IPv4 address may hold at once")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    parser
+        .add_option("--seconds-outside-room", options.rooms.secondsOutsideRoom,
+                    "How long a room connection may stay out of every room")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     parser.add_option("--settings", settingsFile, R"(A JSON file with "adminKey" and, if wanted, "database")");
     auto* certificate =
         parser.add_option("--cert", options.listen.certificateFile, "A PEM certificate chain, for HTTPS");

@@ -21,6 +21,10 @@ constexpr auto tickWhenEmpty = 20ms;
 constexpr int roundsPerTick = 16;
 constexpr double sweepSeconds = 0.1;
 constexpr int socketBufferBytes = 4 * 1024 * 1024;
+/// A connection that has been told to go gets this long to hear why, and is then ended.
+constexpr double closingSeconds = 2;
+/// Connections from one address beyond its limit that may still be told why; any more are ended without a word.
+constexpr std::size_t refusalsTold = 8;
 
 enet::Host Listen(const std::string& address, std::uint16_t port) {
     ENetAddress local{.host = 0, .port = port};
@@ -35,13 +39,18 @@ enet::Host Listen(const std::string& address, std::uint16_t port) {
 
 }  // namespace
 
-RoomServer::RoomServer(const std::string& address, std::uint16_t port) : socket_(Listen(address, port)) {}
+RoomServer::RoomServer(const std::string& address, std::uint16_t port, DocumentStore& store, Limits limits)
+    : socket_(Listen(address, port)),
+      limits_(limits),
+      doorman_(store),
+      host_(*this, {.admission = &doorman_, .secondsOutsideRoom = limits.secondsOutsideRoom}) {}
 
 void RoomServer::Run(const std::stop_token& stop) {
     double nextSweep = 0;
     while (!stop.stop_requested()) {
         Receive();
-        const double now = SteadySeconds();
+        const double now = now_ = SteadySeconds();
+        for (const Doorman::Answer& answer : doorman_.TakeAnswers()) host_.Admit(answer.peer, answer.refusal, now);
         if (now >= nextSweep) {
             nextSweep = now + sweepSeconds;
             DropSilent(now);
@@ -59,13 +68,15 @@ void RoomServer::Send(PeerId id, wire::ByteView message, protocol::Delivery deli
 }
 
 void RoomServer::Close(PeerId id) {
-    enet_peer_disconnect_later(connections_.at(id).peer, 0);
+    Connection& connection = connections_.at(id);
+    enet_peer_disconnect_later(connection.peer, 0);
+    if (!connection.closingSince) connection.closingSince = now_;
 }
 
 void RoomServer::Receive() {
     ENetEvent event;
     for (int round = 0; round < roundsPerTick && enet_host_service(socket_.get(), &event, 0) > 0; ++round) {
-        const double now = SteadySeconds();
+        const double now = now_ = SteadySeconds();
         do {
             Handle(event, now);
         } while (enet_host_check_events(socket_.get(), &event) > 0);
@@ -83,23 +94,40 @@ void RoomServer::Handle(const ENetEvent& event, double now) {
 
     // Also on a new connection: ENet may give it the slot of one that it ended without a word.
     if (known != ids_.end()) Forget(known->second);
-    if (event.type != ENET_EVENT_TYPE_CONNECT) return;
-    enet::Tune(*event.peer);
-    ids_[event.peer] = ++lastId_;
-    connections_.emplace(lastId_, Connection{event.peer, enet::SilenceWatch(now)});
-    host_.Connected(lastId_, now);
+    if (event.type == ENET_EVENT_TYPE_CONNECT) Accept(*event.peer, now);
+}
+
+void RoomServer::Accept(ENetPeer& peer, double now) {
+    const enet_uint32 address = peer.address.host;
+    const std::size_t fromThere = ++perAddress_[address];
+    const std::size_t limit = limits_.connectionsPerAddress;
+    if (fromThere > limit + refusalsTold) {
+        if (--perAddress_[address] == 0) perAddress_.erase(address);
+        return enet_peer_disconnect_now(&peer, 0);
+    }
+    enet::Tune(peer);
+    ids_[&peer] = ++lastId_;
+    connections_.emplace(lastId_, Connection{&peer, enet::SilenceWatch(now), address});
+    if (fromThere <= limit) return host_.Connected(lastId_, now);
+
+    const std::string reason = fmt::format("too many connections from one address: the limit is {}", limit);
+    enet::Send(peer, protocol::Encode(protocol::Refused{reason, true}), protocol::Delivery::Reliable);
+    Close(lastId_);
 }
 
 void RoomServer::Forget(PeerId id) {
     host_.Disconnected(id);
-    ids_.erase(connections_.at(id).peer);
+    const Connection& connection = connections_.at(id);
+    if (--perAddress_[connection.address] == 0) perAddress_.erase(connection.address);
+    ids_.erase(connection.peer);
     connections_.erase(id);
 }
 
 void RoomServer::DropSilent(double now) {
     std::vector<PeerId> silent;
     for (auto& [id, connection] : connections_) {
-        if (connection.silence.IsSilent(*connection.peer, now)) silent.push_back(id);
+        const bool overdue = connection.closingSince && now - *connection.closingSince > closingSeconds;
+        if (connection.silence.IsSilent(*connection.peer, now) || overdue) silent.push_back(id);
     }
     for (const PeerId id : silent) {
         enet_peer_disconnect_now(connections_.at(id).peer, 0);

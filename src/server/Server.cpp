@@ -24,19 +24,19 @@ Server::Server(const Options& options)
     if (const services::Status prepared = api_.Prepare(); !prepared.Ok()) {
         throw std::runtime_error("the documents cannot be prepared: " + prepared.reason);
     }
-    Listen(options.listen);
+    Listen(options.listen, options.rooms);
     roomThread_ = std::jthread([this](const std::stop_token& stop) { rooms_->Run(stop); });
 }
 
 Server::~Server() = default;
 
-void Server::Listen(const HttpServer::Options& options) {
+void Server::Listen(const HttpServer::Options& options, const RoomServer::Limits& roomLimits) {
     // A port picked for being free on TCP may be taken on UDP.
     for (int triesLeft = options.port == 0 ? 20 : 1; !rooms_;) {
         http_ = std::make_unique<HttpServer>(
             options, [this](const Request& request) { return api_.Handle(request, services::SteadySeconds()); });
         try {
-            rooms_ = std::make_unique<RoomServer>(options.address, http_->Port());
+            rooms_ = std::make_unique<RoomServer>(options.address, http_->Port(), store_, roomLimits);
         } catch (const std::system_error&) {
             if (--triesLeft == 0) throw;
         }

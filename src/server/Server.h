@@ -6,12 +6,11 @@
 #include <thread>
 
 #include "server/HttpServer.h"
+#include "server/RoomServer.h"
 #include "services/ServerAddress.h"
 #include "services/documents/SqlStore.h"
 
 namespace server {
-
-class RoomServer;
 
 struct Options {
     HttpServer::Options listen{.address = "127.0.0.1", .port = services::defaultServerPort};
@@ -20,6 +19,7 @@ struct Options {
     std::string database;
     std::filesystem::path seedDir;
     std::string adminKey;
+    RoomServer::Limits rooms;
 };
 
 /// Rooms over UDP and documents over TCP, on one port number, for as long as it lives.
@@ -32,7 +32,7 @@ public:
     std::uint16_t Port() const { return http_->Port(); }
 
 private:
-    void Listen(const HttpServer::Options& options);
+    void Listen(const HttpServer::Options& options, const RoomServer::Limits& roomLimits);
 
     services::SqlStore store_;
     DocumentApi api_;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace services {
 
@@ -17,6 +18,14 @@ struct Identity {
 
     /// Both are letters and digits only, and the secret is too long to guess.
     bool IsWellFormed() const;
+    static bool IsInstallId(std::string_view text);
+
+    /// The form in which a server keeps a secret: a hash, in hexadecimal.
+    static std::string HashOf(std::string_view secret);
+    /// Answers a server's `challenge` so that it knows this install, without the secret leaving the device.
+    std::string Proof(std::string_view challenge) const;
+    /// Whether `proof` answers `challenge` for the install whose secret has that hash.
+    static bool IsProof(std::string_view secretHash, std::string_view challenge, std::string_view proof);
 };
 
 }  // namespace services

@@ -39,16 +39,20 @@ void Install(engine::Engine& engine, const Options& options) {
     if (!options.server.empty()) servers.main = ParseAddress(options.server);
     for (const auto& [region, address] : options.regionServers) servers.byRegion[region] = ParseAddress(address);
 
+    // Servers know an install by its secret, for documents and rooms alike.
+    std::optional<Identity> identity;
+    if (servers.main || !servers.byRegion.empty()) {
+        identity = Identity{engine::Application::InstallId(), options.dataDir.empty()
+                                                                  ? Identity::RandomSecret()
+                                                                  : Identity::KeptSecret(dataFile("install-secret"))};
+    }
     if (servers.main) {
-        const Identity identity{
-            engine::Application::InstallId(),
-            options.dataDir.empty() ? Identity::RandomSecret() : Identity::KeptSecret(dataFile("install-secret"))};
         engine.Install<DocumentService>(
-            std::make_unique<HttpStore>(*servers.main, identity, options.adminKey, options.caFile));
+            std::make_unique<HttpStore>(*servers.main, *identity, options.adminKey, options.caFile));
     } else {
         engine.Install<DocumentService>(dataFile("documents.sqlite"), options.seedDir);
     }
-    engine.Install<NetworkSession>(std::move(servers));
+    engine.Install<NetworkSession>(std::move(servers), std::move(identity));
     engine.Install<UsageLog>(dataFile("usage.jsonl"));
 }
 

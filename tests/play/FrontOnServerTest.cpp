@@ -7,6 +7,7 @@
 #include "online/player/FirebaseUsers.h"
 #include "services/Names.h"
 #include "services/documents/HttpStore.h"
+#include "services/rooms/NetworkSession.h"
 #include "support/play/GameTest.h"
 
 namespace {
@@ -102,6 +103,20 @@ TEST_F(FrontOnServerTest, ANameThatLooksLikeATakenOneIsTakenAndAnotherIsFree) {
     EXPECT_TRUE(Says("Play on"));
     EXPECT_EQ(FirebaseUsers::usr_Display, "Alicia");
     game.reset();
+}
+
+TEST_F(FrontOnServerTest, ALauncherHeldInTheBackgroundPastTheServersPatienceStillReachesTheWater) {
+    Start();
+    SignIn();
+    game->Tap("ButPlay");
+    game->Tap("ButPlay");
+    ASSERT_TRUE(game->WaitUntil([] { return !services::NetworkSession::Current().Client().IsIdle(); }));
+    // No frames run, so the connection is kept up without joining a room, and the server ends it.
+    std::this_thread::sleep_for(std::chrono::seconds(12));
+
+    EXPECT_TRUE(game->WaitUntil([&] { return GameManager::Instance || game->Shows("Sorry"); }, 20));
+    AwaitBoat();
+    EXPECT_EQ(GameManager::Instance->myBoatNickName, FirebaseUsers::usr_Display);
 }
 
 TEST_F(FrontOnServerTest, SignInSaysThatTheServerIsDownAndWorksOnceItIsBack) {

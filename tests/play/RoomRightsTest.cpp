@@ -7,6 +7,8 @@
 #include "online/chat/ChatLine.h"
 #include "online/race/RaceReport.h"
 #include "sailing/environment/EnviromentWindEtc.h"
+#include "services/Names.h"
+#include "services/documents/HttpStore.h"
 #include "services/rooms/Network.h"
 #include "services/rooms/NetworkSession.h"
 #include "support/play/GameTest.h"
@@ -35,9 +37,16 @@ protected:
     static std::string Feed() { return ui::PlainText(Hub().strleft); }
     static std::string ChatDisplay() { return ui::PlainText(Hub().strChat); }
 
-    /// A player of the game's application, version and region, who speaks the bare protocol.
+    /// A player of the game's application, version and region, who speaks the bare protocol. It has an install of its
+    /// own, which holds the name "Mallory", so that the server lets it into rooms.
     void ConnectStranger() {
+        services::HttpStore documents(server.Address(), strangersInstall);
+        const services::Path entry{"UserNames", services::UpperCaseName("Mallory")};
+        const services::Status registered =
+            documents.Write({services::WriteMode::Create, entry, {{"usr_Display", "Mallory"}}});
+        ASSERT_TRUE(registered.Ok()) << registered.reason;
         stranger = services::NetworkSession::Current().ConnectGuest();
+        stranger->ProveAs(strangersInstall);
         ASSERT_TRUE(Until([&] { return stranger->IsConnected(); }));
     }
 
@@ -70,6 +79,7 @@ protected:
 
     support::TempFolder serverFolder;
     harness::ServerProcess server{serverFolder.Path()};
+    const services::Identity strangersInstall{services::Identity::RandomSecret(), services::Identity::RandomSecret()};
     std::unique_ptr<services::RoomClient> stranger;
     std::vector<std::string> refusals;
     std::vector<std::string> chatHeard;

@@ -7,9 +7,12 @@
 #include <list>
 #include <set>
 
+#include "engine/core/Text.h"
 #include "harness/LossyRelay.h"
 #include "harness/ServerProcess.h"
+#include "services/Names.h"
 #include "services/SteadyClock.h"
+#include "services/documents/HttpStore.h"
 #include "services/rooms/LocalRooms.h"
 #include "services/rooms/RemoteLink.h"
 #include "services/rooms/RoomClient.h"
@@ -51,37 +54,53 @@ struct Sailor : RoomClient {
     }
 
     std::vector<Message> events;
+    /// Proves `RoomBed::install` with each join.
+    bool proved = true;
     /// For sending what no client would.
     Link* link = nullptr;
     harness::LossyRelay* relay = nullptr;
 };
 
+/// How a sailor connects.
+struct Way {
+    /// Otherwise whatever a join says of its install goes as it stands.
+    bool proved = true;
+    /// An address of this machine to come from, straight to the server.
+    std::string from = {};
+};
+
 class RoomBed : public testing::Test {
 protected:
-    explicit RoomBed(Bed bed) : bed_(bed) {
-        if (bed != Bed::InProcess) server.emplace(folder_.Path());
+    explicit RoomBed(Bed bed, const std::vector<std::string>& serverArguments = {}) : bed_(bed) {
+        if (bed != Bed::InProcess) server.emplace(folder_.Path(), serverArguments);
     }
 
-    Sailor& StartConnecting(const ConnectSettings& settings = {"app", "12", "us"}) {
+    Sailor& StartConnecting(const ConnectSettings& settings = {"app", "12", "us"}, const Way& way = {}) {
         Sailor& sailor = sailors_.emplace_back([this] { return Now(); });
-        if (server) {
+        sailor.proved = way.proved;
+        if (way.proved) sailor.ProveAs(install);
+        if (server && way.from.empty()) {
             const bool bad = bed_ == Bed::BadNetwork;
             sailor.relay = &relays_.emplace_back(server->Address(), bad ? 0.1 : 0, bad ? 150ms : 0ms);
         }
-        std::unique_ptr<Link> link = server ? ConnectToServer(sailor.relay->Address()) : localRooms_.Connect();
+        std::unique_ptr<Link> link = !server        ? localRooms_.Connect()
+                                     : sailor.relay ? ConnectToServer(sailor.relay->Address())
+                                                    : ConnectToServer(server->Address(), way.from);
         sailor.link = link.get();
         sailor.Connect(std::move(link), settings);
         return sailor;
     }
 
-    Sailor& Connect(const ConnectSettings& settings = {"app", "12", "us"}) {
-        Sailor& sailor = StartConnecting(settings);
+    Sailor& Connect(const ConnectSettings& settings = {"app", "12", "us"}, const Way& way = {}) {
+        Sailor& sailor = StartConnecting(settings, way);
         Until([&] { return sailor.IsConnected(); });
         return sailor;
     }
 
-    /// Why the join failed; empty when it did not.
-    std::string Ask(Sailor& sailor, const Join& request) {
+    /// Why the join failed; empty when it did not. A server is told first that the nickname is `install`'s.
+    std::string Ask(Sailor& sailor, Join request) {
+        if (request.nickName.empty() && sailor.proved) request.nickName = "Sailor";
+        if (server && sailor.proved) Register(install, request.nickName);
         sailor.events.clear();
         sailor.Join(request);
         Until([&] { return sailor.InRoom() || !sailor.Heard<JoinFailed>().empty(); });
@@ -121,6 +140,18 @@ protected:
 
     double Now() const { return bed_ == Bed::InProcess ? virtualTime_ : SteadySeconds(); }
 
+    /// Enters the name in the server's registry for that install, as its game does when a player chooses it.
+    void Register(const Identity& owner, const std::string& name) {
+        const Path entry{"UserNames", services::UpperCaseName(name)};
+        if (!registered_.emplace(owner.installId, entry.Id()).second) return;
+        HttpStore documents(server->Address(), owner);
+        const Outcome outcome = documents.Write({WriteMode::Create, entry, {{"usr_Display", name}}}).outcome;
+        if (outcome != Outcome::Ok) throw std::runtime_error("the registry did not take " + name);
+    }
+
+    /// The one install of the sailors who keep the rules.
+    const Identity install{Identity::RandomSecret(), Identity::RandomSecret()};
+
 private:
     void Step() {
         if (bed_ == Bed::InProcess) {
@@ -143,13 +174,15 @@ protected:
 private:
     double virtualTime_ = 1000;
     int markers_ = 0;
+    std::set<std::pair<std::string, std::string>> registered_;
     LocalRooms localRooms_{[this] { return Now(); }};
     std::list<harness::LossyRelay> relays_;
     std::list<Sailor> sailors_;
 };
 
 struct Rooms : RoomBed, testing::WithParamInterface<Bed> {
-    Rooms() : RoomBed(GetParam()) {}
+    // Some sailors here wait long outside a room, through a bad network and on a busy machine.
+    Rooms() : RoomBed(GetParam(), {"--seconds-outside-room", "60"}) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Rooms, testing::Values(Bed::InProcess, Bed::Server, Bed::BadNetwork));
@@ -451,6 +484,106 @@ TEST_F(ServerRooms, AFloodEndsOnlyItsSendersConnection) {
     EXPECT_EQ(ann.CurrentRoom().players.size(), 1U);
 }
 
+TEST_F(ServerRooms, OnlyTheInstallThatHoldsANameJoinsUnderIt) {
+    Sailor& ann = Enter("Ann");
+    const Identity mallory{Identity::RandomSecret(), Identity::RandomSecret()};
+    const Identity stranger{Identity::RandomSecret(), Identity::RandomSecret()};
+    const Identity barred{Identity::RandomSecret(), Identity::RandomSecret()};
+    Register(mallory, "Mallory");
+    Register(barred, "Barred");
+    // A ban on any of the install's players keeps every one of them out.
+    const Path record{"UsersFl", "2_" + barred.installId};
+    const services::Status written =
+        HttpStore(server->Address(), barred)
+            .Write({WriteMode::Create, record, {{"usr_Display", "Barred"}, {"usr_Status", "barred"}}});
+    ASSERT_TRUE(written.Ok()) << written.reason;
+
+    Sailor& crafted = Connect({"app", "12", "us"}, {.proved = false});
+    const std::string challenge = crafted.Heard<Welcome>().at(0).challenge;
+    Sailor& other = Connect();
+    const std::string othersChallenge = other.Heard<Welcome>().at(0).challenge;
+    ASSERT_NE(challenge, othersChallenge);
+
+    struct Attempt {
+        std::string nickName;
+        const Identity& as;
+        std::string proof;
+        std::string refusal;
+    };
+    const Attempt attempts[] = {
+        {"Ann", mallory, mallory.Proof(challenge), "the name registry does not give that name to this install"},
+        {"ann", mallory, mallory.Proof(challenge), "the name registry does not give that name to this install"},
+        {"Nobody", mallory, mallory.Proof(challenge), "the name registry does not give that name to this install"},
+        {"Ann", install, mallory.Proof(challenge), "the proof of the install is wrong"},
+        {"Ann", install, install.Proof(othersChallenge), "the proof of the install is wrong"},
+        {"Ann", install, "", "a room on this server needs the install to be proved: sign in first"},
+        {"Ann", stranger, stranger.Proof(challenge), "this server does not know the install: sign in first"},
+        {"Barred", barred, barred.Proof(challenge), "a player of this install is barred from rooms"},
+        {"Mallory", mallory, mallory.Proof(challenge), ""},
+    };
+    for (const Attempt& attempt : attempts) {
+        const Join join{JoinMode::JoinOrCreate, "HARBOUR", {}, attempt.nickName, attempt.as.installId, attempt.proof};
+        EXPECT_EQ(Ask(crafted, join), attempt.refusal) << attempt.nickName;
+    }
+    Settle(ann, {&crafted});
+    EXPECT_THAT(ann.CurrentRoom().players, ElementsAre(Player{1, "Ann"}, Player{2, "Mallory"}));
+    EXPECT_EQ(Ask(other, {JoinMode::JoinOrCreate, "HARBOUR", {}, "ANN"}), "") << "a holder may change letter case";
+}
+
+TEST_F(ServerRooms, OneAddressCannotTakeEveryConnection) {
+    constexpr std::size_t limit = 64;
+    std::vector<std::unique_ptr<Link>> flood;
+    std::vector<std::vector<wire::Bytes>> heard(limit + 10);
+    std::vector<bool> open(heard.size(), true);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        flood.push_back(ConnectToServer(server->Address()));
+        flood.back()->Send(Encode(Hello{.settings = {"app", "12", "us"}}), Delivery::Reliable);
+    }
+    Until([&] {
+        bool answered = true;
+        for (std::size_t i = 0; i < flood.size(); ++i) {
+            open[i] = open[i] && flood[i]->Poll(heard[i]);
+            answered = answered && (!heard[i].empty() || !open[i]);
+        }
+        return answered;
+    });
+    std::size_t welcomed = 0;
+    std::set<std::string> told;
+    for (const std::vector<wire::Bytes>& messages : heard) {
+        for (const wire::Bytes& bytes : messages) {
+            std::string error;
+            const Message message = Decode(bytes, error).value();
+            welcomed += std::holds_alternative<Welcome>(message);
+            if (const auto* refused = std::get_if<Refused>(&message)) told.insert(refused->reason);
+        }
+    }
+    EXPECT_EQ(welcomed, limit);
+    EXPECT_THAT(told, ElementsAre("too many connections from one address: the limit is 64"));
+
+    Sailor& ann = Connect({"app", "12", "us"}, {.from = "127.0.0.2"});
+    EXPECT_EQ(Ask(ann, {JoinMode::JoinOrCreate, "HARBOUR", {}, "Ann"}), "");
+    flood.clear();
+    EXPECT_EQ(Ask(Connect(), {JoinMode::JoinOrCreate, "HARBOUR", {}, "Bob"}), "") << "the slots come back";
+    Settle(ann);
+    EXPECT_EQ(ann.CurrentRoom().players.size(), 2U);
+}
+
+TEST_F(ServerRooms, AConnectionThatStaysOutOfEveryRoomIsEndedAfterAFewSeconds) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+    Sailor& cat = Connect();
+    bob.Leave();
+    const double since = Now();
+    Until([&] { return bob.IsIdle() && cat.IsIdle(); });
+    EXPECT_GT(Now() - since, 9);
+    for (const Sailor* idle : {&bob, &cat}) {
+        EXPECT_EQ(idle->Heard<Disconnected>().at(0).cause, DisconnectCause::Idle);
+        EXPECT_THAT(idle->Refusals(), ElementsAre("the connection joined no room within 10 seconds"));
+    }
+    Settle(ann);
+    EXPECT_THAT(ann.CurrentRoom().players, ElementsAre(Player{1, "Ann"}));
+}
+
 TEST_F(ServerRooms, BothEndsNoticeWhenTheOtherVanishes) {
     Sailor& ann = Enter("Ann");
     Sailor& bob = Enter("Bob");
@@ -470,14 +603,22 @@ TEST_F(ServerRooms, APlayerWhoseFramesStallIsKeptInTheRoomForAWhile) {
     constexpr double keepAliveSeconds = 3;
     const std::unique_ptr<Link> stalled = KeptAlive(ConnectToServer(server->Address()), keepAliveSeconds);
     stalled->Send(Encode(Hello{.settings = {"app", "12", "us"}}), Delivery::Reliable);
-    stalled->Send(Encode(Join{JoinMode::JoinOrCreate, "HARBOUR"}), Delivery::Reliable);
+    std::vector<wire::Bytes> backlog;
+    Until([&] { return stalled->Poll(backlog) && !backlog.empty(); });
+    std::string error;
+    const auto welcome = std::get<Welcome>(Decode(backlog.at(0), error).value());
+    Register(install, "Stalled");
+    stalled->Send(
+        Encode(Join{
+            JoinMode::JoinOrCreate, "HARBOUR", {}, "Stalled", install.installId, install.Proof(welcome.challenge)}),
+        Delivery::Reliable);
 
-    // Nobody polls the link, so all this is the work of its own thread.
+    // Nobody polls the link from here on, so all this is the work of its own thread.
     Until([&] { return !ann.Heard<PlayerEntered>().empty(); });
     Until([&] { return !ann.Heard<PlayerLeft>().empty(); });
-    std::vector<wire::Bytes> backlog;
+    backlog.clear();
     stalled->Poll(backlog);
-    EXPECT_EQ(backlog.size(), 2U) << "the welcome and the room";
+    EXPECT_EQ(backlog.size(), 1U) << "the room";
 }
 
 TEST_F(ServerRooms, AServerThatIsStoppedSaysSoAndExitsCleanly) {

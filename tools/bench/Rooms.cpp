@@ -5,10 +5,14 @@
 
 #include "bench/Cases.h"
 #include "engine/core/TempFolder.h"
+#include "engine/core/Text.h"
 #include "harness/ServerProcess.h"
+#include "server/Gatekeeper.h"
 #include "services/Descriptors.h"
+#include "services/Names.h"
 #include "services/Overloaded.h"
 #include "services/SteadyClock.h"
+#include "services/documents/Sqlite.h"
 #include "services/rooms/RemoteLink.h"
 #include "services/rooms/RoomClient.h"
 
@@ -34,12 +38,36 @@ double Now() {
     return SteadySeconds() - start;
 }
 
+std::string NickName(int index) {
+    return "Sailor " + std::to_string(index);
+}
+
+/// All the players are of one install, which holds their names in the registry as signed-in games do.
+Identity Enrol(const std::filesystem::path& dataDir) {
+    Identity install{Identity::RandomSecret(), Identity::RandomSecret()};
+    SqlStore store(SqliteFile(dataDir / "documents.sqlite"));
+    std::vector<WriteRequest> writes{{WriteMode::Create,
+                                      server::BindingOf(install.installId),
+                                      {{std::string(server::secretHashField), Identity::HashOf(install.secret)}}}};
+    for (int index = 0; index < playerCount; ++index) {
+        writes.push_back({WriteMode::Create,
+                          {"UserNames", services::UpperCaseName(NickName(index))},
+                          {{"usr_Display", NickName(index)}},
+                          {.author = install.installId}});
+    }
+    for (const Status& status : store.WriteAll(writes)) {
+        if (!status.Ok()) throw std::runtime_error("the players cannot be enrolled: " + status.reason);
+    }
+    return install;
+}
+
 /// A player whose boat sends what a racing boat does, as often as that changes.
 class Sailor {
 public:
-    Sailor(const ServerAddress& server, int index) : index_(index) {
+    Sailor(const ServerAddress& server, const Identity& install, int index) : index_(index) {
         std::unique_ptr<Link> link = ConnectToServer(server);
         link_ = link.get();
+        client_.ProveAs(install);
         client_.Connect(std::move(link), {"bench", "1", "us"});
     }
 
@@ -72,7 +100,7 @@ private:
                            client_.Join({protocol::JoinMode::JoinOrCreate,
                                          "race " + std::to_string(index_ / roomSize),
                                          {.maxPlayers = roomSize},
-                                         "Sailor " + std::to_string(index_)});
+                                         NickName(index_)});
                        },
                        [&](const protocol::Joined&) {
                            client_.Send(protocol::Spawn{Boat(), "Boat"});
@@ -143,9 +171,9 @@ void RunFor(Fleet& fleet, double seconds) {
     }
 }
 
-void Gather(Fleet& fleet, const ServerAddress& server) {
+void Gather(Fleet& fleet, const ServerAddress& server, const Identity& install) {
     for (int index = 0; index < playerCount; ++index) {
-        fleet.emplace_back(server, index);
+        fleet.emplace_back(server, install, index);
         if (fleet.size() % 100 == 0) RunFor(fleet, 0.1);
     }
     const double deadline = Now() + 60;
@@ -160,9 +188,11 @@ void Gather(Fleet& fleet, const ServerAddress& server) {
 Table Rooms() {
     RaiseDescriptorLimit();
     const engine::TempFolder folder;
-    const harness::ServerProcess server(folder.Path());
+    const Identity install = Enrol(folder.Path());
+    // They all come from loopback.
+    const harness::ServerProcess server(folder.Path(), {"--connections-per-address", std::to_string(playerCount)});
     Fleet fleet;
-    Gather(fleet, server.Address());
+    Gather(fleet, server.Address(), install);
 
     std::vector<std::uint64_t> bytesBefore;
     for (Sailor& sailor : fleet) {

@@ -228,6 +228,12 @@ void LauncherT::LoadSailingScene() {
 }
 
 void LauncherT::OnDisconnected(DisconnectCause cause) {
+    // The server ends a connection that waits in no room. One that still wants a room makes a new one; otherwise the
+    // next request does.
+    if (cause == DisconnectCause::Idle) {
+        if (IsActive(goConnecting)) Connect();
+        return;
+    }
     if (cause == DisconnectCause::Unreachable || cause == DisconnectCause::Refused) {
         ShowFailure(cause == DisconnectCause::Refused ? "Sorry, the server refused the connection"
                                                       : "Sorry, the server could not be reached");

@@ -18,8 +18,10 @@ double EngineSeconds() {
 
 }  // namespace
 
-NetworkSession::NetworkSession(RoomServers servers)
-    : servers_(std::move(servers)), localRooms_(EngineSeconds), client_(EngineSeconds) {}
+NetworkSession::NetworkSession(RoomServers servers, std::optional<Identity> identity)
+    : servers_(std::move(servers)), identity_(std::move(identity)), localRooms_(EngineSeconds), client_(EngineSeconds) {
+    if (identity_) client_.ProveAs(*identity_);
+}
 
 void NetworkSession::Run(engine::Phase phase) {
     if (phase == engine::Phase::Deliver) Deliver();
@@ -42,6 +44,7 @@ void NetworkSession::Listen(RoomCallbacks& listener) {
 
 std::unique_ptr<RoomClient> NetworkSession::ConnectGuest(const ConnectSettings& settings) {
     auto guest = std::make_unique<RoomClient>(EngineSeconds);
+    if (identity_) guest->ProveAs(*identity_);
     guest->Connect(OpenLink(settings.region), settings);
     return guest;
 }
@@ -73,39 +76,43 @@ void NetworkSession::Tell(void (RoomCallbacks::*callback)(Parameters...), const 
 
 void NetworkSession::Dispatch(const protocol::Message& event) {
     using namespace protocol;
-    std::visit(
-        Overloaded{
-            [&](const Welcome&) { Tell(&RoomCallbacks::OnConnectedToMaster); },
-            [&](const Disconnected& end) { Tell(&RoomCallbacks::OnDisconnected, end.cause); },
-            [&](const Refused& refused) { engine::Log::Warning("The room service refused: {}", refused.reason); },
-            [&](const Joined& joined) {
-                Tell(&RoomCallbacks::OnJoinedRoom);
-                if (joined.room.scene != engine::Scenes::ActiveIndex()) FollowScene(joined.room.scene);
-            },
-            [&](const JoinFailed& failed) {
-                if (failed.mode == JoinMode::Random) return Tell(&RoomCallbacks::OnJoinRandomFailed);
-                Tell(&RoomCallbacks::OnJoinRoomFailed, failed.reason);
-            },
-            [&](const Left&) {
-                objects_.DestroyAll();
-                Tell(&RoomCallbacks::OnLeftRoom);
-            },
-            [&](const PlayerEntered& entered) {
-                objects_.RepeatStreams();
-                Tell(&RoomCallbacks::OnPlayerEnteredRoom, entered.player);
-            },
-            [&](const PlayerLeft& left) { Tell(&RoomCallbacks::OnPlayerLeftRoom, left.player); },
-            [&](const SetMaster& change) {
-                const Player* master = client_.CurrentRoom().FindPlayer(change.number);
-                if (master) Tell(&RoomCallbacks::OnMasterClientSwitched, Player(*master));
-            },
-            [&](const SetProperties& set) { Tell(&RoomCallbacks::OnRoomPropertiesUpdate, set.properties); },
-            [&](const LoadScene& load) { FollowScene(load.buildIndex); },
-            [&](const auto& other) {
-                if constexpr (requires { objects_.Receive(other); }) objects_.Receive(other);
-            },
-        },
-        event);
+    std::visit(Overloaded{
+                   [&](const Welcome&) { Tell(&RoomCallbacks::OnConnectedToMaster); },
+                   [&](const Disconnected& end) { Tell(&RoomCallbacks::OnDisconnected, end.cause); },
+                   [&](const Refused& refused) {
+                       // The game makes a new connection when it wants a room again.
+                       if (refused.idle)
+                           return engine::Log::Debug("The room service ended the connection: {}", refused.reason);
+                       engine::Log::Warning("The room service refused: {}", refused.reason);
+                   },
+                   [&](const Joined& joined) {
+                       Tell(&RoomCallbacks::OnJoinedRoom);
+                       if (joined.room.scene != engine::Scenes::ActiveIndex()) FollowScene(joined.room.scene);
+                   },
+                   [&](const JoinFailed& failed) {
+                       if (failed.mode == JoinMode::Random) return Tell(&RoomCallbacks::OnJoinRandomFailed);
+                       Tell(&RoomCallbacks::OnJoinRoomFailed, failed.reason);
+                   },
+                   [&](const Left&) {
+                       objects_.DestroyAll();
+                       Tell(&RoomCallbacks::OnLeftRoom);
+                   },
+                   [&](const PlayerEntered& entered) {
+                       objects_.RepeatStreams();
+                       Tell(&RoomCallbacks::OnPlayerEnteredRoom, entered.player);
+                   },
+                   [&](const PlayerLeft& left) { Tell(&RoomCallbacks::OnPlayerLeftRoom, left.player); },
+                   [&](const SetMaster& change) {
+                       const Player* master = client_.CurrentRoom().FindPlayer(change.number);
+                       if (master) Tell(&RoomCallbacks::OnMasterClientSwitched, Player(*master));
+                   },
+                   [&](const SetProperties& set) { Tell(&RoomCallbacks::OnRoomPropertiesUpdate, set.properties); },
+                   [&](const LoadScene& load) { FollowScene(load.buildIndex); },
+                   [&](const auto& other) {
+                       if constexpr (requires { objects_.Receive(other); }) objects_.Receive(other);
+                   },
+               },
+               event);
 }
 
 void NetworkSession::FollowScene(int buildIndex) const {

@@ -25,7 +25,8 @@ class NetworkSession final : public engine::System {
 public:
     static constexpr float keepAliveSeconds = 60;
 
-    explicit NetworkSession(RoomServers servers = {});
+    /// `identity` proves the install to servers, which let it join rooms under the names that it holds.
+    explicit NetworkSession(RoomServers servers = {}, std::optional<Identity> identity = {});
     static NetworkSession& Current() { return engine::Engine::Current().Use<NetworkSession>(); }
 
     void Run(engine::Phase phase) override;
@@ -57,6 +58,7 @@ private:
     void Tell(void (RoomCallbacks::*callback)(Parameters...), const Arguments&... arguments);
 
     RoomServers servers_;
+    std::optional<Identity> identity_;
     ConnectSettings settings_;
     LocalRooms localRooms_;
     RoomClient client_;

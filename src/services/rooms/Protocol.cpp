@@ -16,7 +16,7 @@ static void Fields(auto& io, ViewId& m)          { io(m.owner, m.serial); }
 namespace protocol {
 
 static void Fields(auto& io, Hello& m)         { io(m.version, m.settings); }
-static void Fields(auto& io, Join& m)          { io(m.mode, m.name, m.options, m.nickName); }
+static void Fields(auto& io, Join& m)          { io(m.mode, m.name, m.options, m.nickName, m.installId, m.proof); }
 static void Fields(auto&, Leave&)              {}
 static void Fields(auto& io, Ping& m)          { io(m.clientTime); }
 static void Fields(auto& io, SetProperties& m) { io(m.properties); }
@@ -27,9 +27,9 @@ static void Fields(auto& io, Despawn& m)       { io(m.view); }
 static void Fields(auto& io, Call& m)          { io(m.view, m.name, m.target, m.arguments, m.sentMillis, m.sender); }
 static void Fields(auto& io, StreamUpdate& m)  { io(m.view, m.component, m.sentMillis, m.items); }
 static void Fields(auto& io, Streams& m)       { io(m.updates); }
-static void Fields(auto& io, Welcome& m)       { io(m.playersOnline); }
+static void Fields(auto& io, Welcome& m)       { io(m.playersOnline, m.challenge); }
 static void Fields(auto& io, Pong& m)          { io(m.clientTime, m.hostTime); }
-static void Fields(auto& io, Refused& m)       { io(m.reason, m.fatal); }
+static void Fields(auto& io, Refused& m)       { io(m.reason, m.fatal, m.idle); }
 static void Fields(auto& io, Joined& m)        { io(m.room, m.localNumber, m.createdHostTime, m.hostTime); }
 static void Fields(auto& io, JoinFailed& m)    { io(m.mode, m.reason); }
 static void Fields(auto& io, Left& m)          { io(m.playersOnline); }

@@ -12,7 +12,7 @@
 namespace services::protocol {
 
 /// Raise it with every change to a message or to their order in `Message`.
-constexpr int version = 1;
+constexpr int version = 2;
 
 /// The largest message that the host accepts, and the largest that it sends (a room with all its properties).
 constexpr std::size_t maxRequestBytes = 16 * 1024;
@@ -34,6 +34,10 @@ struct Join {
     std::string name = {};
     RoomOptions options = {};
     std::string nickName = {};
+    /// For a host that asks who joins: the install, and its answer to the host's challenge. The host keeps both to
+    /// itself.
+    std::string installId = {};
+    std::string proof = {};
 };
 struct Leave {};
 struct Ping {
@@ -85,6 +89,8 @@ struct Streams {
 
 struct Welcome {
     int playersOnline = 0;
+    /// What the client proves its install against when it joins; empty when the host does not ask.
+    std::string challenge = {};
 };
 struct Pong {
     double clientTime = 0;
@@ -94,6 +100,8 @@ struct Pong {
 struct Refused {
     std::string reason;
     bool fatal = false;
+    /// The connection ends because it was in no room for too long; a client may quietly make a new one.
+    bool idle = false;
 };
 /// Followed by a `Spawn` for every object in the room.
 struct Joined {

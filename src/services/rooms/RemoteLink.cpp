@@ -34,7 +34,8 @@ std::future<std::optional<ENetAddress>> Resolve(const ServerAddress& server) {
 
 class EnetLink final : public Link {
 public:
-    explicit EnetLink(const ServerAddress& server) : host_(enet::OpenHost(nullptr, 1)), address_(Resolve(server)) {
+    EnetLink(const ServerAddress& server, const std::string& localHost)
+        : host_(OpenLocalHost(localHost)), address_(Resolve(server)) {
         if (!host_) state_ = State::Closed;
     }
 
@@ -86,6 +87,13 @@ public:
 
 private:
     enum class State : std::uint8_t { Resolving, Connecting, Open, Closing, Closed };
+
+    static enet::Host OpenLocalHost(const std::string& localHost) {
+        ENetAddress local{.host = ENET_HOST_ANY, .port = 0};
+        if (localHost.empty()) return enet::OpenHost(nullptr, 1);
+        if (enet_address_set_host_ip(&local, localHost.c_str()) != 0) return {nullptr, &enet_host_destroy};
+        return enet::OpenHost(&local, 1);
+    }
 
     void StartConnecting(double now) {
         if (address_.wait_for(0s) != std::future_status::ready) {
@@ -178,8 +186,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Link> ConnectToServer(const ServerAddress& address) {
-    return std::make_unique<EnetLink>(address);
+std::unique_ptr<Link> ConnectToServer(const ServerAddress& address, const std::string& localHost) {
+    return std::make_unique<EnetLink>(address, localHost);
 }
 
 std::unique_ptr<Link> KeptAlive(std::unique_ptr<Link> link, double seconds) {

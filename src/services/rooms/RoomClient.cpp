@@ -20,6 +20,7 @@ constexpr double answerSeconds = 15;
 void RoomClient::Connect(std::unique_ptr<Link> link, ConnectSettings settings) {
     if (!Advance(State::Idle, State::Connecting)) return;
     lossCause_ = DisconnectCause::Unreachable;
+    challenge_.clear();
     sharedClock_ = {};
     nextPing_ = 0;
     pingsSent_ = 0;
@@ -39,7 +40,12 @@ void RoomClient::Disconnect() {
 }
 
 void RoomClient::Join(const protocol::Join& request) {
-    if (Advance(State::Connected, State::Joining)) Transmit(request);
+    if (!Advance(State::Connected, State::Joining)) return;
+    if (!identity_ || challenge_.empty()) return Transmit(request);
+    protocol::Join proven = request;
+    proven.installId = identity_->installId;
+    proven.proof = identity_->Proof(challenge_);
+    Transmit(proven);
 }
 
 void RoomClient::Leave() {
@@ -113,7 +119,7 @@ void RoomClient::Receive(wire::ByteView bytes) {
     }
     if (std::holds_alternative<protocol::Welcome>(*message)) lossCause_ = DisconnectCause::ConnectionLost;
     if (const auto* refused = std::get_if<protocol::Refused>(&*message); refused && refused->fatal) {
-        lossCause_ = DisconnectCause::Refused;
+        lossCause_ = refused->idle ? DisconnectCause::Idle : DisconnectCause::Refused;
     }
     events_.push_back(std::move(*message));
 }
@@ -122,6 +128,7 @@ bool RoomClient::Apply(const protocol::Message& event) {
     return std::visit(Overloaded{
                           [&](const protocol::Welcome& welcome) {
                               playersOnline_ = welcome.playersOnline;
+                              challenge_ = welcome.challenge;
                               return Advance(State::Connecting, State::Connected);
                           },
                           [&](const protocol::Joined& joined) {

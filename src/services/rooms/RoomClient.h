@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "services/Identity.h"
 #include "services/rooms/SharedClock.h"
 #include "services/rooms/Transport.h"
 
@@ -20,6 +21,8 @@ public:
     /// `clock` gives seconds.
     explicit RoomClient(std::function<double()> clock) : clock_(std::move(clock)) {}
 
+    /// Proves the install with every join, to a host that asks for it. The secret itself is never sent.
+    void ProveAs(Identity identity) { identity_ = std::move(identity); }
     /// Answered by `Welcome` or `Disconnected`.
     void Connect(std::unique_ptr<Link> link, ConnectSettings settings);
     void Disconnect();
@@ -62,6 +65,9 @@ private:
     bool IsAnswerOverdue() const;
 
     std::function<double()> clock_;
+    std::optional<Identity> identity_;
+    /// The host's, from its welcome.
+    std::string challenge_;
     std::unique_ptr<Link> link_;
     /// The link of the last connection, until it has said goodbye.
     std::unique_ptr<Link> closingLink_;

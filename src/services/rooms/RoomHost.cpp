@@ -1,5 +1,7 @@
 #include "services/rooms/RoomHost.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace services {
@@ -26,7 +28,9 @@ HostedRoom* FindOpenRoom(std::map<std::string, HostedRoom>& rooms, const std::st
 }  // namespace
 
 void RoomHost::Connected(PeerId peer, double now) {
-    clients_.emplace(peer, Client{.peer = peer, .connectedAt = now});
+    Client client{.peer = peer, .connectedAt = now, .outsideSince = now};
+    if (rules_.admission) client.challenge = rules_.admission->Challenge();
+    clients_.emplace(peer, std::move(client));
 }
 
 void RoomHost::Received(PeerId peer, wire::ByteView bytes, double now) {
@@ -65,10 +69,32 @@ void RoomHost::Tick(double now) {
     if (now < nextSweep_) return;
     nextSweep_ = now + 1;
     std::vector<PeerId> silent;
+    std::vector<PeerId> idle;
     for (const auto& [peer, client] : clients_) {
-        if (!client.realm && now - client.connectedAt > limits::secondsToSayHello) silent.push_back(peer);
+        if (!client.realm && now - client.connectedAt > limits::secondsToSayHello) {
+            silent.push_back(peer);
+        } else if (HasOverstayed(client, now)) {
+            idle.push_back(peer);
+        }
     }
     for (const PeerId peer : silent) Expel(peer, "no hello");
+    const std::string idleReason =
+        fmt::format("the connection joined no room within {} seconds", rules_.secondsOutsideRoom);
+    for (const PeerId peer : idle) Expel(peer, idleReason, true);
+}
+
+void RoomHost::Admit(PeerId peer, const std::string& refusal, double now) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end() || !found->second.admitting) return;
+    Client& client = found->second;
+    protocol::Join request = *std::exchange(client.admitting, std::nullopt);
+    if (!refusal.empty()) return Send(peer, protocol::JoinFailed{request.mode, refusal});
+    if (const Refusal failure = Join(client, request, now)) Send(peer, protocol::JoinFailed{request.mode, failure});
+}
+
+bool RoomHost::HasOverstayed(const Client& client, double now) const {
+    const bool waiting = client.room || client.admitting;
+    return rules_.secondsOutsideRoom > 0 && !waiting && now - client.outsideSince > rules_.secondsOutsideRoom;
 }
 
 void RoomHost::Greet(Client& client, const protocol::Hello& hello) {
@@ -79,7 +105,7 @@ void RoomHost::Greet(Client& client, const protocol::Hello& hello) {
 
     client.realmKey = {appId, appVersion, region};
     client.realm = &realms_[client.realmKey];
-    Send(client.peer, protocol::Welcome{++client.realm->players});
+    Send(client.peer, protocol::Welcome{++client.realm->players, client.challenge});
 }
 
 Refusal RoomHost::Handle(Client& client, protocol::Message& request, double now) {
@@ -91,8 +117,8 @@ Refusal RoomHost::Handle(Client& client, protocol::Message& request, double now)
     }
     if (auto* join = std::get_if<protocol::Join>(&request)) {
         if (client.room) return "already in a room";
-        if (const Refusal failure = Join(client, *join, now))
-            Send(client.peer, protocol::JoinFailed{join->mode, failure});
+        if (client.admitting) return "already joining";
+        AskToJoin(client, *join, now);
         return nullptr;
     }
     // A last stream may straggle in behind its sender's leaving.
@@ -100,15 +126,31 @@ Refusal RoomHost::Handle(Client& client, protocol::Message& request, double now)
 
     if (std::holds_alternative<protocol::Leave>(request)) {
         LeaveRoom(client);
+        client.outsideSince = now;
         Send(client.peer, protocol::Left{client.realm->players});
         return nullptr;
     }
     return client.room->Handle(client.number, request, now);
 }
 
-Refusal RoomHost::Join(Client& client, protocol::Join& request, double now) {
-    if (!AreShortNames(request.name, request.options.lobby, request.nickName)) return "a name is too long";
+void RoomHost::AskToJoin(Client& client, protocol::Join& request, double now) {
+    const auto fail = [&](std::string reason) {
+        Send(client.peer, protocol::JoinFailed{request.mode, std::move(reason)});
+    };
+    if (!AreShortNames(request.name, request.options.lobby, request.nickName, request.installId, request.proof)) {
+        return fail("a name is too long");
+    }
+    if (!rules_.admission) {
+        if (const Refusal failure = Join(client, request, now)) fail(failure);
+        return;
+    }
+    // Each one costs the database a look-up.
+    if (!client.joins.Take(now)) return fail("too many joins in a short time: wait a moment");
+    rules_.admission->Ask(client.peer, {client.challenge, request.installId, request.proof, request.nickName});
+    client.admitting = std::move(request);
+}
 
+Refusal RoomHost::Join(Client& client, protocol::Join& request, double now) {
     auto& rooms = client.realm->rooms;
     HostedRoom* room = nullptr;
     if (request.mode == JoinMode::Random) {
@@ -139,8 +181,8 @@ void RoomHost::LeaveRoom(Client& client) {
     if (room->State().players.empty()) client.realm->rooms.erase(std::string(room->State().name));
 }
 
-void RoomHost::Expel(PeerId peer, std::string reason) {
-    Send(peer, protocol::Refused{std::move(reason), true});
+void RoomHost::Expel(PeerId peer, std::string reason, bool idle) {
+    Send(peer, protocol::Refused{std::move(reason), true, idle});
     outlet_.Close(peer);
     Disconnected(peer);
 }

@@ -10,6 +10,8 @@ namespace services::limits {
 constexpr RateLimit messageRate{200, 1000};
 constexpr RateLimit byteRate{48 * 1024, 256 * 1024};
 constexpr double secondsToSayHello = 10;
+/// Of a host that asks its database about each join.
+constexpr RateLimit admittedJoinRate{1, 10};
 
 /// Of a nickname, room, lobby, template or remote call, and of each connection setting.
 constexpr std::size_t nameBytes = 256;

@@ -83,6 +83,8 @@ enum class DisconnectCause : std::uint8_t {
     ConnectionLost,
     /// The server turned the client away.
     Refused,
+    /// The server ended a connection that was in no room for too long.
+    Idle,
 };
 
 }  // namespace services

@@ -15,6 +15,7 @@
 #include "sailing/boat/BoatMath.h"
 #include "sailing/wind/Tide.h"
 #include "sailing/wind/Wind.h"
+#include "services/documents/HttpStore.h"
 #include "services/rooms/NetworkSession.h"
 #include "services/rooms/RemoteLink.h"
 #include "support/play/BoatTest.h"
@@ -163,7 +164,13 @@ protected:
         std::ofstream(folder.Path() / "settings.json") << fmt::format(
             R"({{"server": "{}", "regionServers": {{"us": "{}"}}}})", server.Address().Url(), relay.Address().Url());
         Launch();
+        // A player of another install, under the name that it holds.
+        const services::Identity install{services::Identity::RandomSecret(), services::Identity::RandomSecret()};
+        const services::WriteRequest name{
+            services::WriteMode::Create, {"UserNames", "GUEST"}, {{"usr_Display", "Guest"}}};
+        ASSERT_TRUE(services::HttpStore(server.Address(), install).Write(name).Ok());
         guest = std::make_unique<services::RoomClient>(Time::Real);
+        guest->ProveAs(install);
         guest->Connect(services::ConnectToServer(server.Address()),
                        services::NetworkSession::Current().ConnectedWith());
         AwaitGuestsBoat();

@@ -1,6 +1,10 @@
 #include "support/play/RaceTest.h"
 
+#include <memory>
+#include <optional>
+
 #include "content/course/Course.h"
+#include "online/player/NameRegistry.h"
 #include "services/rooms/NetworkSession.h"
 
 namespace support {
@@ -81,18 +85,27 @@ services::RoomClient& RaceTest::InviteGuest(std::string nickname) {
 }
 
 std::unique_ptr<services::RoomClient> RaceTest::JoinAs(std::string nickname) {
+    // A server lets a player into a room only under a name that its install holds.
+    if (services::NetworkSession::Current().Servers().main) {
+        const auto answer = std::make_shared<std::optional<sail::NameRegistry::Answer>>();
+        sail::NameRegistry::Claim(nullptr, nickname, [answer](sail::NameRegistry::Answer given) { *answer = given; });
+        EXPECT_TRUE(game->WaitUntil([&] { return answer->has_value(); }));
+        EXPECT_EQ(*answer, sail::NameRegistry::Answer::Free);
+    }
     std::unique_ptr<services::RoomClient> guest = services::NetworkSession::Current().ConnectGuest();
-    const auto meet = [&] {
-        for (int round = 0; round < 3; ++round) {
+    const auto meet = [&](const auto& done) {
+        // Until it is done, and a few rounds more for what follows.
+        for (int round = 0, after = 0; round < 100 && after < 3; ++round) {
+            if (done()) ++after;
             guest->Service();
             while (guest->Next()) continue;
             Exchange();
         }
     };
-    meet();
+    meet([&] { return guest->IsConnected(); });
     const services::Room& room = Network::CurrentRoom();
     guest->Join({protocol::JoinMode::JoinOrCreate, room.name, room.options, std::move(nickname)});
-    meet();
+    meet([&] { return guest->InRoom(); });
     return guest;
 }
 
