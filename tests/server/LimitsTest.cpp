@@ -11,6 +11,8 @@
 
 #include "engine/core/Files.h"
 #include "harness/ServerProcess.h"
+#include "server/Postgres.h"
+#include "server/support/PostgresCluster.h"
 #include "services/documents/HttpStore.h"
 #include "services/documents/Sqlite.h"
 #include "support/basics/TempFolder.h"
@@ -135,6 +137,33 @@ TEST_F(Limits, WhatOneInstallStoresIsBoundedWithTheLimitNamedAndNothingLost) {
     }
     EXPECT_EQ(administrator.Get(written.Child("new1")).fields.Text("t").size(), 120'000U);
     EXPECT_EQ(administrator.Get(written.Child("fay599")).fields.Text("t").size(), 10U);
+}
+
+TEST_F(Limits, ServersOnPostgresHoldTheSameLimits) {
+    const support::PostgresCluster postgres;
+    const Identity ann = NewInstall(), eve = NewInstall();
+    std::vector<WriteRequest> stored{
+        {WriteMode::Set, {"UserNames", "ALICE"}, {{"usr_Display", "Alice"}}, {.author = ann.installId}}};
+    for (int i = 0; i < 261; ++i) {
+        stored.push_back({WriteMode::Set,
+                          {"ChatRecords", "eve" + std::to_string(i)},
+                          {{"t", std::string(128'000, 'e')}},
+                          {.author = eve.installId}});
+    }
+    SqlStore(server::PostgresDatabase(postgres.Url())).WriteAll(stored);
+    const std::vector<std::string> arguments{"--database", postgres.Url()};
+    const ServerProcess first(folder.Path(), arguments), second(folder.Path(), arguments);
+
+    HttpStore crafted(first.Address(), eve);
+    EXPECT_THAT(crafted.Write({WriteMode::Create, {"UserNames", "\u0410LICE"}, {}}).reason,
+                HasSubstr("looks the same"));
+    EXPECT_TRUE(WriteAtOnce(crafted, {WriteMode::Set, {"UserNames", "EVE"}, {{"t", std::string(120'000, 'x')}}}).Ok());
+    const Status refused = HttpStore(second.Address(), eve)
+                               .Write({WriteMode::Set, {"UserNames", "EVE2"}, {{"t", std::string(120'000, 'x')}}});
+    EXPECT_THAT(refused.reason, HasSubstr("at most 32 MB")) << "the other server knows what the install stored";
+    EXPECT_THAT(
+        HttpStore(second.Address(), NewInstall()).Write({WriteMode::Create, {"UserNames", "\u0415VE"}, {}}).reason,
+        HasSubstr("looks the same"));
 }
 
 /// A connection that sends nothing.
