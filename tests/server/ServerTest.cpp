@@ -10,10 +10,13 @@
 #include "harness/ServerProcess.h"
 #include "server/support/PostgresCluster.h"
 #include "services/Install.h"
+#include "services/SteadyClock.h"
 #include "services/Web.h"
 #include "services/documents/DocumentJson.h"
 #include "services/documents/Documents.h"
 #include "services/documents/HttpStore.h"
+#include "services/rooms/RemoteLink.h"
+#include "services/rooms/RoomClient.h"
 #include "support/basics/EngineTest.h"
 
 namespace {
@@ -118,6 +121,52 @@ TEST_F(Server, TheGameReachesItWithASecretThatOnlyItsUserCanRead) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder.Path() / "install-secret").permissions(),
               perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Server, LogsNoSecretWhateverItIsSent) {
+    const std::string adminKey = Identity::RandomSecret();
+    const Identity forger{identity.installId, Identity::RandomSecret()};
+    const Identity guesser{Identity::RandomSecret(), Identity::RandomSecret()};
+    ASSERT_TRUE(
+        engine::WriteFileDurably(folder.Path() / "server.json", fmt::format(R"({{"adminKey": "{}"}})", adminKey)));
+    const std::filesystem::path log = folder.Path() / "server.log";
+    {
+        // On every address, so that it has something to say.
+        const ServerProcess server(folder.Path() / "data",
+                                   {"--listen", "0.0.0.0", "--settings", folder.Path() / "server.json"}, log);
+        const ServerAddress address{"127.0.0.1", server.Address().port, false};
+
+        HttpStore player(address, identity);
+        ASSERT_TRUE(player.Write({WriteMode::Create, {"UserNames", "ANN"}, {{"usr_Display", "Ann"}}}).Ok());
+        EXPECT_EQ(HttpStore(address, forger).Get(news).outcome, Outcome::Denied);
+        for (int guess = 0; guess < 10; ++guess) HttpStore(address, guesser, adminKey.substr(1) + "x").Get(news);
+        EXPECT_TRUE(HttpStore(address, identity, adminKey).Get(news).exists);
+
+        // A join proves the install, and a forged one is refused.
+        for (const Identity& as : {identity, forger}) {
+            RoomClient client(SteadySeconds);
+            client.ProveAs(as);
+            client.Connect(ConnectToServer(address), {"app", "12", "us"});
+            std::optional<protocol::Message> answer;
+            const auto until = [&](const auto& done) {
+                for (int round = 0; round < 500 && !done(); ++round) {
+                    client.Service();
+                    while (auto event = client.Next()) answer = std::move(event);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            };
+            until([&] { return client.IsConnected(); });
+            client.Join({.mode = protocol::JoinMode::JoinOrCreate, .name = "HARBOUR", .nickName = "Ann"});
+            until([&] { return client.InRoom() || (answer && std::holds_alternative<protocol::JoinFailed>(*answer)); });
+            EXPECT_EQ(client.InRoom(), as.secret == identity.secret);
+        }
+    }
+    const std::string logged = engine::ReadFile(log).value_or("");
+    EXPECT_THAT(logged, testing::HasSubstr("no certificate")) << "what it logs reaches the file";
+    for (const std::string& secret : {identity.secret, Identity::HashOf(identity.secret), forger.secret, adminKey,
+                                      adminKey.substr(1) + "x", guesser.secret}) {
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr(secret)));
+    }
 }
 
 }  // namespace

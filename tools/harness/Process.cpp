@@ -21,7 +21,8 @@ std::filesystem::path ProgramPath(const std::string& name) {
     return std::filesystem::exists(beside) ? beside : engine::ProgramFolder().parent_path() / name;
 }
 
-Process::Process(const std::vector<std::string>& command, std::optional<uid_t> user) {
+Process::Process(const std::vector<std::string>& command, std::optional<uid_t> user,
+                 const std::filesystem::path& errors) {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
@@ -39,6 +40,10 @@ Process::Process(const std::vector<std::string>& command, std::optional<uid_t> u
         constexpr int cannotRun = 127;
         dup2(inputEnds[0], STDIN_FILENO);
         dup2(pipeEnds[1], STDOUT_FILENO);
+        if (!errors.empty()) {
+            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(cannotRun);
+        }
         if (user && (chdir("/") != 0 || setuid(*user) != 0)) _exit(cannotRun);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         execvp(arguments[0], arguments.data());

@@ -16,8 +16,9 @@ std::filesystem::path ProgramPath(const std::string& name);
 class Process {
 public:
     /// `command` is a program, found on the path, and its arguments. With `user`, which takes root, it runs as that
-    /// user.
-    explicit Process(const std::vector<std::string>& command, std::optional<uid_t> user = std::nullopt);
+    /// user. With `errors`, its standard error goes to that file.
+    explicit Process(const std::vector<std::string>& command, std::optional<uid_t> user = std::nullopt,
+                     const std::filesystem::path& errors = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -15,8 +15,9 @@ std::vector<std::string> Command(const std::filesystem::path& dataDir, const std
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& moreArguments)
-    : Process(Command(dataDir, moreArguments)) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& moreArguments,
+                             const std::filesystem::path& errors)
+    : Process(Command(dataDir, moreArguments), std::nullopt, errors) {
     const std::string announcement = ReadLine();
     const auto address = services::ServerAddress::Parse(announcement.substr(announcement.rfind(' ') + 1));
     if (!address) throw std::runtime_error("orvela-server did not start");

@@ -11,7 +11,9 @@ namespace harness {
 class ServerProcess : public Process {
 public:
     /// Throws `std::runtime_error` when the server does not start.
-    explicit ServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& moreArguments = {});
+    /// With `errors`, what it logs goes to that file.
+    explicit ServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& moreArguments = {},
+                           const std::filesystem::path& errors = {});
 
     const services::ServerAddress& Address() const { return address_; }
 
