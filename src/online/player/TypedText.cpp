@@ -2,7 +2,6 @@
 
 #include "engine/core/Text.h"
 #include "engine/ui/RichText.h"
-#include "services/Names.h"
 
 namespace Kestrane::sail {
 namespace {
@@ -22,10 +21,6 @@ std::string TidyName(std::string_view typed, int maxLength) {
     }
     const std::string line = engine::ui::EncodeUtf8(characters);
     return std::string(engine::Trimmed(engine::FirstCharacters(engine::Trimmed(line), maxLength)));
-}
-
-std::string UpperCaseName(std::string_view name) {
-    return services::UpperCaseName(name);
 }
 
 }  // namespace Kestrane::sail

@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "services/Names.h"
+
 namespace Kestrane::sail {
 
 /// A typed name on one line, without invisible characters or outer blanks, and of at most `maxLength` characters.
 std::string TidyName(std::string_view typed, int maxLength);
 
-/// Upper case for the Latin, Greek and Cyrillic alphabets, the same on every device whatever its language.
-std::string UpperCaseName(std::string_view name);
+/// The game and the server fold names alike.
+using services::UpperCaseName;
 
 }  // namespace Kestrane::sail
