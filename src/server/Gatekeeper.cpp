@@ -20,8 +20,8 @@ constexpr services::RateLimit newInstallRate{2, 500};
 /// Guesses at the administrator's key, which are counted apart, so that they never stop a new player.
 constexpr services::RateLimit guessRate{0.2, 20};
 /// The bytes of answers to one address, so that nobody can ask for more than the server can send to everyone else.
-/// Room for a class to load its trials and rankings at once: an honest ranking of ten results takes at most 300 KB.
-constexpr services::RateLimit answerRate{4 << 20, 64 << 20};
+/// Room for a class to load its trials and rankings at once: a ranking of ten results of the longest runs takes 400 KB.
+constexpr services::RateLimit answerRate{8 << 20, 128 << 20};
 /// The tables are only caches, and start afresh at this size.
 constexpr std::size_t mostRemembered = 100'000;
 

@@ -275,6 +275,32 @@ TEST_F(DocumentApi, OnlyTheAdministratorReadsTheRoomOfAResult) {
               Outcome::Ok);
 }
 
+TEST_F(DocumentApi, TheBytesOfAnswersCountAgainstTheAddressThatAskedForThem) {
+    // A ranking of a hundred results, each nearly as large as a document may be.
+    for (int i = 0; i < maxQueryLimit; ++i) {
+        const Table result{{"Secs_Fl", 10.0F + static_cast<float>(i)}, {"PPosX", std::string(125 * 1024, '1')}};
+        ASSERT_TRUE(store.Write({WriteMode::Set, ResultPath("1_Big_" + std::to_string(i)), result}).Ok());
+    }
+    const std::string ranking = json::Encode(Query{ResultPath("x").Parent(), "Secs_Fl", false, std::nullopt, 100});
+    const std::string cy = "cccccccccccccccc";
+    server::Request fromElsewhere = From(cy, api::find, ranking);
+    fromElsewhere.address = "10.0.0.2";
+
+    int answered = 0;
+    Status refused;
+    while (answered < 100 && (refused = Ask<QueryResult>(From(ann, api::find, ranking))).Ok()) ++answered;
+    EXPECT_THAT(answered, testing::AllOf(testing::Ge(9), testing::Le(12))) << "about 128 MB";
+    EXPECT_EQ(refused.outcome, Outcome::Unavailable);
+    EXPECT_EQ(refused.reason, "too many requests: answers to one address");
+    EXPECT_EQ(Ask<Status>(From(bob, api::get, json::Encode(ResultPath("1_Big_0")))).reason, refused.reason)
+        << "the address's other installs wait too";
+    EXPECT_EQ(Set(bob, {"UserNames", "BOB"}, {{"usr_Display", "Bob"}}), Outcome::Ok) << "but may still write";
+    EXPECT_EQ(Ask<QueryResult>(fromElsewhere).documents.size(), 100U);
+
+    now += 20;
+    EXPECT_EQ(Ask<QueryResult>(From(ann, api::find, ranking)).documents.size(), 100U);
+}
+
 TEST_F(DocumentApi, AStoredStatusStaysWhileTheRestOfTheWriteGoesThrough) {
     const Path record{"UsersFl", "1_" + ann};
     Set(ann, record, {{"usr_Status", "good"}});
