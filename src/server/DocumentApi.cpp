@@ -60,7 +60,7 @@ Response DocumentApi::Handle(const Request& request, double now) {
     if (!admission.Ok()) return Response::Of(admission);
 
     if (request.target == api::ready) return Answer(store_.CheckReady());
-    if (request.target == api::write) return Write(caller, request);
+    if (request.target == api::write) return Write(caller, request, now);
 
     const bool get = request.target == api::get;
     if (!get && request.target != api::find) return Response::Of({Outcome::Invalid, "there is no such request"});
@@ -103,12 +103,17 @@ Response DocumentApi::Find(const Caller& caller, const std::string& body) {
     return Answer(result);
 }
 
-Response DocumentApi::Write(const Caller& caller, const Request& http) {
+Response DocumentApi::Write(const Caller& caller, const Request& http, double now) {
     WriteRequest request;
     if (const Status status = json::Decode(http.body, request); !status.Ok()) return Response::Of(status);
     const std::optional<WriteGuard> terms = WriteTerms(caller, request.document);
     if (!terms) return Denied();
     request.guard = *terms;
+    if (const int numbers = CountNumbers(request.fields); numbers > 0 && !caller.administrator) {
+        if (const Status taken = gatekeeper_.TakeNumbers(http.address, numbers, now); !taken.Ok()) {
+            return Response::Of(taken);
+        }
+    }
     if (const Status claim = CheckWrite(caller, request, store_); !claim.Ok()) return Answer(claim);
     if (request.document.Parent() == names) request.guard.lookAlike = LookAlikeKey(request.document.Id());
     if (!caller.administrator) {

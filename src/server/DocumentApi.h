@@ -39,7 +39,7 @@ public:
 private:
     Response Get(const Caller& caller, const std::string& body);
     Response Find(const Caller& caller, const std::string& body);
-    Response Write(const Caller& caller, const Request& request);
+    Response Write(const Caller& caller, const Request& request, double now);
 
     services::SqlStore& store_;
     Gatekeeper gatekeeper_;

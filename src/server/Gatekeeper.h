@@ -44,6 +44,8 @@ public:
     /// `now` is in seconds.
     Verdict Admit(const Request& request, double now);
 
+    /// Takes what a write from the address adds to the index, which every commit waits for.
+    services::Status TakeNumbers(const std::string& address, int numbers, double now);
     /// Whether the address may be sent more, having paid back what its answers took beyond its allowance.
     services::Status MayAnswer(const std::string& address, double now);
     /// Counts an answer against the address that asked for it.
@@ -71,6 +73,7 @@ private:
     Allowances newInstalls_;
     Allowances guesses_;
     Allowances answers_;
+    Allowances numbers_;
 };
 
 }  // namespace server

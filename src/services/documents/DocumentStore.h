@@ -78,6 +78,9 @@ constexpr std::size_t maxDocumentBytes = 128 * 1024;
 /// that changes it. A player's record, which holds the most, keeps a few for each trial, drill and lesson.
 constexpr int maxDocumentNumbers = 500;
 
+/// The fields that have entries in the index: the numbers among a document's own fields.
+int CountNumbers(const Table& fields);
+
 /// Whether a request is well formed. Every store checks these first, so all refuse the same things.
 Status Validate(const Path& document);
 Status Validate(const Query& query);

@@ -75,10 +75,6 @@ std::optional<double> SortKey(const Value& value) {
     return std::nullopt;
 }
 
-int CountNumbers(const Table& fields) {
-    return static_cast<int>(std::ranges::count_if(fields, [](const auto& field) { return SortKey(field.second).has_value(); }));
-}
-
 /// Runs `statement` for each number of `fields` that `others` does not hold too.
 void ChangeIndex(SqlConnection& db, const char* statement, const Path& document, const Table& fields,
                  const Table& others) {
