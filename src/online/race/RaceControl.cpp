@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -25,6 +26,19 @@ namespace {
 constexpr const char* setUpCall = "NewJoinedRaceSetup";
 constexpr const char* relocateCall = "RPCRelocateOthers";
 constexpr float setUpDelay = 2;
+
+/// Units between the place that a coach sends and its boat as this game shows it: the boat sails on while the call
+/// travels, and its copy is where its last report puts it.
+constexpr float coachReach = 20;
+
+/// Where this game shows the boat of that player, if it has one in the room.
+std::optional<Vec3> BoatOf(int number) {
+    std::optional<Vec3> found;
+    ForEachComponent<BoatManager>([&](const BoatManager& boat) {
+        if (!boat.isMyBoat && boat.View()->Owner().number == number) found = boat.Object().Position();
+    });
+    return found;
+}
 
 // Race-clock seconds
 constexpr float preStartAt = -20;
@@ -76,8 +90,14 @@ void RaceControl::WaitBeforeSendRPC(const char* callName, float seconds) {
 
 void RaceControl::NewJoinedRaceSetup() {
     Log::Debug("NewJoinedRaceSetup in activity {}", static_cast<int>(GetComponent<GameManager>()->mode));
-    awaitingNextRace_ = false;
     auto& environment = *GetComponent<EnviromentWindEtc>();
+    // A race is set up once: the boats at its start, its clock and a freeze since are the racers' own.
+    const services::Table& room = Network::RoomProperties();
+    if (room.Has("raceBaseNumber") && room.Get<int>("raceBaseNumber") == environment.raceBaseNumber &&
+        room.Float("raceStartTime") == environment.raceStartTime) {
+        return;
+    }
+    awaitingNextRace_ = false;
     environment.ReadRoomAndCreateWind();
     // A player who is not racing keeps the environment of their own activity, and so set up nothing. The clock follows
     // the room's new race all the same: the master client's clock times it out for everybody.
@@ -229,7 +249,7 @@ void RaceControl::RelocateOtherBoats(float locCX, float locCZ, float rotCY, int 
     View()->Call(relocateCall, services::Target::Others, hashCoachRelocate);
 }
 
-void RaceControl::RPCRelocateOthers(const services::Table& table) {
+void RaceControl::RPCRelocateOthers(const services::Table& table, const services::MessageInfo& info) {
     auto& hub = *GetComponent<GameManager>();
     const bool coached = hub.mode == Activity::Race || (hub.mode == Activity::Sailing && hub.inFriendsRooom);
     if (!coached || !hub.MyBoat()) return;
@@ -241,6 +261,12 @@ void RaceControl::RPCRelocateOthers(const services::Table& table) {
     const auto toWind = reader.Get<int>("toWind");
     const auto toWindAngle = reader.Get<float>("toWindAngle");
     if (!reader.Accepted()) return;
+    // The rack gathers the boats beside the coach's own, and nowhere else.
+    const std::optional<Vec3> coach = BoatOf(info.sender.number);
+    if (!coach || glm::distance(Vec2(coach->x, coach->z), Vec2(locCX, locCZ)) > coachReach) {
+        Log::Warning("Ignored a coach's relocation away from {}'s boat", info.sender.nickName);
+        return;
+    }
 
     hub.MyBoat()->RelocateToCoach(locCX, locCZ, rotCY, toWind, toWindAngle);
     hub.UpdateLeftText("relocated off Coach Boat Bow", false, false, false);
