@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,6 +11,7 @@
 #include "game/hub/GameManager.h"
 #include "game/training/ColourMe.h"
 #include "online/race/RaceReport.h"
+#include "online/streams/NetUpOften.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/environment/TableReader.h"
@@ -27,17 +27,21 @@ constexpr const char* setUpCall = "NewJoinedRaceSetup";
 constexpr const char* relocateCall = "RPCRelocateOthers";
 constexpr float setUpDelay = 2;
 
-/// Units between the place that a coach sends and its boat as this game shows it: the boat sails on while the call
-/// travels, and its copy is where its last report puts it.
-constexpr float coachReach = 20;
+/// How far a coach's boat may seem from the place that it sent, since it sails on while the call travels and its copy
+/// here goes by its last report: this many units, and the way that it makes in this many seconds.
+constexpr float besideReach = 10;
+constexpr float reportAndCallSeconds = 0.5f;
 
-/// Where this game shows the boat of that player, if it has one in the room.
-std::optional<Vec3> BoatOf(int number) {
-    std::optional<Vec3> found;
+/// Whether this game shows a boat of that player near enough to that place.
+bool HasBoatBeside(int number, Vec2 place) {
+    bool beside = false;
     ForEachComponent<BoatManager>([&](const BoatManager& boat) {
-        if (!boat.isMyBoat && boat.View()->Owner().number == number) found = boat.Object().Position();
+        if (boat.isMyBoat || boat.View()->Owner().number != number) return;
+        const Vec3 position = boat.Object().Position();
+        const float reach = besideReach + boat.GetComponent<NetUpOften>()->m_speed * reportAndCallSeconds;
+        beside |= glm::distance(Vec2(position.x, position.z), place) <= reach;
     });
-    return found;
+    return beside;
 }
 
 // Race-clock seconds
@@ -262,8 +266,7 @@ void RaceControl::RPCRelocateOthers(const services::Table& table, const services
     const auto toWindAngle = reader.Get<float>("toWindAngle");
     if (!reader.Accepted()) return;
     // The rack gathers the boats beside the coach's own, and nowhere else.
-    const std::optional<Vec3> coach = BoatOf(info.sender.number);
-    if (!coach || glm::distance(Vec2(coach->x, coach->z), Vec2(locCX, locCZ)) > coachReach) {
+    if (!HasBoatBeside(info.sender.number, {locCX, locCZ})) {
         Log::Warning("Ignored a coach's relocation away from {}'s boat", info.sender.nickName);
         return;
     }
