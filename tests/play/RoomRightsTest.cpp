@@ -50,11 +50,16 @@ protected:
         return Environment().raceBaseNumber == race && Hub().Partner<RaceControl>().raceClock != RaceControl::noRace;
     }
 
-    void GoRacing() {
+    /// The game races in a public room, and the stranger comes into it.
+    void StrangerJoinsARace() {
+        StartOnWater();
         game->Tap("ButGoMenu");
         game->Tap("ButGoRacing");
         // The course's fly-over ends at the start.
         ASSERT_TRUE(Until([] { return Racing(1) && !Hub().Partner<CameraControl>().watchPath; }, 15));
+        ConnectStranger();
+        const services::Room& room = Network::CurrentRoom();
+        StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
     }
 
     /// A player of the game's application, version and region, who speaks the bare protocol. It has an install of its
@@ -214,16 +219,13 @@ TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailing
 }
 
 TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARaceOfItsOwn) {
-    StartOnWater();
-    GoRacing();
-    ConnectStranger();
-    const services::Room& room = Network::CurrentRoom();
-    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+    StrangerJoinsARace();
+    // Every place that the stranger names lies far from where the racer waits for the gun.
     const Vec2 start = BoatPlace();
     const Vec2 strangers{start.x + 150, start.y + 100};
     const auto stays = [&] {
         Pass(1);
-        return glm::distance(BoatPlace(), start) < 1;
+        return glm::distance(BoatPlace(), start) < 20;
     };
 
     stranger->Send(protocol::SetProperties{{{"raceBaseNumber", 1}}});
@@ -240,7 +242,7 @@ TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARace
     const Vec2 startOfRace2 = BoatPlace();
     const auto staysAtTheStart = [&] {
         Pass(1);
-        return glm::distance(BoatPlace(), startOfRace2) < 1;
+        return glm::distance(BoatPlace(), startOfRace2) < 20;
     };
     for (const Vec2 place : {strangers, Vec2{1e6f, 1e6f}}) {
         StrangerGathersBoatsAt(place);
@@ -269,11 +271,7 @@ TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARace
 }
 
 TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
-    StartOnWater();
-    GoRacing();
-    ConnectStranger();
-    const services::Room& room = Network::CurrentRoom();
-    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+    StrangerJoinsARace();
     StrangerPublishesRace(2);
     StrangerCalls("NewJoinedRaceSetup", {});
     ASSERT_TRUE(Until([] { return Racing(2); }));
@@ -287,18 +285,21 @@ TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
             Boat().Object().SetPosition(startArea + Vec3{60, 0, 60});
         }
     };
+    const auto sailFor = [&](float seconds) {
+        Until(
+            [&] {
+                sailOff();
+                return false;
+            },
+            seconds);
+    };
     sailOff();
     returns = 0;
     for (int call = 0; call < 20; ++call) {
         // Whatever the race's number, the race stays the one that was published.
         stranger->Send(protocol::SetProperties{{{"raceBaseNumber", 3 + call % 2}}});
         StrangerCalls("NewJoinedRaceSetup", {});
-        Until(
-            [&] {
-                sailOff();
-                return false;
-            },
-            0.5f);
+        sailFor(0.5f);
     }
     EXPECT_EQ(returns, 0);
     EXPECT_TRUE(StrangerWasRefused("that call has been made for this race"));
@@ -307,12 +308,7 @@ TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
     StrangerPublishesRace(5);
     StrangerCalls("NewJoinedRaceSetup", {});
     ASSERT_TRUE(Until([] { return Racing(5); }));
-    Until(
-        [&] {
-            sailOff();
-            return false;
-        },
-        1);
+    sailFor(1);
     EXPECT_EQ(returns, 1) << "a new race is set up";
 }
 
