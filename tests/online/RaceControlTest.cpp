@@ -1,3 +1,4 @@
+#include "content/boats/BoatTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/hub/AudioManager.h"
@@ -209,6 +210,9 @@ TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     EXPECT_THAT(Feed(), Not(HasSubstr("Coach Boat")));
 
     place["toWindAngle"] = 0.0f;
+    RivalCalls("RPCRelocateOthers", {place});
+    EXPECT_GT(distance(), 20) << "nor beside a boat that it does not have";
+    rival->Send(services::protocol::Spawn{{rival->LocalNumber(), 1}, content::boatTemplateName, {200, 0, 100}});
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_LT(distance(), 1);
 }

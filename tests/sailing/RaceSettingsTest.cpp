@@ -7,6 +7,7 @@
 
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "services/Value.h"
+#include "services/rooms/RoomRights.h"
 #include "support/basics/EngineTest.h"
 #include "support/basics/LogCapture.h"
 
@@ -99,6 +100,20 @@ TEST_F(RaceSettings, OnlyThreeBonusesChangeARandomRace) {
         EXPECT_FALSE(race._islandTL);
     }
     EXPECT_THAT(bonuses, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+// The host takes a player for the race's creator once it has published all of a race, as the game does.
+TEST_F(RaceSettings, ARacePublishedIsWholeToTheHostButNotAnyPartOfIt) {
+    Table table = Published();
+    EXPECT_TRUE(services::rights::PublishesRace(table));
+    table.Erase("islandTRLong");
+    EXPECT_TRUE(services::rights::PublishesRace(table)) << "as older games publish it";
+    for (const std::string_view key : services::rights::RaceKeys()) {
+        Table part = table;
+        part.Erase(key);
+        EXPECT_FALSE(services::rights::PublishesRace(part)) << key;
+    }
+    EXPECT_EQ(services::rights::RaceKeys().size(), table.size());
 }
 
 }  // namespace
