@@ -172,7 +172,7 @@ TEST_F(CoachedRace, AFreezeHoldsTheClockUntilItIsLiftedARaceIsReadOrTheCoachLeav
     EXPECT_NEAR(Control().raceClock, frozenAt + 1, 0.35);
 
     RivalCalls("FreezeRoom", {true});
-    RivalPublishes(MakeRoomTable({._raceBaseNumber = 1}, static_cast<float>(Network::Time()), false));
+    RivalPublishes(RaceTable(1));
     RivalCalls("NewJoinedRaceSetup");
     EXPECT_FALSE(Environment().frozenLocal);
     EXPECT_FALSE(IsActive(Hub().freezeIndicator));
@@ -197,7 +197,7 @@ TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_GT(distance(), 20) << "in a public room, only the race's creator coaches";
 
-    RivalPublishes(MakeRoomTable({._raceBaseNumber = 1}, static_cast<float>(Network::Time()), false));
+    RivalPublishes(RaceTable(1));
     game->Press("ButGoSailing");
     game->Wait(0.3f);
     RivalCalls("RPCRelocateOthers", {place});
@@ -284,7 +284,7 @@ TEST_F(RaceCommittee, AnyPlayerMayCreateTheNextRaceButOnlyItsCreatorSetsItUp) {
 TEST_F(RaceCommittee, ARaceIsSetUpEvenIfItsCreatorLeavesBeforeCallingForIt) {
     InviteRival();
     RaceFrom(20);
-    RivalPublishes(MakeRoomTable({._raceBaseNumber = 2}, static_cast<float>(Network::Time()), false));
+    RivalPublishes(RaceTable(2));
     RivalLeaves();
     EXPECT_TRUE(AwaitRace(2));
 }

@@ -12,6 +12,7 @@
 #include "online/race/RaceReport.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
+#include "sailing/wind/Tide.h"
 #include "services/Names.h"
 #include "services/documents/HttpStore.h"
 #include "services/rooms/Network.h"
@@ -187,6 +188,52 @@ TEST_F(RoomRightsTest, AStrangerInAPublicRoomSpeaksOnlyForItselfAndFreezesNobody
     ASSERT_TRUE(Until([&] { return ChatDisplay().find(victim + ": Bye") != std::string::npos; }));
     ASSERT_TRUE(Until([&] { return chatHeard.size() == 2; }));
     EXPECT_EQ(chatHeard.back(), FormatChatLine(victim, "Bye"));
+}
+
+// Values that no race options publish, as a stranger sent them: a tide that carried boats hundreds of metres in
+// seconds, flicks that swung the wind from 1 to 30 knots every second, and a gun so far ahead that the race never
+// started and never timed out.
+TEST_F(RoomRightsTest, ARaceThatTheRaceOptionsCouldNotMakeIsRefusedAndTheRoomMovesOn) {
+    StartOnWater();
+    game->Tap("ButGoMenu");
+    game->Tap("ButGoRacing");
+    const auto& clock = Hub().Partner<RaceControl>();
+    ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == 1 && clock.raceClock > -30; }));
+    ASSERT_TRUE(Network::IsMasterClient());
+    ConnectStranger();
+    const services::Room& room = Network::CurrentRoom();
+    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+
+    // A race that the options could make is the stranger's to publish, as anyone's.
+    NextRace sound{._raceBaseNumber = 2, ._baseTide = 1.5f, ._flickSecsMin = 3, ._flickSecsMax = 7};
+    sound._gustTimeToNextMin = 20, sound._gustTimeToNextMax = 30, sound._gustSizeDepthDivMax = 3;
+    stranger->Send(protocol::SetProperties{MakeRoomTable(sound, Network::Time(), false)});
+    StrangerCalls("NewJoinedRaceSetup", {});
+    ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == 2; }));
+    EXPECT_EQ(Environment().baseTide, 1.5f);
+    EXPECT_EQ(Hub().MyBoat()->flickTimerMax, 7);
+
+    const auto& courseTide = *Environment().goTideOnCourse->GetComponentInChildren<Tide>();
+    int race = 2;
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, services::Value>>{
+             {"tide", 1e6f}, {"flickSpeedMax", 1e7f}, {"raceStartTime", static_cast<float>(Network::Time() + 1e9)}}) {
+        SCOPED_TRACE(key);
+        stranger->Send(protocol::SetProperties{{{"raceBaseNumber", race + 1}, {key, value}}});
+        StrangerCalls("NewJoinedRaceSetup", {});
+        // The game refuses it, and publishes the next race as a master client does when a race times out.
+        ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == race + 1 && clock.raceClock != clock.noRace; }));
+        ++race;
+        EXPECT_LE(std::abs(Environment().baseTide), 3);
+        EXPECT_LE(courseTide.tideSpeedRaw, 3);
+        EXPECT_LE(Hub().MyBoat()->flickSpeedMax, 6);
+        EXPECT_GT(clock.raceClock, -31);
+    }
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"raceStartTime\" is missing or unusable")));
+
+    stranger->Leave();
+    Pass(1.5f);
+    EXPECT_THAT(clock.raceClock, testing::AllOf(testing::Gt(-29), testing::Lt(0))) << "the race counts down";
+    EXPECT_EQ(Environment().raceBaseNumber, race);
 }
 
 TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailingSceneOnly) {
