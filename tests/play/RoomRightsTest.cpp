@@ -218,7 +218,12 @@ TEST_F(RoomRightsTest, ARaceThatTheRaceOptionsCouldNotMakeIsRefusedAndTheRoomMov
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, services::Value>>{
              {"tide", 1e6f}, {"flickSpeedMax", 1e7f}, {"raceStartTime", static_cast<float>(Network::Time() + 1e9)}}) {
         SCOPED_TRACE(key);
-        stranger->Send(protocol::SetProperties{{{"raceBaseNumber", race + 1}, {key, value}}});
+        // Published whole, as a creator's race, so that its set-up reaches the game.
+        NextRace next = sound;
+        next._raceBaseNumber = race + 1;
+        services::Table spoiled = MakeRoomTable(next, Network::Time(), false);
+        spoiled.Set(key, value);
+        stranger->Send(protocol::SetProperties{spoiled});
         StrangerCalls("NewJoinedRaceSetup", {});
         // The game refuses it, and publishes the next race as a master client does when a race times out.
         ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == race + 1 && clock.raceClock != clock.noRace; }));
