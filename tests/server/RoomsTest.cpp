@@ -347,10 +347,13 @@ TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
         Sailor& creator = enter("Bob");
         Sailor& member = enter("Cat");
         creator.Send(SetProperties{race});
-        // A part of the race is anybody's to change, but it does not make a race of its own.
+        // A race is published whole: a part of one is refused, and makes nobody its creator.
         member.Send(SetProperties{{{"raceBaseNumber", 2}, {"raceStartTime", 40.0f}}});
         Settle(creator, {&master, &member});
         Settle(member, {&master, &creator});
+        EXPECT_THAT(member.Refusals(), ElementsAre("a race is published whole"));
+        EXPECT_EQ(master.CurrentRoom().properties.Get<int>("raceBaseNumber"), 0);
+        member.events.clear();
 
         std::multiset<std::pair<std::string, int>> allowed;
         for (const rights::CallRule& rule : rights::CallRules()) {

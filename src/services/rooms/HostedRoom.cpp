@@ -83,6 +83,11 @@ Refusal HostedRoom::Handle(int sender, protocol::Message& request, double now) {
 }
 
 Refusal HostedRoom::SetProperties(int sender, const protocol::SetProperties& request) {
+    // Our games publish a race all at once. A part of one would leave a race that no game's options made, and that a
+    // player who joins or starts racing then would read in place of the race in force.
+    if (rights::TouchesRace(request.properties) && !rights::PublishesRace(request.properties)) {
+        return "a race is published whole";
+    }
     Room changed;
     changed.properties = room_.properties;
     changed.ChangeProperties(request.properties);

@@ -44,6 +44,8 @@ constexpr std::string_view raceKeys[] = {
     "gustEdgeDegMin", "gustEdgeDegMax",
 };
 // clang-format on
+/// Part of a race too, which older games leave out.
+constexpr std::string_view longIslandKey = "islandTRLong";
 
 }  // namespace
 
@@ -64,6 +66,11 @@ std::span<const std::string_view> RaceKeys() {
 bool PublishesRace(const Table& changes) {
     // A null value takes its key away.
     return std::ranges::all_of(raceKeys, [&](std::string_view key) { return !changes.At(key).IsNull(); });
+}
+
+bool TouchesRace(const Table& changes) {
+    return changes.Has(longIslandKey) ||
+           std::ranges::any_of(raceKeys, [&](std::string_view key) { return changes.Has(key); });
 }
 
 }  // namespace services::rights

@@ -42,5 +42,7 @@ const CallRule* RuleFor(std::string_view call);
 std::span<const std::string_view> RaceKeys();
 /// Whether a change of the room's properties publishes a whole race, rather than changing a part of the one in force.
 bool PublishesRace(const Table& changes);
+/// Whether a change of the room's properties writes any key of a race.
+bool TouchesRace(const Table& changes);
 
 }  // namespace services::rights
