@@ -105,6 +105,42 @@ TEST_F(FrontOnServerTest, ANameThatLooksLikeATakenOneIsTakenAndAnotherIsFree) {
     game.reset();
 }
 
+TEST_F(FrontOnServerTest, APlayerTakesBackItsOwnEarlierNamesAndNobodyElseCan) {
+    Start();
+    SignIn();
+    const auto save = [&](const std::string& name) {
+        game->Type("InName1", name);
+        ASSERT_TRUE(Says("Available: " + name));
+        game->Tap("NewNameSave");
+        ASSERT_TRUE(Says("Play on"));
+        EXPECT_EQ(FirebaseUsers::usr_Display, name);
+    };
+    save("Sea Breeze");
+    save("Sea Breeze Two");
+    save("sea breeze");
+    // As a game killed once the registry had entered a name, before its record held it.
+    ASSERT_TRUE(PlayersOwnClient()
+                    .Write({WriteMode::Create, services::NameEntry("Gale"), {{"usr_Display", "Gale"}}})
+                    .Ok());
+    Start();
+    SignIn();
+    EXPECT_EQ(FirebaseUsers::usr_Display, "sea breeze");
+    save("Gale");
+    save("Sea Breeze Two");
+
+    const support::TempFolder otherDevice;
+    options.dataDir = otherDevice.Path();
+    Start();
+    SignIn();
+    const std::string othersName = FirebaseUsers::usr_Display;
+    for (const char* taken : {"Sea Breeze", "SEA BREEZE TWO", "Gale"}) {
+        game->Type("InName1", taken);
+        EXPECT_TRUE(Says(std::string("Sorry been Taken: ") + taken)) << taken;
+    }
+    EXPECT_EQ(FirebaseUsers::usr_Display, othersName);
+    game.reset();
+}
+
 TEST_F(FrontOnServerTest, ALauncherHeldInTheBackgroundPastTheServersPatienceStillReachesTheWater) {
     Start();
     SignIn();
