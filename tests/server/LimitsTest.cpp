@@ -182,33 +182,33 @@ TEST_F(Limits, WhatOneInstallStoresIsBoundedWithTheLimitNamedAndNothingLost) {
         return WriteRequest{WriteMode::Set, written.Child(id), {{"t", std::string(bytes, 'x')}}};
     };
 
-    Status refused = WriteAtOnce(crafted, entry("large", 129 * 1024));
+    Status refused = WriteAtOnce(crafted, entry("LARGE", 129 * 1024));
     EXPECT_EQ(refused.outcome, Outcome::Invalid);
     EXPECT_THAT(refused.reason, HasSubstr("at most 128 KB"));
-    EXPECT_TRUE(WriteAtOnce(crafted, entry("new1", 120'000)).Ok());
-    refused = WriteAtOnce(crafted, entry("new2", 120'000));
+    EXPECT_TRUE(WriteAtOnce(crafted, entry("NEW1", 120'000)).Ok());
+    refused = WriteAtOnce(crafted, entry("NEW2", 120'000));
     EXPECT_EQ(refused.outcome, Outcome::Denied);
     EXPECT_THAT(refused.reason, HasSubstr("at most 32 MB"));
-    EXPECT_TRUE(WriteAtOnce(crafted, entry("new2", 1'000)).Ok()) << "a small one still fits";
+    EXPECT_TRUE(WriteAtOnce(crafted, entry("NEW2", 1'000)).Ok()) << "a small one still fits";
 
     // The allowance fills again by one every six seconds.
     HttpStore many(server.Address(), fay);
     int made = 0;
-    while (made < 700 && (refused = WriteAtOnce(many, entry("fay" + std::to_string(made), 10))).Ok()) ++made;
+    while (made < 700 && (refused = WriteAtOnce(many, entry("FAY" + std::to_string(made), 10))).Ok()) ++made;
     EXPECT_THAT(made, testing::AllOf(testing::Ge(600), testing::Le(605)));
     EXPECT_THAT(refused.reason, HasSubstr("at most 600 new documents an hour"));
-    EXPECT_TRUE(WriteAtOnce(many, entry("fay0", 20)).Ok()) << "replacing is not making";
-    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).Write(entry("gus", 10)).Ok()) << "others at the address";
+    EXPECT_TRUE(WriteAtOnce(many, entry("FAY0", 20)).Ok()) << "replacing is not making";
+    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).Write(entry("GUS", 10)).Ok()) << "others at the address";
 
     HttpStore administrator(server.Address(), NewInstall(), "the key");
     for (const WriteRequest& request : stored) {
         ASSERT_EQ(administrator.Get(request.document).fields, request.fields) << request.document.Id();
     }
-    for (const std::string& refusedId : {std::string("large"), "fay" + std::to_string(made)}) {
+    for (const std::string& refusedId : {std::string("LARGE"), "FAY" + std::to_string(made)}) {
         EXPECT_TRUE(administrator.Get(written.Child(refusedId)).Missing()) << refusedId;
     }
-    EXPECT_EQ(administrator.Get(written.Child("new1")).fields.Text("t").size(), 120'000U);
-    EXPECT_EQ(administrator.Get(written.Child("fay599")).fields.Text("t").size(), 10U);
+    EXPECT_EQ(administrator.Get(written.Child("NEW1")).fields.Text("t").size(), 120'000U);
+    EXPECT_EQ(administrator.Get(written.Child("FAY599")).fields.Text("t").size(), 10U);
 }
 
 TEST_F(Limits, ServersOnPostgresHoldTheSameLimits) {

@@ -37,7 +37,8 @@ void NameRegistry::LookUp(Component* owner, const std::string& name, Done done) 
     services::Documents::Get(owner, services::NameEntry(name),
                              [done = std::move(done)](const services::Snapshot& entry) {
                                  if (!entry.Ok()) return done(Answer::Unreachable);
-                                 done(entry.exists && !IsOwn(entry) ? Answer::Taken : Answer::Free);
+                                 if (!entry.exists) return done(Answer::Free);
+                                 done(IsOwn(entry) ? Answer::Own : Answer::Taken);
                              });
 }
 

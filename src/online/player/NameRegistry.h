@@ -15,14 +15,21 @@ class NameRegistry {
 public:
     static constexpr int maxNameLength = services::maxNameLength;
 
-    enum class Answer { Free, Taken, Unreachable };
+    enum class Answer {
+        Free,
+        /// Entered for this install, whose players may take it again.
+        Own,
+        Taken,
+        Unreachable,
+    };
     using Done = std::function<void(Answer)>;
 
     /// Names that could pass for the makers' or work the chat's administrative codes. None in developer mode.
     static bool IsReserved(std::string_view name);
 
     static void LookUp(Component* owner, const std::string& name, Done done);
-    /// Enters the name unless somebody else has it: of two devices that ask at once, one is told `Taken`.
+    /// Enters the name, or enters again one of this install's own, unless somebody else has it: of two devices that
+    /// ask at once, one is told `Taken`. Never answers `Own`.
     /// Developer mode may share a name, except one that a server gives to another install.
     static void Claim(Component* owner, const std::string& name, Done done);
 };
