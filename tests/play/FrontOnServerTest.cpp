@@ -126,7 +126,15 @@ TEST_F(FrontOnServerTest, APlayerTakesBackItsOwnEarlierNamesAndNobodyElseCan) {
     SignIn();
     EXPECT_EQ(FirebaseUsers::usr_Display, "sea breeze");
     save("Gale");
-    save("Sea Breeze Two");
+    // The launcher's boat name takes them back too.
+    game->Tap("ButPlay");
+    game->Wait(0.3f);
+    game->Tap("ButFriends");
+    game->Tap("ButSailWithFriends");
+    game->Type("InBoatName", "Sea Breeze Two");
+    ASSERT_TRUE(Says("Your boat: Sea Breeze Two"));
+    EXPECT_TRUE(game->WaitUntil(
+        [&] { return PlayersOwnClient().Get(MyRecord()).fields.Text("usr_Display") == "Sea Breeze Two"; }));
 
     const support::TempFolder otherDevice;
     options.dataDir = otherDevice.Path();
