@@ -1,7 +1,7 @@
 #include "server/LookAlike.h"
 
-#include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
@@ -60,13 +60,13 @@ std::string LookAlikeKey(std::string_view name) {
     };
     const auto skeleton = [&](std::string_view text) {
         return Grown(text.size() * 2 + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
-            return uspoof_getSkeletonUTF8(folding.checker.get(), 0, text.data(), static_cast<int32_t>(text.size()),
-                                          out, capacity, error);
+            return uspoof_getSkeletonUTF8(folding.checker.get(), 0, text.data(), static_cast<int32_t>(text.size()), out,
+                                          capacity, error);
         });
     };
     const std::string upper = Grown(name.size() + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
-        return ucasemap_utf8ToUpper(folding.caseMap.get(), out, capacity, name.data(), static_cast<int32_t>(name.size()),
-                                    error);
+        return ucasemap_utf8ToUpper(folding.caseMap.get(), out, capacity, name.data(),
+                                    static_cast<int32_t>(name.size()), error);
     });
     // Look-alikes of capitals first ("I" is "l"), then of small letters ("rn" is "m"), as a name shows in any case.
     const std::string key = fold(skeleton(fold(skeleton(upper))));

@@ -119,9 +119,8 @@ TEST_F(FrontOnServerTest, APlayerTakesBackItsOwnEarlierNamesAndNobodyElseCan) {
     save("Sea Breeze Two");
     save("sea breeze");
     // As a game killed once the registry had entered a name, before its record held it.
-    ASSERT_TRUE(PlayersOwnClient()
-                    .Write({WriteMode::Create, services::NameEntry("Gale"), {{"usr_Display", "Gale"}}})
-                    .Ok());
+    ASSERT_TRUE(
+        PlayersOwnClient().Write({WriteMode::Create, services::NameEntry("Gale"), {{"usr_Display", "Gale"}}}).Ok());
     Start();
     SignIn();
     EXPECT_EQ(FirebaseUsers::usr_Display, "sea breeze");

@@ -29,7 +29,8 @@ TEST(LookAlike, EveryNameThatAGameTidiesShowsPlainly) {
             if (c >= 0xD800 && c <= 0xDFFF) continue;
             std::string character;
             utf8::append(c, std::back_inserter(character));
-            for (const std::string& typed : {"A" + character + "b", "a" + character + character + character + character}) {
+            for (const std::string& typed :
+                 {"A" + character + "b", "a" + character + character + character + character}) {
                 const std::string id = services::UpperCaseName(services::TidyName(typed, services::maxNameLength));
                 ASSERT_TRUE(server::ShowsPlainly(id)) << "U+" << std::hex << static_cast<unsigned>(c);
                 ASSERT_EQ(services::TidyName(id, services::maxNameLength), id) << "U+" << std::hex << unsigned(c);
@@ -39,7 +40,8 @@ TEST(LookAlike, EveryNameThatAGameTidiesShowsPlainly) {
 }
 
 TEST(LookAlike, ANameShowsPlainlyWithoutHiddenCharactersOrStackedMarks) {
-    for (const char* name : {"Alice", "A/b \u26F5", "Zo\u00EB", "\u0F66\u0F92\u0FB2\u0F7C", "e\u0301\u0323", "\u00C5se"})
+    for (const char* name :
+         {"Alice", "A/b \u26F5", "Zo\u00EB", "\u0F66\u0F92\u0FB2\u0F7C", "e\u0301\u0323", "\u00C5se"})
         EXPECT_TRUE(server::ShowsPlainly(name)) << name;
     for (const char* name : {"Alice\u200B", "\u202Eecila", "a\nb", "a\tb", "a\u00A0b", "a\u2028b", "\u3164", "a\uFE0F",
                              "e\u0301\u0302\u0303\u0304", "e\u0301\u0301", "\u00E9\u0301", "b\xC3"}) {
