@@ -42,7 +42,7 @@ std::string Grown(std::size_t guess, Write write) {
     return out;
 }
 
-const Folding& ThisThreads() {
+const Folding& FoldingOfThisThread() {
     thread_local const Folding folding;
     return folding;
 }
@@ -50,7 +50,7 @@ const Folding& ThisThreads() {
 }  // namespace
 
 std::string LookAlikeKey(std::string_view name) {
-    const Folding& folding = ThisThreads();
+    const Folding& folding = FoldingOfThisThread();
     if (!folding.checker || name.empty()) return std::string(name);
     const auto fold = [&](std::string_view text) {
         return Grown(text.size() + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
@@ -74,7 +74,7 @@ std::string LookAlikeKey(std::string_view name) {
 }
 
 bool ShowsPlainly(std::string_view name) {
-    const Folding& folding = ThisThreads();
+    const Folding& folding = FoldingOfThisThread();
     int marksOnLetter = 0;
     for (int32_t at = 0, length = static_cast<int32_t>(name.size()); at < length;) {
         UChar32 c = 0;
