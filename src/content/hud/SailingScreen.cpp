@@ -10,7 +10,7 @@ using ui::Align, ui::Anchor, ui::Flow;
 
 constexpr float margin = SailingScreen::margin;
 constexpr float barHeight = SailingScreen::barHeight;
-constexpr float belowBar = margin + barHeight + 4;
+constexpr float belowBar = SailingScreen::belowBar;
 constexpr float centreWidth = 326;
 
 struct Place {

@@ -40,6 +40,8 @@ public:
     static constexpr float margin = 6;
     static constexpr float barHeight = 44;
     static constexpr Vec2 barButtonSize{50, barHeight};
+    /// From the top of the screen to the places under the top bar.
+    static constexpr float belowBar = margin + barHeight + 4;
     static constexpr Vec2 thumbSize{250, 150};
     static constexpr Vec2 sideSize{250, 176};
     static constexpr Vec2 messagesSize{232, 176};

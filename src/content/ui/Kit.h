@@ -38,6 +38,11 @@ Widget<> Wrap(Parent parent, Name name);
 Widget<> Grid(Parent parent, Name name, int columns);
 /// Takes the spare room of a row or column.
 Widget<> Spacer(Parent parent);
+/// Keeps a widget placed with `At(Anchor::TopLeft)` whole inside its parent, however far its own transform shifts it.
+void KeepInside(Parent widget);
+/// While the widget is shown those objects are hidden, so that it never lies over them; they show again when it hides.
+/// Give it objects that nothing else shows or hides.
+void MakeWay(Parent widget, std::vector<engine::ObjectHandle> others);
 Widget<ui::Image> Divider(Parent parent);
 
 enum class Surface {
