@@ -39,6 +39,12 @@ bool Overlap(const ui::Box& a, const ui::Box& b) {
     return both.Size().x > touching && both.Size().y > touching;
 }
 
+bool Contains(const ui::Box& outer, const ui::Box& inner) {
+    constexpr float slack = 0.5f;
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+}
+
 class PanelPlaces : public support::TrialTest {
 protected:
     void SetUp() override { StartAsDeveloper(); }
@@ -52,9 +58,7 @@ protected:
 
     static void ExpectOnScreen(const GameObject& panel) {
         const ui::Box box = BoxOf(panel);
-        const Vec2 screen = engine::Screen::Size();
-        EXPECT_TRUE(box.min.x >= -0.5f && box.min.y >= -0.5f && box.max.x <= screen.x + 0.5f &&
-                    box.max.y <= screen.y + 0.5f)
+        EXPECT_TRUE(Contains({{0, 0}, engine::Screen::Size()}, box))
             << panel.Name() << " runs off the screen: " << Describe(box);
     }
 
@@ -67,9 +71,13 @@ protected:
         const GameObject& cameraPad = *GameObject::Find("CameraPad");  // under everything
         const auto check = [&](ui::Control& control) {
             const GameObject& object = control.Object();
-            if (!ui::IsShown(control) || !control.Usable() || Within(object, panel) || Within(object, cameraPad)) return;
+            if (!ui::IsShown(control) || !control.Usable() || Within(object, cameraPad)) return;
             const ui::Box other = ui::ScreenBox(control);
-            EXPECT_FALSE(Overlap(box, other)) << "lies over " << ui::WidgetName(control) << " at " << Describe(other);
+            if (Within(object, panel)) {
+                EXPECT_TRUE(Contains(box, other)) << ui::WidgetName(control) << " sticks out at " << Describe(other);
+            } else {
+                EXPECT_FALSE(Overlap(box, other)) << "lies over " << ui::WidgetName(control) << " at " << Describe(other);
+            }
         };
         ForEachComponent<ui::Button>(check);
         ForEachComponent<ui::TouchArea>(check);

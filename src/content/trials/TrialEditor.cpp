@@ -9,7 +9,7 @@
 
 namespace content {
 
-using kit::Anchor, kit::Surface, kit::Tone, kit::Type;
+using kit::Align, kit::Anchor, kit::Surface, kit::Tone, kit::Type;
 
 namespace {
 
@@ -163,21 +163,18 @@ void BuildObjectPanel(const SailingContext& scene) {
     auto panel = ConstructionPanel(scene, "TTPanEdit");
     hub.goTTPanEdit = panel;
 
+    // At most one button beside each drop-down, whose long names are shortened to fit; their lists show them whole.
     auto adding = kit::Row(panel, "Adding").Gap(tight);
-    // The names are long: the drop-downs shorten them to fit, and their lists show them whole.
     hub.selTTNewObjectType =
-        kit::Dropdown(adding, "TTNewObjectType", {trialTemplateNames.begin(), trialTemplateNames.end()})
-            .FillWidth()
-            .MinWidth(0);
+        kit::Dropdown(adding, "TTNewObjectType", {trialTemplateNames.begin(), trialTemplateNames.end()}).FillWidth();
     kit::IconButton(adding, "TTAddObject", Icon::Add, BIND(hub, ButTTCreateNewObject), Tone::Primary);
 
     auto chosen = kit::Row(panel, "Chosen").Gap(tight);
-    trial.TMPDropdownObjList =
-        kit::Dropdown(chosen, "TTObjectList", {}, BIND(trial, ChangeCurrentObj)).FillWidth().MinWidth(0);
+    trial.TMPDropdownObjList = kit::Dropdown(chosen, "TTObjectList", {}, BIND(trial, ChangeCurrentObj)).FillWidth();
     kit::IconButton(chosen, "TTCopyObject", Icon::ContentCopy, BIND(hub, ButTTCreateCopyObj), Tone::Soft);
-    kit::IconButton(chosen, "TTDeleteObject", Icon::Delete, BIND(trial, TTDelSelectedObject), Tone::Danger);
 
-    auto options = kit::Grid(panel, "Options", 4).Gap(tight);
+    auto editing = kit::Row(panel, "Editing").Gap(tight).AlignItems(Align::End);
+    auto options = kit::Grid(editing, "Options", 4).Gap(tight).FillWidth();
     constexpr std::array captions{"From", "Knots", "Spare", "Priority"};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         trial.TMPInOpt[i] = kit::Input(kit::Field(options, captions[i]), "TTOption" + std::to_string(i + 1), "",
@@ -185,6 +182,7 @@ void BuildObjectPanel(const SailingContext& scene) {
                                 .MinWidth(0)
                                 .Pad(theme::space, 0);
     }
+    kit::IconButton(editing, "TTDeleteObject", Icon::Delete, BIND(trial, TTDelSelectedObject), Tone::Danger);
 }
 
 void BuildSavingPanels(const SailingContext& scene) {
