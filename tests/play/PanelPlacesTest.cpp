@@ -7,7 +7,6 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widgets.h"
-#include "game/hub/DisplayController.h"
 #include "game/training/HelpStepsSailing.h"
 #include "online/chat/Chat.h"
 #include "support/play/TrialTest.h"
@@ -76,7 +75,8 @@ protected:
             if (Within(object, panel)) {
                 EXPECT_TRUE(Contains(box, other)) << ui::WidgetName(control) << " sticks out at " << Describe(other);
             } else {
-                EXPECT_FALSE(Overlap(box, other)) << "lies over " << ui::WidgetName(control) << " at " << Describe(other);
+                EXPECT_FALSE(Overlap(box, other))
+                    << "lies over " << ui::WidgetName(control) << " at " << Describe(other);
             }
         };
         ForEachComponent<ui::Button>(check);
@@ -104,8 +104,6 @@ protected:
             if (panel && panel->ActiveInHierarchy()) ExpectInPlace(*panel);
         }
     }
-
-    static DisplayController& Display() { return Hub().Partner<DisplayController>(); }
 };
 
 TEST_F(PanelPlaces, EveryCardOfTheTourIsWholeOnScreenAndClearOfTheControlsAndTheLog) {
@@ -148,7 +146,8 @@ TEST_F(PanelPlaces, EachPanelOfTheTrialEditorIsWholeOnScreenAndClearOfTheTrialsC
     inEverySize("ready to play");
     game->Tap("ButTTChoices");
     inEverySize("with the build bar open");
-    for (const char* panel : {"ButTTShowConstructNew", "ButTTShowConstructSaveObjects", "ButTTShowConstructSaveAPath"}) {
+    for (const char* panel :
+         {"ButTTShowConstructNew", "ButTTShowConstructSaveObjects", "ButTTShowConstructSaveAPath"}) {
         game->Tap(panel);
         inEverySize(panel);
     }
