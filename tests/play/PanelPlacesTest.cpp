@@ -8,6 +8,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widgets.h"
 #include "game/training/HelpStepsSailing.h"
+#include "game/training/StepControls.h"
+#include "game/training/StepLearner.h"
 #include "online/chat/Chat.h"
 #include "support/play/TrialTest.h"
 #include "timetrial/formats/TrialObject.h"
@@ -170,6 +172,40 @@ TEST_F(PanelPlaces, EachPanelOfTheTrialEditorIsWholeOnScreenAndClearOfTheTrialsC
         SetScreen(size);
         game->Wait(0.3f);
         ExpectOnScreen(*GameObject::Find("TTFormCard"));  // over all the rest, which it dims
+    }
+}
+
+TEST_F(PanelPlaces, EveryCardOfTheLessonsAndDrillsIsClearOfTheDialsAndTheInsetView) {
+    const auto expectCardsInPlace = [] {
+        for (const char* place : {"Card", "PanDemoButs"}) {
+            for (GameObject* card : GameObject::Find(place)->Children()) {
+                if (card->ActiveInHierarchy() && card->Name() != "Pager") ExpectInPlace(*card);
+            }
+        }
+    };
+    const auto& learner = Hub().Partner<StepLearner>();
+    const auto& drills = Hub().Partner<StepControls>();
+    for (const ScreenSize& size : screenSizes) {
+        SCOPED_TRACE(fmt::format("{} x {} at density {}", size.width, size.height, size.density));
+        SetScreen(size);
+        game->Tap("ButGoMenu");
+        game->Tap("GoMenuTrain");
+        game->Tap("SelFindingWind");
+        while (learner.intStepLearn <= StepLearner::lastStep) {
+            SCOPED_TRACE(fmt::format("lesson {}", learner.intStepLearn));
+            game->Wait(0.6f);
+            expectCardsInPlace();
+            game->Tap("LessonNext");
+        }
+        game->Tap("ButGoMenu");
+        game->Tap("GoMenuTrain");
+        game->Tap("SelControls");
+        while (drills.intHelpControl != StepControls::finished && drills.intHelpControl < 10) {
+            SCOPED_TRACE(fmt::format("drill {}", drills.intHelpControl));
+            game->Wait(0.6f);
+            expectCardsInPlace();
+            game->Press("ButControlNext");  // shown once the drill is passed
+        }
     }
 }
 

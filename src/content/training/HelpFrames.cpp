@@ -127,7 +127,7 @@ void BuildSailingHelp(const SailingContext& scene) {
     auto frame = kit::Card(place, "HelpPanel", kit::Surface::Paper).Width(SailingScreen::messagesSize.x);
     frame.At(Anchor::TopLeft);
     kit::KeepInside(frame);
-    kit::MakeWay(frame, {ObjectHandle(&scene.screen[Region::Messages])});
+    kit::MakeWay(scene.screen[Region::Messages], frame);
     auto buttons = BuildFrame(frame, help, sailingPages);
     help.goButRepeat =
         kit::IconButton(buttons, "HelpRepeat", Icon::VolumeUp, BIND(help, ButRepeatHelpScreen), Tone::Primary);

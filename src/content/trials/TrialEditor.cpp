@@ -153,7 +153,7 @@ kit::Widget<ui::Image> ConstructionPanel(const SailingContext& scene, kit::Name 
                            .At(Anchor::TopRight)
                            .Pad(theme::space)
                            .Gap(tight);
-    kit::MakeWay(panel, {ObjectHandle(&scene.screen[Region::Side])});
+    kit::MakeWay(scene.screen[Region::Side], panel);
     return panel.Width(SailingScreen::sideSize.x).Hidden();
 }
 

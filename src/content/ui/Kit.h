@@ -40,9 +40,9 @@ Widget<> Grid(Parent parent, Name name, int columns);
 Widget<> Spacer(Parent parent);
 /// Keeps a widget placed with `At(Anchor::TopLeft)` whole inside its parent, however far its own transform shifts it.
 void KeepInside(Parent widget);
-/// While the widget is shown those objects are hidden, so that it never lies over them; they show again when it hides.
-/// Give it objects that nothing else shows or hides.
-void MakeWay(Parent widget, std::vector<engine::ObjectHandle> others);
+/// While the claimant is shown the place is hidden, so that the claimant never lies over what the place holds; it shows
+/// again once none of its claimants is. Give it a place that nothing else shows or hides.
+void MakeWay(Parent place, Parent claimant);
 Widget<ui::Image> Divider(Parent parent);
 
 enum class Surface {

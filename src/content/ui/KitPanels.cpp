@@ -74,18 +74,16 @@ private:
     Vec2 base_{};
 };
 
+/// On the place's parent, since a hidden place gets no updates.
 class MakesWay final : public engine::Component {
 public:
-    std::vector<engine::ObjectHandle> others;
+    engine::ObjectHandle place;
+    std::vector<engine::ObjectHandle> claimants;
 
-    void OnEnable() override { Show(false); }
-    void OnDisable() override { Show(true); }
-
-private:
-    void Show(bool show) {
-        for (const engine::ObjectHandle& other : others) {
-            if (other) other->SetActive(show);
-        }
+    void LateUpdate() override {
+        const bool claimed = std::ranges::any_of(
+            claimants, [](const engine::ObjectHandle& claimant) { return claimant && claimant->ActiveInHierarchy(); });
+        if (place && place->ActiveSelf() == claimed) place->SetActive(!claimed);
     }
 };
 
@@ -147,8 +145,17 @@ void KeepInside(Parent widget) {
     widget.Object().AddComponent<KeepsInside>();
 }
 
-void MakeWay(Parent widget, std::vector<engine::ObjectHandle> others) {
-    widget.Object().AddComponent<MakesWay>().others = std::move(others);
+void MakeWay(Parent place, Parent claimant) {
+    GameObject& holder = *place.Object().Parent();
+    for (const auto& component : holder.Components()) {
+        if (auto* way = dynamic_cast<MakesWay*>(component.get()); way && way->place.Get() == &place.Object()) {
+            way->claimants.emplace_back(&claimant.Object());
+            return;
+        }
+    }
+    auto& way = holder.AddComponent<MakesWay>();
+    way.place = &place.Object();
+    way.claimants.emplace_back(&claimant.Object());
 }
 
 Widget<ui::Image> Divider(Parent parent) {
