@@ -7,6 +7,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widgets.h"
+#include "game/hub/DisplayController.h"
 #include "game/training/HelpStepsSailing.h"
 #include "game/training/StepControls.h"
 #include "game/training/StepLearner.h"
@@ -54,6 +55,8 @@ protected:
         engine::Screen::SetSize(size.width, size.height, size.density);
         ui::InvalidateLayout();
     }
+
+    static DisplayController& Display() { return Hub().Partner<DisplayController>(); }
 
     static ui::Box BoxOf(const GameObject& object) { return ui::Rect::Of(const_cast<GameObject&>(object)).ScreenBox(); }
 
@@ -128,6 +131,12 @@ TEST_F(PanelPlaces, EveryCardOfTheTourIsWholeOnScreenAndClearOfTheControlsAndThe
 
 TEST_F(PanelPlaces, EachPanelOfTheTrialEditorIsWholeOnScreenAndClearOfTheTrialsControls) {
     Pilot().Open("1");
+    for (const ScreenSize& size : screenSizes) {
+        SCOPED_TRACE(fmt::format("the instructions at {} x {}, density {}", size.width, size.height, size.density));
+        SetScreen(size);
+        game->Wait(0.3f);
+        ExpectInPlace(*Display().goTTDesciptionPanel);
+    }
     game->Tap("TTDescriptionClose");
     const Chat& chat = Hub().Partner<Chat>();
     GameManager& hub = Hub();
