@@ -126,6 +126,8 @@ TEST_F(PanelPlaces, EveryCardOfTheTourIsWholeOnScreenAndClearOfTheControlsAndThe
             game->Tap("ButNextHelpScreen");
         }
         EXPECT_FALSE(IsActive(help.helpPanel));
+        game->Wait(0.1f);
+        EXPECT_TRUE(GameObject::Find("Messages")->ActiveSelf()) << "the log is back";
     }
 }
 
@@ -185,36 +187,35 @@ TEST_F(PanelPlaces, EachPanelOfTheTrialEditorIsWholeOnScreenAndClearOfTheTrialsC
 }
 
 TEST_F(PanelPlaces, EveryCardOfTheLessonsAndDrillsIsClearOfTheDialsAndTheInsetView) {
-    const auto expectCardsInPlace = [] {
-        for (const char* place : {"Card", "PanDemoButs"}) {
-            for (GameObject* card : GameObject::Find(place)->Children()) {
-                if (card->ActiveInHierarchy() && card->Name() != "Pager") ExpectInPlace(*card);
+    const auto expectCardsInPlace = [&](std::string_view page) {
+        game->Wait(0.6f);
+        for (const ScreenSize& size : screenSizes) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}, density {}", page, size.width, size.height, size.density));
+            SetScreen(size);
+            for (const char* place : {"Card", "PanDemoButs"}) {
+                const GameObject* cards = GameObject::Find(place);  // the demonstration's pages go once they are read
+                for (GameObject* card : cards ? cards->Children() : std::span<GameObject* const>{}) {
+                    if (card->ActiveInHierarchy() && card->Name() != "Pager") ExpectInPlace(*card);
+                }
             }
         }
     };
     const auto& learner = Hub().Partner<StepLearner>();
+    game->Tap("ButGoMenu");
+    game->Tap("GoMenuTrain");
+    game->Tap("SelFindingWind");
+    while (learner.intStepLearn <= StepLearner::lastStep) {
+        expectCardsInPlace(fmt::format("lesson {}", learner.intStepLearn));
+        game->Tap("LessonNext");
+    }
+
     const auto& drills = Hub().Partner<StepControls>();
-    for (const ScreenSize& size : screenSizes) {
-        SCOPED_TRACE(fmt::format("{} x {} at density {}", size.width, size.height, size.density));
-        SetScreen(size);
-        game->Tap("ButGoMenu");
-        game->Tap("GoMenuTrain");
-        game->Tap("SelFindingWind");
-        while (learner.intStepLearn <= StepLearner::lastStep) {
-            SCOPED_TRACE(fmt::format("lesson {}", learner.intStepLearn));
-            game->Wait(0.6f);
-            expectCardsInPlace();
-            game->Tap("LessonNext");
-        }
-        game->Tap("ButGoMenu");
-        game->Tap("GoMenuTrain");
-        game->Tap("SelControls");
-        while (drills.intHelpControl != StepControls::finished && drills.intHelpControl < 10) {
-            SCOPED_TRACE(fmt::format("drill {}", drills.intHelpControl));
-            game->Wait(0.6f);
-            expectCardsInPlace();
-            game->Press("ButControlNext");  // shown once the drill is passed
-        }
+    game->Tap("ButGoMenu");
+    game->Tap("GoMenuTrain");
+    game->Tap("SelControls");
+    while (drills.intHelpControl != StepControls::finished) {
+        expectCardsInPlace(fmt::format("drill or page {}", drills.intHelpControl));
+        game->Press("ButControlNext");  // shown once the drill is passed
     }
 }
 

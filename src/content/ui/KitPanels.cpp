@@ -57,11 +57,11 @@ public:
 
     void LateUpdate() override {
         ui::Rect& rect = ui::Rect::Of(Object());
-        const GameObject* parent = Object().Parent();
+        GameObject* parent = Object().Parent();
         if (!parent) return;
         // The top left corner, y up, from the parent's top left corner.
         const Vec2 shift{Object().LocalPosition().x, Object().LocalPosition().y};
-        const Vec2 room = ui::Rect::Of(const_cast<GameObject&>(*parent)).Size() - rect.Size();
+        const Vec2 room = ui::Rect::Of(*parent).Size() - rect.Size();
         const Vec2 corner = base_ + shift;
         const Vec2 kept{std::clamp(corner.x, 0.0f, std::max(room.x, 0.0f)),
                         std::clamp(corner.y, -std::max(room.y, 0.0f), 0.0f)};
