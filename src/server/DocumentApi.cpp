@@ -83,9 +83,12 @@ Response DocumentApi::Get(const Caller& caller, const std::string& body) {
     if (const Status status = json::Decode(body, document); !status.Ok()) return Response::Of(status);
     if (!MayRead(caller, document)) return Denied();
     Snapshot snapshot = store_.Get(document);
-    // The entry of a name is also that of every name that looks like it.
+    // Its author is told that a document is theirs, and nobody else who wrote it.
+    if (snapshot.author != caller.installId) snapshot.author.clear();
+    // The entry of a name is also that of every name that looks like it, though no look-alike is its author's own.
     if (snapshot.Missing() && document.Parent() == names) {
         snapshot = store_.GetLookAlike(names, LookAlikeKey(document.Id()));
+        snapshot.author.clear();
     }
     if (snapshot.exists) static_cast<Status&>(snapshot) = ShowTo(caller, document, snapshot.fields, store_);
     return Answer(snapshot);

@@ -1,9 +1,13 @@
 #include "server/LookAlike.h"
 
 #include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
 #include <unicode/uspoof.h>
+#include <unicode/utf8.h>
 
 #include <memory>
+
+#include "services/Names.h"
 
 namespace server {
 namespace {
@@ -14,6 +18,7 @@ struct Folding {
         UErrorCode error = U_ZERO_ERROR;
         checker.reset(uspoof_open(&error));
         caseMap.reset(ucasemap_open("", U_FOLD_CASE_DEFAULT, &error));
+        if (checker) uspoof_setChecks(checker.get(), USPOOF_INVISIBLE, &error);
         if (U_FAILURE(error)) checker.reset();
     }
 
@@ -37,10 +42,15 @@ std::string Grown(std::size_t guess, Write write) {
     return out;
 }
 
+const Folding& FoldingOfThisThread() {
+    thread_local const Folding folding;
+    return folding;
+}
+
 }  // namespace
 
 std::string LookAlikeKey(std::string_view name) {
-    thread_local const Folding folding;
+    const Folding& folding = FoldingOfThisThread();
     if (!folding.checker || name.empty()) return std::string(name);
     const auto fold = [&](std::string_view text) {
         return Grown(text.size() + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
@@ -48,14 +58,43 @@ std::string LookAlikeKey(std::string_view name) {
                                          static_cast<int32_t>(text.size()), error);
         });
     };
-    const std::string folded = fold(name);
-    const std::string skeleton = Grown(folded.size() * 2 + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
-        return uspoof_getSkeletonUTF8(folding.checker.get(), 0, folded.data(), static_cast<int32_t>(folded.size()), out,
-                                      capacity, error);
+    const auto skeleton = [&](std::string_view text) {
+        return Grown(text.size() * 2 + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
+            return uspoof_getSkeletonUTF8(folding.checker.get(), 0, text.data(), static_cast<int32_t>(text.size()), out,
+                                          capacity, error);
+        });
+    };
+    const std::string upper = Grown(name.size() + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
+        return ucasemap_utf8ToUpper(folding.caseMap.get(), out, capacity, name.data(),
+                                    static_cast<int32_t>(name.size()), error);
     });
-    // A skeleton may hold capitals again.
-    const std::string key = fold(skeleton);
-    return folded.empty() || key.empty() ? std::string(name) : key;
+    // Look-alikes of capitals first ("I" is "l"), then of small letters ("rn" is "m"), as a name shows in any case.
+    const std::string key = fold(skeleton(fold(skeleton(upper))));
+    return key.empty() ? std::string(name) : key;
+}
+
+bool ShowsPlainly(std::string_view name) {
+    const Folding& folding = FoldingOfThisThread();
+    int marksOnLetter = 0;
+    for (int32_t at = 0, length = static_cast<int32_t>(name.size()); at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(name.data(), at, length, c);
+        if (c < 0) return false;
+        const auto type = static_cast<UCharCategory>(u_charType(c));
+        if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
+            type == U_PARAGRAPH_SEPARATOR || (type == U_SPACE_SEPARATOR && c != U' ') ||
+            u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL)) {
+            return false;
+        }
+        marksOnLetter = type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ? marksOnLetter + 1 : 0;
+        if (marksOnLetter > services::mostMarksPerLetter) return false;
+    }
+    if (!folding.checker) return true;
+    // The same mark twice on one letter, also where a letter holds a mark of its own.
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t failed =
+        uspoof_checkUTF8(folding.checker.get(), name.data(), static_cast<int32_t>(name.size()), nullptr, &error);
+    return U_SUCCESS(error) && (failed & USPOOF_INVISIBLE) == 0;
 }
 
 }  // namespace server

@@ -1,8 +1,26 @@
 #include "server/Registry.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Text.h"
+#include "server/LookAlike.h"
 #include "services/Names.h"
 
 namespace server {
+
+services::Status CheckNewNameEntry(services::DocumentStore& store, const services::Path& entry) {
+    const services::Snapshot stored = store.Get(entry);
+    if (!stored.Missing()) return stored;
+    const std::string name = engine::ReplaceAll(entry.Id(), services::SafeId("/"), "/");
+    if (!name.empty() && services::TidyName(name, services::maxNameLength) == name &&
+        services::UpperCaseName(name) == name && ShowsPlainly(name)) {
+        return {};
+    }
+    return {services::Outcome::Denied,
+            fmt::format("a display name holds at most {} characters on one line, in upper case, with nothing hidden "
+                        "and no stacked marks",
+                        services::maxNameLength)};
+}
 
 services::Snapshot NameEntryOf(services::DocumentStore& store, std::string_view name) {
     if (name.empty()) return {};

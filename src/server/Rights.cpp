@@ -27,6 +27,8 @@ enum class Access : std::uint8_t {
 /// What a player's write must hold, besides what its access allows.
 enum class Claim : std::uint8_t {
     None,
+    /// A new name is one that a game's own name check gives.
+    NameEntry,
     /// A player record's "usr_Display" is a name that the registry gives to the writer, or the one it holds.
     PlayerRecord,
     /// A result is the writer's: under a name that the registry gives them, in the id <trial>_<name>_<Unix seconds>,
@@ -67,7 +69,7 @@ constexpr KeptField playerRecordKept[] = {
 constexpr Rule rules[] = {
     {"UsersFl/*", Access::OwnSlot, Access::OwnSlot, Claim::PlayerRecord, playerRecordKept, {}, true},
     {"users/*", Access::OwnName, Access::None},
-    {"UserNames/*", Access::Everyone, Access::Author},
+    {"UserNames/*", Access::Everyone, Access::Author, Claim::NameEntry},
     {"ChatRecords/*", Access::None, Access::Author, Claim::ChatLine},
     {"NewsVer/*", Access::Everyone, Access::None},
     {"TTSum/TTSelection", Access::Everyone, Access::None},
@@ -177,6 +179,7 @@ Status CheckWrite(const Caller& caller, const services::WriteRequest& request, s
     if (caller.administrator) return {};
     switch (RuleFor(request.document).claim) {
         case Claim::None: break;
+        case Claim::NameEntry: return CheckNewNameEntry(store, request.document);
         case Claim::PlayerRecord: return CheckPlayerRecord(caller, request, store);
         case Claim::Result: return CheckResult(caller, request, store);
         case Claim::ChatLine: return CheckChatLine(caller, request, store);

@@ -2,7 +2,11 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <iterator>
+
+#include "engine/core/Text.h"
+#include "services/NameCharacters.h"
 
 namespace services {
 namespace {
@@ -26,6 +30,29 @@ char32_t UpperCase(char32_t c) {
 }
 
 }  // namespace
+
+std::string TidyName(std::string_view typed, int maxLength) {
+    std::string valid;
+    utf8::replace_invalid(typed.begin(), typed.end(), std::back_inserter(valid));
+    std::string line;
+    std::u32string marksOnLetter;
+    for (auto at = valid.begin(); at != valid.end();) {
+        char32_t c = utf8::next(at, valid.end());
+        switch (KindOf(c)) {
+            case CharacterKind::Hidden: continue;
+            case CharacterKind::Mark:
+                if (std::ssize(marksOnLetter) >= mostMarksPerLetter || marksOnLetter.find(c) != std::u32string::npos)
+                    continue;
+                marksOnLetter += c;
+                break;
+            case CharacterKind::Blank: c = U' '; [[fallthrough]];
+            case CharacterKind::Shown: marksOnLetter.clear(); break;
+        }
+        utf8::append(c, std::back_inserter(line));
+    }
+    const auto count = static_cast<std::size_t>(std::max(maxLength, 0));
+    return std::string(engine::Trimmed(engine::FirstCharacters(engine::Trimmed(line), count)));
+}
 
 std::string UpperCaseName(std::string_view name) {
     std::string valid;

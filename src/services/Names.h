@@ -7,6 +7,16 @@
 
 namespace services {
 
+/// The most characters that a display name holds.
+constexpr int maxNameLength = 24;
+/// The most marks that one letter carries: as many as a script stacks, and too few to grow a tower.
+constexpr int mostMarksPerLetter = 3;
+
+/// A typed name as it is shown: on one line, with every kind of blank made the plain one, without the characters that
+/// show as nothing or steer the text around them, and without marks stacked on a letter past `mostMarksPerLetter` or
+/// twice the same; then without outer blanks, and of at most `maxLength` characters. Tidying it again changes nothing.
+std::string TidyName(std::string_view typed, int maxLength);
+
 /// Upper case for the Latin, Greek and Cyrillic alphabets, the same on every device whatever its language.
 std::string UpperCaseName(std::string_view name);
 

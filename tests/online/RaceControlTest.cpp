@@ -1,3 +1,4 @@
+#include "content/boats/BoatTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/hub/AudioManager.h"
@@ -171,7 +172,7 @@ TEST_F(CoachedRace, AFreezeHoldsTheClockUntilItIsLiftedARaceIsReadOrTheCoachLeav
     EXPECT_NEAR(Control().raceClock, frozenAt + 1, 0.35);
 
     RivalCalls("FreezeRoom", {true});
-    RivalPublishes(MakeRoomTable({._raceBaseNumber = 1}, static_cast<float>(Network::Time()), false));
+    RivalPublishes(RaceTable(1));
     RivalCalls("NewJoinedRaceSetup");
     EXPECT_FALSE(Environment().frozenLocal);
     EXPECT_FALSE(IsActive(Hub().freezeIndicator));
@@ -196,7 +197,7 @@ TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_GT(distance(), 20) << "in a public room, only the race's creator coaches";
 
-    RivalPublishes(MakeRoomTable({._raceBaseNumber = 1}, static_cast<float>(Network::Time()), false));
+    RivalPublishes(RaceTable(1));
     game->Press("ButGoSailing");
     game->Wait(0.3f);
     RivalCalls("RPCRelocateOthers", {place});
@@ -209,6 +210,9 @@ TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     EXPECT_THAT(Feed(), Not(HasSubstr("Coach Boat")));
 
     place["toWindAngle"] = 0.0f;
+    RivalCalls("RPCRelocateOthers", {place});
+    EXPECT_GT(distance(), 20) << "nor beside a boat that it does not have";
+    rival->Send(services::protocol::Spawn{{rival->LocalNumber(), 1}, content::boatTemplateName, {200, 0, 100}});
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_LT(distance(), 1);
 }
@@ -280,7 +284,7 @@ TEST_F(RaceCommittee, AnyPlayerMayCreateTheNextRaceButOnlyItsCreatorSetsItUp) {
 TEST_F(RaceCommittee, ARaceIsSetUpEvenIfItsCreatorLeavesBeforeCallingForIt) {
     InviteRival();
     RaceFrom(20);
-    RivalPublishes(MakeRoomTable({._raceBaseNumber = 2}, static_cast<float>(Network::Time()), false));
+    RivalPublishes(RaceTable(2));
     RivalLeaves();
     EXPECT_TRUE(AwaitRace(2));
 }

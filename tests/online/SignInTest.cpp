@@ -117,6 +117,18 @@ TEST_F(SignInTest, AnAnswerForASlotThatIsNoLongerChosenIsDropped) {
     }
 }
 
+TEST_F(SignInTest, APlayerTakesBackAnEarlierNameOnTheDevice) {
+    StartSignedIn();
+    SaveName("Ada");
+    SaveName("Ada Two");
+    game->Type("InName1", "ada");
+    ASSERT_TRUE(Says("Available: ada"));
+    game->Tap("ButSaveName1");
+    ASSERT_TRUE(Says("Play on (below)"));
+    EXPECT_EQ(MyRecord().Text("usr_Display"), "ada");
+    EXPECT_EQ(FirebaseUsers::prevUsr_DisplayNames, "random,Ada,Ada Two,ada");
+}
+
 TEST_F(SignInTest, ATakenNameIsRefusedAlsoWhenItIsTakenBetweenCheckAndSave) {
     StartSignedIn();
     database.Set({"UserNames", "ZOË"}, {{"usr_Display", "ZOË"}});

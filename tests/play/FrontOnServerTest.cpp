@@ -105,6 +105,49 @@ TEST_F(FrontOnServerTest, ANameThatLooksLikeATakenOneIsTakenAndAnotherIsFree) {
     game.reset();
 }
 
+TEST_F(FrontOnServerTest, APlayerTakesBackItsOwnEarlierNamesAndNobodyElseCan) {
+    Start();
+    SignIn();
+    const auto save = [&](const std::string& name) {
+        game->Type("InName1", name);
+        ASSERT_TRUE(Says("Available: " + name));
+        game->Tap("NewNameSave");
+        ASSERT_TRUE(Says("Play on"));
+        EXPECT_EQ(FirebaseUsers::usr_Display, name);
+    };
+    save("Sea Breeze");
+    save("Sea Breeze Two");
+    save("sea breeze");
+    // As a game killed once the registry had entered a name, before its record held it.
+    ASSERT_TRUE(
+        PlayersOwnClient().Write({WriteMode::Create, services::NameEntry("Gale"), {{"usr_Display", "Gale"}}}).Ok());
+    Start();
+    SignIn();
+    EXPECT_EQ(FirebaseUsers::usr_Display, "sea breeze");
+    save("Gale");
+    // The launcher's boat name takes them back too.
+    game->Tap("ButPlay");
+    game->Wait(0.3f);
+    game->Tap("ButFriends");
+    game->Tap("ButSailWithFriends");
+    game->Type("InBoatName", "Sea Breeze Two");
+    ASSERT_TRUE(Says("Your boat: Sea Breeze Two"));
+    EXPECT_TRUE(game->WaitUntil(
+        [&] { return PlayersOwnClient().Get(MyRecord()).fields.Text("usr_Display") == "Sea Breeze Two"; }));
+
+    const support::TempFolder otherDevice;
+    options.dataDir = otherDevice.Path();
+    Start();
+    SignIn();
+    const std::string othersName = FirebaseUsers::usr_Display;
+    for (const char* taken : {"Sea Breeze", "SEA BREEZE TWO", "Gale"}) {
+        game->Type("InName1", taken);
+        EXPECT_TRUE(Says(std::string("Sorry been Taken: ") + taken)) << taken;
+    }
+    EXPECT_EQ(FirebaseUsers::usr_Display, othersName);
+    game.reset();
+}
+
 TEST_F(FrontOnServerTest, ALauncherHeldInTheBackgroundPastTheServersPatienceStillReachesTheWater) {
     Start();
     SignIn();

@@ -5,8 +5,10 @@
 #include "game/training/StepLearner.h"
 #include "game/training/StepSelection.h"
 #include "game/training/TrainingSupport.h"
+#include "online/race/RaceControl.h"
 #include "sailing/aids/WindwardFacing.h"
 #include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/environment/EnviromentWindEtc.h"
 #include "support/play/TrainingTest.h"
 
 namespace Kestrane::sail {
@@ -258,6 +260,26 @@ TEST_F(Lessons, TheTrainingAreaIsBackAfterARace) {
     game->Wait(11);
     OpenLesson(29);
     EXPECT_TRUE(GameObject::Find("PinkMark")->ActiveInHierarchy());
+}
+
+// The room's race times out every few minutes, even offline, and the next one is read everywhere.
+TEST_F(Lessons, ALessonKeepsItsOwnWindShiftsWhenTheRoomsRaceTimesOut) {
+    const auto& environment = Hub().Partner<EnviromentWindEtc>();
+    const auto& clock = Hub().Partner<RaceControl>();
+    ASSERT_TRUE(game->WaitUntil([&] { return clock.raceClock > 300; }, 400));
+    OpenLesson(27);
+    const auto shifts = [] {
+        const MyBoatCalcs& boat = Boat();
+        return std::vector{boat.flickTimerMin, boat.flickTimerMax, boat.flickDirMax, boat.flickSpeedMax};
+    };
+    const auto lessons = shifts();
+    ASSERT_EQ(lessons[2], 10) << "degrees either way";
+
+    ASSERT_TRUE(game->WaitUntil([&] { return environment.raceBaseNumber == 2; }, 60));
+    game->Wait(1);
+    EXPECT_TRUE(Learner().learnStepActive);
+    EXPECT_EQ(shifts(), lessons);
+    EXPECT_EQ(environment.myEnviroStr, "vanilla");
 }
 
 TEST_F(Lessons, TheVangInstructionsLeaveTheLessonBarAtHand) {

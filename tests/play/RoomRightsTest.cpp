@@ -1,12 +1,18 @@
 // Strangers who break the rooms' rules with a crafted client, against a real server, beside a real game that keeps
 // them and must still work.
 
+#include "content/boats/BoatTemplate.h"
 #include "engine/ui/RichText.h"
+#include "game/boat/BoatManager.h"
+#include "game/camera/CameraControl.h"
 #include "game/hub/GameManager.h"
 #include "harness/ServerProcess.h"
 #include "online/chat/ChatLine.h"
+#include "online/race/RaceControl.h"
 #include "online/race/RaceReport.h"
+#include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
+#include "sailing/wind/Tide.h"
 #include "services/Names.h"
 #include "services/documents/HttpStore.h"
 #include "services/rooms/Network.h"
@@ -36,6 +42,26 @@ protected:
     static EnviromentWindEtc& Environment() { return Hub().Partner<EnviromentWindEtc>(); }
     static std::string Feed() { return ui::PlainText(Hub().strleft); }
     static std::string ChatDisplay() { return ui::PlainText(Hub().strChat); }
+    static MyBoatCalcs& Boat() { return *Hub().MyBoat(); }
+    static Vec2 BoatPlace() {
+        const Vec3 position = Boat().Object().Position();
+        return {position.x, position.z};
+    }
+    static bool Racing(int race) {
+        return Environment().raceBaseNumber == race && Hub().Partner<RaceControl>().raceClock != RaceControl::noRace;
+    }
+
+    /// The game races in a public room, and the stranger comes into it.
+    void StrangerJoinsARace() {
+        StartOnWater();
+        game->Tap("ButGoMenu");
+        game->Tap("ButGoRacing");
+        // The course's fly-over ends at the start.
+        ASSERT_TRUE(Until([] { return Racing(1) && !Hub().Partner<CameraControl>().watchPath; }, 15));
+        ConnectStranger();
+        const services::Room& room = Network::CurrentRoom();
+        StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+    }
 
     /// A player of the game's application, version and region, who speaks the bare protocol. It has an install of its
     /// own, which holds the name "Mallory", so that the server lets it into rooms.
@@ -73,6 +99,34 @@ protected:
         EXPECT_FALSE(Until([] { return false; }, seconds));
     }
 
+    /// What the race options would publish as race `number`: the race in force under a new number and gun.
+    void StrangerPublishesRace(int number) {
+        services::Table race = Network::RoomProperties();
+        race["raceBaseNumber"] = race["myEnviroNumber"] = number;
+        race["myEnviroStr"] = NumberText(number);
+        race["raceStartTime"] = static_cast<float>(Network::Time()) + 30;
+        stranger->Send(protocol::SetProperties{race});
+    }
+
+    services::ViewId StrangersBoat() const { return {stranger->LocalNumber(), boatSerial}; }
+
+    void StrangerGathersBoatsAt(Vec2 place) {
+        const services::Table rack{
+            {"locCX", place.x}, {"locCZ", place.y}, {"rotCY", 90.0f}, {"toWind", 0}, {"toWindAngle", 0.0f}};
+        stranger->Send(protocol::Call{
+            .view = {0, 1}, .name = "RPCRelocateOthers", .target = services::Target::Others, .arguments = {rack}});
+    }
+
+    /// Brings the stranger's boat, and waits until the game shows it.
+    void StrangerSpawnsBoatAt(Vec2 place) {
+        stranger->Send(protocol::Spawn{StrangersBoat(), content::boatTemplateName, {place.x, 0, place.y}});
+        ASSERT_TRUE(Until([] {
+            bool shown = false;
+            ForEachComponent<BoatManager>([&](const BoatManager& boat) { shown |= !boat.isMyBoat; });
+            return shown;
+        }));
+    }
+
     bool StrangerWasRefused(std::string_view reason) const {
         return std::find(refusals.begin(), refusals.end(), reason) != refusals.end();
     }
@@ -83,6 +137,8 @@ protected:
     std::unique_ptr<services::RoomClient> stranger;
     std::vector<std::string> refusals;
     std::vector<std::string> chatHeard;
+    std::vector<protocol::Call> callsHeard;
+    int boatSerial = 1;
     /// Every scene that the game has been in since the stranger came.
     std::set<int> scenes;
 
@@ -94,6 +150,7 @@ private:
         while (const auto event = stranger->Next()) {
             if (const auto* refused = std::get_if<protocol::Refused>(&*event)) refusals.push_back(refused->reason);
             const auto* call = std::get_if<protocol::Call>(&*event);
+            if (call) callsHeard.push_back(*call);
             if (call && call->name == "ChatExchange") chatHeard.push_back(call->arguments.at(0).ToText());
         }
     }
@@ -133,6 +190,57 @@ TEST_F(RoomRightsTest, AStrangerInAPublicRoomSpeaksOnlyForItselfAndFreezesNobody
     EXPECT_EQ(chatHeard.back(), FormatChatLine(victim, "Bye"));
 }
 
+// Values that no race options publish, as a stranger sent them: a tide that carried boats hundreds of metres in
+// seconds, flicks that swung the wind from 1 to 30 knots every second, and a gun so far ahead that the race never
+// started and never timed out.
+TEST_F(RoomRightsTest, ARaceThatTheRaceOptionsCouldNotMakeIsRefusedAndTheRoomMovesOn) {
+    StartOnWater();
+    game->Tap("ButGoMenu");
+    game->Tap("ButGoRacing");
+    const auto& clock = Hub().Partner<RaceControl>();
+    ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == 1 && clock.raceClock > -30; }));
+    ASSERT_TRUE(Network::IsMasterClient());
+    ConnectStranger();
+    const services::Room& room = Network::CurrentRoom();
+    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+
+    // A race that the options could make is the stranger's to publish, as anyone's.
+    NextRace sound{._raceBaseNumber = 2, ._baseTide = 1.5f, ._flickSecsMin = 3, ._flickSecsMax = 7};
+    sound._gustTimeToNextMin = 20, sound._gustTimeToNextMax = 30, sound._gustSizeDepthDivMax = 3;
+    stranger->Send(protocol::SetProperties{MakeRoomTable(sound, Network::Time(), false)});
+    StrangerCalls("NewJoinedRaceSetup", {});
+    ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == 2; }));
+    EXPECT_EQ(Environment().baseTide, 1.5f);
+    EXPECT_EQ(Hub().MyBoat()->flickTimerMax, 7);
+
+    const auto& courseTide = *Environment().goTideOnCourse->GetComponentInChildren<Tide>();
+    int race = 2;
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, services::Value>>{
+             {"tide", 1e6f}, {"flickSpeedMax", 1e7f}, {"raceStartTime", static_cast<float>(Network::Time() + 1e9)}}) {
+        SCOPED_TRACE(key);
+        // Published whole, as a creator's race, so that its set-up reaches the game.
+        NextRace next = sound;
+        next._raceBaseNumber = race + 1;
+        services::Table spoiled = MakeRoomTable(next, Network::Time(), false);
+        spoiled.Set(key, value);
+        stranger->Send(protocol::SetProperties{spoiled});
+        StrangerCalls("NewJoinedRaceSetup", {});
+        // The game refuses it, and publishes the next race as a master client does when a race times out.
+        ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == race + 1 && clock.raceClock != clock.noRace; }));
+        ++race;
+        EXPECT_LE(std::abs(Environment().baseTide), 3);
+        EXPECT_LE(courseTide.tideSpeedRaw, 3);
+        EXPECT_LE(Hub().MyBoat()->flickSpeedMax, 6);
+        EXPECT_GT(clock.raceClock, -31);
+    }
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"raceStartTime\" is missing or unusable")));
+
+    stranger->Leave();
+    Pass(1.5f);
+    EXPECT_THAT(clock.raceClock, testing::AllOf(testing::Gt(-29), testing::Lt(0))) << "the race counts down";
+    EXPECT_EQ(Environment().raceBaseNumber, race);
+}
+
 TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailingSceneOnly) {
     StartOnWater();
     game->Press("LeaveMyRoom");
@@ -160,6 +268,100 @@ TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailing
     for (const int scene : {SceneIndex::fieldEditor, SceneIndex::development, SceneIndex::review}) {
         EXPECT_FALSE(scenes.contains(scene)) << scene;
     }
+}
+
+TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARaceOfItsOwn) {
+    StrangerJoinsARace();
+    // Every place that the stranger names lies far from where the racer waits for the gun.
+    const Vec2 start = BoatPlace();
+    const Vec2 strangers{start.x + 150, start.y + 100};
+    const auto stays = [&] {
+        Pass(1);
+        return glm::distance(BoatPlace(), start) < 20;
+    };
+
+    stranger->Send(protocol::SetProperties{{{"raceBaseNumber", 1}}});
+    StrangerSpawnsBoatAt(strangers);
+    StrangerGathersBoatsAt(strangers);
+    EXPECT_TRUE(stays()) << "the race number alone makes nobody its creator";
+    EXPECT_TRUE(StrangerWasRefused("only the race's creator sends that call"));
+
+    stranger->Send(protocol::Despawn{StrangersBoat()});
+    ++boatSerial;
+    StrangerPublishesRace(2);
+    StrangerCalls("NewJoinedRaceSetup", {});
+    ASSERT_TRUE(Until([] { return Racing(2); }));
+    const Vec2 startOfRace2 = BoatPlace();
+    const auto staysAtTheStart = [&] {
+        Pass(1);
+        return glm::distance(BoatPlace(), startOfRace2) < 20;
+    };
+    for (const Vec2 place : {strangers, Vec2{1e6f, 1e6f}}) {
+        StrangerGathersBoatsAt(place);
+        EXPECT_TRUE(staysAtTheStart()) << "a stranger without a boat gathers nobody, at " << place.x;
+    }
+    StrangerSpawnsBoatAt(strangers);
+    StrangerGathersBoatsAt({strangers.x + 100, strangers.y});
+    EXPECT_TRUE(staysAtTheStart()) << "nor away from its boat";
+    EXPECT_THAT(Feed(), Not(HasSubstr("Coach Boat")));
+
+    StrangerGathersBoatsAt(strangers);
+    ASSERT_TRUE(Until([] { return Feed().find("relocated off Coach Boat Bow") != std::string::npos; }));
+    EXPECT_NEAR(glm::distance(BoatPlace(), strangers), std::hypot(2, 3), 0.5f) << "beside its boat";
+
+    // The game's own rack, for a race of its own.
+    game->Tap("ButNewRaceOpt");
+    game->Tap("ButCreateNewRace");
+    ASSERT_TRUE(Until([] { return Racing(3); }));
+    game->Tap("ButCoachHat");
+    game->Tap("ButCoachRack");
+    EXPECT_TRUE(Until([&] {
+        return std::ranges::any_of(callsHeard, [](const protocol::Call& call) {
+            return call.name == "RPCRelocateOthers" && call.sender == Network::LocalPlayer().number;
+        });
+    }));
+}
+
+TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
+    StrangerJoinsARace();
+    StrangerPublishesRace(2);
+    StrangerCalls("NewJoinedRaceSetup", {});
+    ASSERT_TRUE(Until([] { return Racing(2); }));
+    const Vec3 startArea = GameObject::Find("RaceSpawnPoint")->Position();
+
+    // Each time the racer is back at the start, it sails off again.
+    int returns = 0;
+    const auto sailOff = [&] {
+        if (glm::distance(Boat().Object().Position(), startArea) < 20) {
+            ++returns;
+            Boat().Object().SetPosition(startArea + Vec3{60, 0, 60});
+        }
+    };
+    const auto sailFor = [&](float seconds) {
+        Until(
+            [&] {
+                sailOff();
+                return false;
+            },
+            seconds);
+    };
+    sailOff();
+    returns = 0;
+    for (int call = 0; call < 20; ++call) {
+        // Whatever the race's number, the race stays the one that was published.
+        stranger->Send(protocol::SetProperties{{{"raceBaseNumber", 3 + call % 2}}});
+        StrangerCalls("NewJoinedRaceSetup", {});
+        sailFor(0.5f);
+    }
+    EXPECT_EQ(returns, 0);
+    EXPECT_TRUE(StrangerWasRefused("that call has been made for this race"));
+    EXPECT_EQ(Environment().raceBaseNumber, 2);
+
+    StrangerPublishesRace(5);
+    StrangerCalls("NewJoinedRaceSetup", {});
+    ASSERT_TRUE(Until([] { return Racing(5); }));
+    sailFor(1);
+    EXPECT_EQ(returns, 1) << "a new race is set up";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "sailing/environment/MarkMaster.h"
 #include "sailing/funcAngVec.h"
 #include "sailing/wind/PatchSampling.h"
+#include "sailing/wind/Tide.h"
 #include "sailing/wind/WindMaster.h"
 #include "support/play/RaceTest.h"
 #include "timetrial/TimeTrial.h"
@@ -109,6 +110,7 @@ TEST_F(RaceEnvironment, OutsideARaceTheIslandsShelterFromTheWindInForce) {
     game->Tap("ButSetOptions0");
     SetBoth("sliWindDir", 90);
     SetBoth("sliWindStrength", 20);
+    SetBoth("sliTide", 2);
     game->Tap("inTogTL");
     game->Tap("TogIslandTRLong");
     game->Tap("ButCreateNewRace");
@@ -129,10 +131,15 @@ TEST_F(RaceEnvironment, OutsideARaceTheIslandsShelterFromTheWindInForce) {
         EXPECT_GT(patches, 10);
     };
     expectLeeOf(90, 20);
+    const auto islandTide = [] {
+        return Environment().goIslandTL->GetComponent<IslandManagerV2>()->goTide80->GetComponent<Tide>()->tideSpeedRaw;
+    };
+    EXPECT_GT(islandTide(), 0);
     game->Press("ButGoSailing");
     game->Wait(0.3f);
     ASSERT_EQ(SampleWind(overOpenWater).speed, 6);
     expectLeeOf(0, 6);
+    EXPECT_EQ(islandTide(), 0) << "only a race has a tide";
     game->Press("ButCheat");
     game->Press("TogWindDirections");
     expectLeeOf(0, 6);
@@ -184,10 +191,13 @@ TEST_F(RaceEnvironment, ThePanelKeepsItsValuesInOrder) {
 TEST_F(RaceEnvironment, AnAbsurdNumberOnThePanelStillMakesARace) {
     GoRacing();
     game->Tap("ButNewRaceOpt");
-    game->Type("inFlickSecsMax", "99999999");
+    for (const char* input : {"inFlickSecsMax", "inFlickSpeedMax", "inFlickDirMax"}) game->Type(input, "99999999");
+    EXPECT_EQ(Environment().inFlickSpeedMax->Text(), "6");
     CreateRace();
     EXPECT_EQ(Environment().raceBaseNumber, 2);
-    EXPECT_EQ(Environment().flickSecsMax, 1000);
+    EXPECT_EQ(Boat().flickTimerMax, 10);
+    EXPECT_EQ(Boat().flickSpeedMax, 6);
+    EXPECT_EQ(Boat().flickDirMax, 10);
 }
 
 TEST_F(RaceEnvironment, GustsComeFromEachSideInTurnAndOnlyToRacers) {
@@ -286,7 +296,15 @@ TEST_F(RaceEnvironment, WhatAPeerGetsWrongChangesNothing) {
     GoRacing();
     Environment().gustTimeToNextMin = 0;
     Table gust;
-    WindTable{.windTypeRaw = WindType::GustWind, .windLifetime = 60, .myEnviroStr = "1"}.WriteTo(gust);
+    WindTable{.windTypeRaw = WindType::GustWind,
+              .windSpeedRaw = 10,
+              .windSize = {20, 1, 10},
+              .spawnPositionOff = {0, 100},
+              .windLifetime = 60,
+              .rotateDeg = 0,
+              .edgeLiftDeg = 30,
+              .myEnviroStr = "1"}
+        .WriteTo(gust);
     const Table mark{
         {"tLoc", Vec3{9}}, {"tRot", Vec3{0}}, {"raceBaseNumber", 9}, {"markName", "Mark1"}, {"popable", true}};
     const auto with = [](Table table, const char* key, services::Value value) {
@@ -320,6 +338,16 @@ TEST_F(RaceEnvironment, WhatAPeerGetsWrongChangesNothing) {
     RivalCalls("CreateRoomGustIn", {gust});
     EXPECT_TRUE(Gusts().empty()) << "gusts are the master client's";
     services::Network::SetMasterClient(services::Network::NextPlayer());
+    // Even the master client sends only gusts that the race options could make.
+    for (const auto& [key, value] :
+         std::initializer_list<std::pair<const char*, services::Value>>{{"windSpeed", 41},
+                                                                        {"moveSpeed", 1e6f},
+                                                                        {"windSize", Vec3{1e5f, 1, 10}},
+                                                                        {"windLifetime", 1e7f},
+                                                                        {"rotateDeg", 90}}) {
+        RivalCalls("CreateRoomGustIn", {with(gust, key, value)});
+    }
+    EXPECT_TRUE(Gusts().empty());
     RivalCalls("CreateRoomGustIn", {gust});
     RivalCalls("DropMarkRPC", {mark});
     EXPECT_EQ(Gusts().size(), 1U);

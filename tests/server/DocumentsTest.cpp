@@ -306,6 +306,12 @@ TEST_P(Documents, ANewDocumentThatLooksLikeAnotherIsRefusedAndStoredOnesStay) {
     EXPECT_EQ(write("B\u041eB", "bob"), Outcome::Denied);
     EXPECT_EQ(write("C\u0423", "cy"), Outcome::Denied);
     EXPECT_EQ(sql.GetLookAlike(names, "alice").fields.Text("by"), "ann") << "an indexed key is not indexed again";
+
+    // Keys of a new kind are given to every stored name, and those of the old kind still hold.
+    ASSERT_TRUE(sql.IndexLookAlikes(names, [](std::string_view id) { return "new " + std::string(id); }).Ok());
+    EXPECT_EQ(write("Al1CE", "new ALICE", "eve"), Outcome::Denied);
+    EXPECT_EQ(write("AL1CE", "alice", "eve"), Outcome::Denied);
+    EXPECT_EQ(sql.GetLookAlike(names, "new B0B").fields.Text("by"), "B0B");
 }
 
 TEST_P(Documents, WritersThatRaceGetOneLookAlikeAndNoMoreThanTheirAllowance) {

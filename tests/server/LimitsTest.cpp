@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "harness/ServerProcess.h"
 #include "server/Postgres.h"
 #include "server/support/PostgresCluster.h"
@@ -75,7 +76,7 @@ TEST_F(Limits, NamesThatLookAlikeAreOneNameAndStoredOnesStayTheirOwners) {
     const Path lookalike{"UserNames", "\u0410LICE"};
     for (const WriteRequest& claim :
          {WriteRequest{WriteMode::Create, lookalike, {{"usr_Display", "\u0410lice"}}},
-          WriteRequest{WriteMode::Set, lookalike, {}}, WriteRequest{WriteMode::Set, {"UserNames", "alice"}, {}}}) {
+          WriteRequest{WriteMode::Set, lookalike, {}}, WriteRequest{WriteMode::Set, {"UserNames", "\u0391LICE"}, {}}}) {
         const Status refused = crafted.Write(claim);
         EXPECT_EQ(refused.outcome, Outcome::Denied) << claim.document.Id();
         EXPECT_THAT(refused.reason, HasSubstr("looks the same")) << claim.document.Id();
@@ -91,6 +92,78 @@ TEST_F(Limits, NamesThatLookAlikeAreOneNameAndStoredOnesStayTheirOwners) {
         EXPECT_TRUE(HttpStore(server.Address(), owner).Write({WriteMode::Set, name, {{"n", 1}}}).Ok()) << name.Id();
     }
     EXPECT_TRUE(crafted.Get({"UserNames", "ALICIA"}).Missing());
+}
+
+TEST_F(Limits, TheRegistryTakesOnlyNamesThatAGameCouldGiveAndKeepsThoseStoredBefore) {
+    const Identity ann = NewInstall(), old = NewInstall(), eve = NewInstall();
+    const Path untidy{"UserNames", "OLD  NAME "};
+    StoreBeforehand({
+        {WriteMode::Set, {"UserNames", "ALICE"}, {{"usr_Display", "Alice"}}, {.author = ann.installId}},
+        {WriteMode::Set, untidy, {{"usr_Display", "old  name "}}, {.author = old.installId}},
+    });
+    const ServerProcess server(folder.Path());
+    HttpStore crafted(server.Address(), eve);
+
+    std::string stacked = "Z";
+    for (char mark = 0; mark < 40; ++mark) stacked += {'\xCC', static_cast<char>('\x80' + mark)};  // U+0300 on
+    enum Answer { Refused, LooksLikeAlice, Entered };
+    struct Case {
+        const char* what;
+        std::string id;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"a blank after it", "ALICE ", Refused},
+        {"a blank before it", " BOB", Refused},
+        {"a zero-width space", "ALICE\u200B", Refused},
+        {"a joiner between letters", "BO\u200DB", Refused},
+        {"a right-to-left override", "\u202EECILA", Refused},
+        {"an isolate of direction", "\u2067BOB\u2069", Refused},
+        {"a line break", "ALICE\nSAYS HI", Refused},
+        {"a line separator", "BOB\u2028BOB", Refused},
+        {"a wide blank", "BOB\u3000B", Refused},
+        {"a filler that shows as nothing", "\u3164", Refused},
+        {"a variation selector", "BOB\uFE0F", Refused},
+        {"a tag character", "BOB\U000E0041", Refused},
+        {"200 letters", std::string(200, 'W'), Refused},
+        {"25 letters", std::string(25, 'W'), Refused},
+        {"40 stacked accents", stacked, Refused},
+        {"four marks on a letter", "Z\u0300\u0301\u0302\u0303", Refused},
+        {"the same mark twice", "Z\u0301\u0301", Refused},
+        {"small letters", "alice2", Refused},
+        {"a capital I for an l", "AIICE", LooksLikeAlice},
+        {"two l for an I", "ALLCE", LooksLikeAlice},
+        {"24 letters", std::string(24, 'W'), Entered},
+        {"a slash and a boat", "A%2FB \u26F5", Entered},
+        {"accents", "ZO\u00CB S\u01A0N", Entered},
+        {"three marks on a letter", "\u0F66\u0F92\u0FB2\u0F7C", Entered},
+        {"inner blanks", "SEA BREEZE TWO", Entered},
+    };
+    const Path eves{"UsersFl", "1_" + eve.installId};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Status written = crafted.Write({WriteMode::Create, {"UserNames", c.id}, {{"usr_Display", c.id}}});
+        switch (c.answer) {
+            case Refused:
+                EXPECT_EQ(written.outcome, Outcome::Denied);
+                EXPECT_THAT(written.reason, HasSubstr("at most 24 characters"));
+                EXPECT_TRUE(crafted.Get({"UserNames", c.id}).Missing());
+                EXPECT_EQ(crafted.Write({WriteMode::Set, eves, {{"usr_Display", c.id}}}).outcome, Outcome::Denied)
+                    << "nor does a record show it";
+                break;
+            case LooksLikeAlice:
+                EXPECT_EQ(written.outcome, Outcome::Denied);
+                EXPECT_THAT(written.reason, HasSubstr("looks the same"));
+                EXPECT_EQ(crafted.Get({"UserNames", c.id}).fields.Text("usr_Display"), "Alice");
+                break;
+            case Entered: EXPECT_TRUE(written.Ok()) << written.reason; break;
+        }
+    }
+
+    HttpStore owner(server.Address(), old);
+    EXPECT_TRUE(owner.Write({WriteMode::Set, untidy, {{"usr_Display", "old  name "}, {"n", 1}}}).Ok());
+    EXPECT_TRUE(owner.Write({WriteMode::Set, {"UsersFl", "1_" + old.installId}, {{"usr_Display", "Old  name "}}}).Ok())
+        << "a name stored before is still its owner's to show";
 }
 
 TEST_F(Limits, WhatOneInstallStoresIsBoundedWithTheLimitNamedAndNothingLost) {
@@ -113,33 +186,33 @@ TEST_F(Limits, WhatOneInstallStoresIsBoundedWithTheLimitNamedAndNothingLost) {
         return WriteRequest{WriteMode::Set, written.Child(id), {{"t", std::string(bytes, 'x')}}};
     };
 
-    Status refused = WriteAtOnce(crafted, entry("large", 129 * 1024));
+    Status refused = WriteAtOnce(crafted, entry("LARGE", 129 * 1024));
     EXPECT_EQ(refused.outcome, Outcome::Invalid);
     EXPECT_THAT(refused.reason, HasSubstr("at most 128 KB"));
-    EXPECT_TRUE(WriteAtOnce(crafted, entry("new1", 120'000)).Ok());
-    refused = WriteAtOnce(crafted, entry("new2", 120'000));
+    EXPECT_TRUE(WriteAtOnce(crafted, entry("NEW1", 120'000)).Ok());
+    refused = WriteAtOnce(crafted, entry("NEW2", 120'000));
     EXPECT_EQ(refused.outcome, Outcome::Denied);
     EXPECT_THAT(refused.reason, HasSubstr("at most 32 MB"));
-    EXPECT_TRUE(WriteAtOnce(crafted, entry("new2", 1'000)).Ok()) << "a small one still fits";
+    EXPECT_TRUE(WriteAtOnce(crafted, entry("NEW2", 1'000)).Ok()) << "a small one still fits";
 
     // The allowance fills again by one every six seconds.
     HttpStore many(server.Address(), fay);
     int made = 0;
-    while (made < 700 && (refused = WriteAtOnce(many, entry("fay" + std::to_string(made), 10))).Ok()) ++made;
+    while (made < 700 && (refused = WriteAtOnce(many, entry("FAY" + std::to_string(made), 10))).Ok()) ++made;
     EXPECT_THAT(made, testing::AllOf(testing::Ge(600), testing::Le(605)));
     EXPECT_THAT(refused.reason, HasSubstr("at most 600 new documents an hour"));
-    EXPECT_TRUE(WriteAtOnce(many, entry("fay0", 20)).Ok()) << "replacing is not making";
-    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).Write(entry("gus", 10)).Ok()) << "others at the address";
+    EXPECT_TRUE(WriteAtOnce(many, entry("FAY0", 20)).Ok()) << "replacing is not making";
+    EXPECT_TRUE(HttpStore(server.Address(), NewInstall()).Write(entry("GUS", 10)).Ok()) << "others at the address";
 
     HttpStore administrator(server.Address(), NewInstall(), "the key");
     for (const WriteRequest& request : stored) {
         ASSERT_EQ(administrator.Get(request.document).fields, request.fields) << request.document.Id();
     }
-    for (const std::string& refusedId : {std::string("large"), "fay" + std::to_string(made)}) {
+    for (const std::string& refusedId : {std::string("LARGE"), "FAY" + std::to_string(made)}) {
         EXPECT_TRUE(administrator.Get(written.Child(refusedId)).Missing()) << refusedId;
     }
-    EXPECT_EQ(administrator.Get(written.Child("new1")).fields.Text("t").size(), 120'000U);
-    EXPECT_EQ(administrator.Get(written.Child("fay599")).fields.Text("t").size(), 10U);
+    EXPECT_EQ(administrator.Get(written.Child("NEW1")).fields.Text("t").size(), 120'000U);
+    EXPECT_EQ(administrator.Get(written.Child("FAY599")).fields.Text("t").size(), 10U);
 }
 
 TEST_F(Limits, ServersOnPostgresHoldTheSameLimits) {
@@ -178,7 +251,8 @@ TEST_F(Limits, OneAddressGrowsTheStoreByABoundedAmountHoweverManyInstallsItStart
     for (int install = 0; install < 20 && refused.Ok(); ++install) {
         HttpStore crafted(server.Address(), NewInstall());
         for (int i = 0; i < 2 && refused.Ok(); ++i) {
-            const Path entry{"UserNames", Identity::RandomSecret()};
+            // In the form in which the registry takes a name.
+            const Path entry{"UserNames", engine::ToUpper(Identity::RandomSecret().substr(0, 16))};
             if ((refused = WriteAtOnce(crafted, {WriteMode::Set, entry, large})).Ok()) written.push_back(entry);
         }
     }

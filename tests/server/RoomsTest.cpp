@@ -334,6 +334,8 @@ TEST_P(Rooms, OnlyOwnersAndTheMasterHaveTheirRights) {
 }
 
 TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
+    Table race;
+    for (const std::string_view key : rights::RaceKeys()) race[key] = 0;
     for (const bool friends : {true, false}) {
         SCOPED_TRACE(friends ? "in a friends room" : "in a public room");
         const auto enter = [&](const char* nickName) -> Sailor& {
@@ -344,8 +346,14 @@ TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
         Sailor& master = enter("Ann");
         Sailor& creator = enter("Bob");
         Sailor& member = enter("Cat");
-        creator.Send(SetProperties{{{std::string(rights::raceKey), 2}}});
+        creator.Send(SetProperties{race});
+        // A race is published whole: a part of one is refused, and makes nobody its creator.
+        member.Send(SetProperties{{{"raceBaseNumber", 2}, {"raceStartTime", 40.0f}}});
         Settle(creator, {&master, &member});
+        Settle(member, {&master, &creator});
+        EXPECT_THAT(member.Refusals(), ElementsAre("a race is published whole"));
+        EXPECT_EQ(master.CurrentRoom().properties.Get<int>("raceBaseNumber"), 0);
+        member.events.clear();
 
         std::multiset<std::pair<std::string, int>> allowed;
         for (const rights::CallRule& rule : rights::CallRules()) {
@@ -367,8 +375,19 @@ TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
         const std::size_t refused = 3 * rights::CallRules().size() - allowed.size();
         EXPECT_EQ(master.Refusals().size() + creator.Refusals().size() + member.Refusals().size(), refused);
 
+        // A race is set up once, and the next race once more.
+        creator.events.clear();
+        creator.Send(Call{sceneView, "NewJoinedRaceSetup"});
+        Settle(creator);
+        EXPECT_THAT(creator.Refusals(), ElementsAre("that call has been made for this race"));
+        creator.Send(SetProperties{race});
+        creator.Send(Call{sceneView, "NewJoinedRaceSetup"});
+        Settle(creator);
+        EXPECT_EQ(creator.Refusals().size(), 1U);
+
         // Once the race's creator has gone, the master client stands in for it.
         master.events.clear();
+        creator.Send(SetProperties{race});
         creator.Leave();
         Until([&] { return !master.Heard<PlayerLeft>().empty(); });
         master.Send(Call{sceneView, "NewJoinedRaceSetup"});

@@ -10,6 +10,7 @@
 
 #include "bench/Cases.h"
 #include "engine/core/TempFolder.h"
+#include "engine/core/Text.h"
 #include "harness/ServerProcess.h"
 #include "services/SteadyClock.h"
 #include "services/documents/HttpStore.h"
@@ -64,7 +65,8 @@ using Greed = void (*)(const ServerAddress& server, const std::atomic<bool>& sto
 void WriteLongTexts(const ServerAddress& server, const std::atomic<bool>& stop, Tally& tally) {
     HttpStore store(server, NewInstall());
     const Table fields{{"t", std::string(greedyBytes, 'g')}};
-    const std::string prefix = Identity::RandomSecret();
+    // A name as the registry takes it: in upper case, and short enough to leave room for the number.
+    const std::string prefix = engine::ToUpper(Identity::RandomSecret().substr(0, 12));
     int made = 0;
     bool mayMake = true;
     for (int turn = 0; !stop; ++turn) {

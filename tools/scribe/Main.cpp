@@ -13,7 +13,8 @@ namespace {
 constexpr int writesInFlight = 8;
 
 void WriteNext(std::uint64_t seed, int number) {
-    const std::string id = fmt::format("scribe{}-{}", seed, number);
+    // In upper case, as the name registry takes it.
+    const std::string id = fmt::format("SCRIBE{}-{}", seed, number);
     services::Documents::Set(nullptr, scribe::PathOf(id), scribe::FieldsOf(id), [=](const services::Status& status) {
         if (status.Ok()) std::cout << id << std::endl;
         WriteNext(seed, number + writesInFlight);

@@ -23,29 +23,28 @@ struct RangeRow {
     const char* name;  // of its sliders: "sli", this, then "Min" or "Max"
     const char* caption;
     const char* unit;
-    FloatRange limits;
     FloatRange start;  // as in an ordinary random race
     bool wholeNumbers = true;
 };
 
 constexpr RangeRow courseRows[] = {
-    {RaceRange::WindDir, "WindDir", "Wind direction", "degrees, from", {0, 359}, {0, 0}},
-    {RaceRange::WindStrength, "WindStrength", "Wind strength", "knots", {2, 25}, {6, 6}, false},
-    {RaceRange::CourseAng, "CourseAng", "Course angle", "degrees off the wind", {-90, 90}, {-5, 5}},
-    {RaceRange::StartAng, "StartAng", "Start line bias", "degrees", {-60, 60}, {-10, 10}},
-    {RaceRange::Tide, "Tide", "Tide", "knots, + flows north", {-3, 3}, {-0.5f, 0.5f}, false},
+    {RaceRange::WindDir, "WindDir", "Wind direction", "degrees, from", {0, 0}},
+    {RaceRange::WindStrength, "WindStrength", "Wind strength", "knots", {6, 6}, false},
+    {RaceRange::CourseAng, "CourseAng", "Course angle", "degrees off the wind", {-5, 5}},
+    {RaceRange::StartAng, "StartAng", "Start line bias", "degrees", {-10, 10}},
+    {RaceRange::Tide, "Tide", "Tide", "knots, + flows north", {-0.5f, 0.5f}, false},
 };
 
 constexpr RangeRow gustRows[] = {
-    {RaceRange::GustLifetime, "GustLifetime", "Lifetime", "seconds, 0 for no gusts", {0, 120}, {30, 100}},
-    {RaceRange::GustInc, "GustInc", "Extra wind", "knots", {0, 15}, {4, 4}, false},
-    {RaceRange::GustWidth, "GustWidth", "Width", "metres", {10, 100}, {20, 30}},
-    {RaceRange::GustDepthDiv, "GustDepthDiv", "Shape", "width over depth", {0.5f, 8}, {1, 3}, false},
-    {RaceRange::GustDirection, "GustDirection", "Direction", "degrees off the wind", {-60, 60}, {-5, 5}},
-    {RaceRange::GustFreq, "GustFreq", "Time between gusts", "seconds", {5, 60}, {20, 30}},
-    {RaceRange::GustOffSide, "GustOffSide", "Starts to the side", "metres, + is right", {-100, 100}, {-20, 20}},
-    {RaceRange::GustOffUp, "GustOffUp", "Starts upwind", "metres", {0, 300}, {100, 100}},
-    {RaceRange::GustEdgeDeg, "GustEdgeDeg", "Fan at the edges", "degrees", {0, 45}, {0, 20}},
+    {RaceRange::GustLifetime, "GustLifetime", "Lifetime", "seconds, 0 for no gusts", {30, 100}},
+    {RaceRange::GustInc, "GustInc", "Extra wind", "knots", {4, 4}, false},
+    {RaceRange::GustWidth, "GustWidth", "Width", "metres", {20, 30}},
+    {RaceRange::GustDepthDiv, "GustDepthDiv", "Shape", "width over depth", {1, 3}, false},
+    {RaceRange::GustDirection, "GustDirection", "Direction", "degrees off the wind", {-5, 5}},
+    {RaceRange::GustFreq, "GustFreq", "Time between gusts", "seconds", {20, 30}},
+    {RaceRange::GustOffSide, "GustOffSide", "Starts to the side", "metres, + is right", {-20, 20}},
+    {RaceRange::GustOffUp, "GustOffUp", "Starts upwind", "metres", {100, 100}},
+    {RaceRange::GustEdgeDeg, "GustEdgeDeg", "Fan at the edges", "degrees", {0, 20}},
 };
 
 // A row that begins with a caption over a note in small print.
@@ -79,7 +78,8 @@ void AddRanges(kit::Parent body, EnviromentWindEtc& environment, std::span<const
     for (const RangeRow& item : rows) {
         auto row = CaptionedRow(body, item.caption, item.unit);
         const auto slider = [&](const char* end, float value) {
-            const kit::Range range{item.limits.min, item.limits.max, value, item.wholeNumbers};
+            const FloatRange limits = LimitsOf(item.range);
+            const kit::Range range{limits.min, limits.max, value, item.wholeNumbers};
             const std::string name = fmt::format("sli{}{}", item.name, end);
             return kit::Slider(row, name, range, BIND(environment, UpdateRaceOptionsPanel)).FillWidth();
         };
@@ -102,7 +102,9 @@ void AddCourse(kit::Parent body, EnviromentWindEtc& environment) {
     AddPreset(size, "Small", BIND(environment, ButCourseSizeSmall));
     AddPreset(size, "Normal", BIND(environment, ButCourseSizeNormal));
     AddPreset(size, "Large", BIND(environment, ButCourseSizeLarge));
-    environment.inCourseSize = AddNumber(size, "inCourseSize", "0.2 to 5", "", BIND(environment, ChangedCourseSize));
+    environment.inCourseSize =
+        AddNumber(size, "inCourseSize", fmt::format("{} to {}", courseSizeLimits.min, courseSizeLimits.max).c_str(), "",
+                  BIND(environment, ChangedCourseSize));
 
     AddRanges(body, environment, courseRows);
 }
@@ -123,12 +125,13 @@ void AddFlicks(kit::Parent body, EnviromentWindEtc& environment) {
     AddPreset(presets, "Normal", BIND(environment, ButSetFlickNormal));
     AddPreset(presets, "Extreme", BIND(environment, ButSetFlickExtreme));
 
-    auto timing = CaptionedRow(body, "Time between shifts", "seconds");
+    auto timing = CaptionedRow(body, "Time between shifts", fmt::format("seconds, at most {}", flickSecondsLimits.max));
     environment.inFlickSecsMin =
         AddNumber(timing, "inFlickSecsMin", "Least", "", BIND(environment, ChangedFlickSecsMin));
     environment.inFlickSecsMax =
         AddNumber(timing, "inFlickSecsMax", "Most", "", BIND(environment, ChangedFlickSecsMax));
-    auto size = CaptionedRow(body, "Largest shift", "");
+    auto size = CaptionedRow(body, "Largest shift",
+                             fmt::format("at most {} knots, {} degrees", flickSpeedLimits.max, flickDirLimits.max));
     environment.inFlickSpeedMax =
         AddNumber(size, "inFlickSpeedMax", "Knots", "", BIND(environment, ChangedFlickSpeedMax));
     environment.inFlickDirMax = AddNumber(size, "inFlickDirMax", "Degrees", "", BIND(environment, ChangedFlickDirMax));

@@ -10,8 +10,11 @@ using ui::Align, ui::Anchor, ui::Flow;
 
 constexpr float margin = SailingScreen::margin;
 constexpr float barHeight = SailingScreen::barHeight;
-constexpr float belowBar = margin + barHeight + 4;
+constexpr float belowBar = SailingScreen::belowBar;
 constexpr float centreWidth = 326;
+constexpr float footHeight = 100;
+// On a phone, what lies under the top bar and above the foot's controls: the notices squeeze, and scroll, into it.
+constexpr float noticesHeight = ui::Canvas::referenceSize.y - belowBar - footHeight - 4;
 
 struct Place {
     const char* name;
@@ -30,7 +33,7 @@ constexpr Place places[] = {
     {"LeftThumb", Anchor::BottomLeft, {margin, margin}, SailingScreen::thumbSize},
     {"RightThumb", Anchor::BottomRight, {-margin, margin}, SailingScreen::thumbSize},
     {"EditorSticks", Anchor::Bottom, {0, 84}, {centreWidth, 64}, Flow::Row, Align::Centre, Align::Centre},
-    {"Foot", Anchor::Bottom, {0, 4}, {centreWidth, 100}, Flow::Column, Align::End, Align::End},
+    {"Foot", Anchor::Bottom, {0, 4}, {centreWidth, footHeight}, Flow::Column, Align::End, Align::End},
     {"Messages", Anchor::TopLeft, {margin, -belowBar}, SailingScreen::messagesSize, Flow::Column, Align::Start},
     {"Side", Anchor::TopRight, {-margin, -belowBar}, SailingScreen::sideSize, Flow::Column, Align::End},
     {"Card", Anchor::TopRight, {-margin, -belowBar}, SailingScreen::sideSize},
@@ -67,6 +70,7 @@ SailingScreen::SailingScreen() : canvas_(GameObject::Create("Canvas")) {
         LayOut(ui::Rect::Of(*regions_[i]), places[i]);
     }
     ui::Rect::Of((*this)[Region::Popups]).padding = {margin, belowBar, margin, margin};
+    ui::Rect::Of((*this)[Region::Notices]).maxSize.y = noticesHeight;
 }
 
 }  // namespace content

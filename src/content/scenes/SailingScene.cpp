@@ -114,6 +114,8 @@ void BuildSailingScene() {
     BuildLessonList(scene);
     BuildWelcome(scene);
     BuildSailingHelp(scene);
+    // The dials and the inset view make way for the cards of lessons and drills, which lie where they do.
+    for (GameObject* card : screen[Region::Card].Children()) kit::MakeWay(screen[Region::Side], *card);
 }
 
 }  // namespace content

@@ -85,6 +85,7 @@ void BuildDemonstrations(const SailingContext& scene, StepControls& controls) {
     auto column =
         kit::Column(panel, "Pages").At(kit::Anchor::TopRight, -SailingScreen::margin, -SailingScreen::barHeight - 10);
     controls.goDemBut = column.Width(SailingScreen::sideSize.x);
+    kit::MakeWay(scene.screen[Region::Side], column);
     for (const Page& page : demonstrations)
         controls.butSprites.push_back(AddPageCard(column, "Demonstration", page).card);
     kit::Button(controls.butSprites.front(), "TryVang", "Try it", BIND(controls, HelpControlVang), Tone::Soft);

@@ -119,10 +119,15 @@ void BuildSailingHelp(const SailingContext& scene) {
     BuildHelpIcons(scene);
 
     auto& help = scene.Get<HelpStepsSailing>();
-    // Over the feed, which no page is about: the boat and the controls stay in view.
-    constexpr float margin = SailingScreen::margin;
-    auto frame = kit::Card(overlay, "HelpPanel", kit::Surface::Paper).Width(300);
-    frame.At(Anchor::TopLeft, margin, -(2 * margin + SailingScreen::barHeight));
+    // In the place of the message log, which no page is about and which makes way for it: the boat, the controls and
+    // what the pages point at stay in view. Within that place the frame moves only as far as there is room.
+    auto place = kit::Stack(overlay, "HelpPlace")
+                     .At(Anchor::TopLeft, SailingScreen::margin, -SailingScreen::belowBar)
+                     .Size(SailingScreen::messagesSize.x, SailingScreen::messagesSize.y);
+    auto frame = kit::Card(place, "HelpPanel", kit::Surface::Paper).Width(SailingScreen::messagesSize.x);
+    frame.At(Anchor::TopLeft);
+    kit::KeepInside(frame);
+    kit::MakeWay(scene.screen[Region::Messages], frame);
     auto buttons = BuildFrame(frame, help, sailingPages);
     help.goButRepeat =
         kit::IconButton(buttons, "HelpRepeat", Icon::VolumeUp, BIND(help, ButRepeatHelpScreen), Tone::Primary);

@@ -74,6 +74,8 @@ kit::Widget<ui::Image> WaitingSign(kit::Parent parent, kit::Name name, std::stri
 void BuildInstructions(const SailingContext& scene) {
     auto card = kit::Card(scene.screen[Region::Notices], "TTDescription", Surface::Paper).Width(noticeWidth).Hidden();
     scene.display.goTTDesciptionPanel = card;
+    // It reaches down to where the developer's sticks are, which are for after a look around.
+    kit::MakeWay(scene.screen[Region::EditorSticks], card);
     scene.Get<TimeTrial>().txtDescription = kit::Text(kit::Scroll(card, "Scroll").content, "Instructions", "");
 
     auto buttons = kit::Row(card, "Buttons");

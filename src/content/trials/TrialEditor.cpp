@@ -9,7 +9,7 @@
 
 namespace content {
 
-using kit::Anchor, kit::Surface, kit::Tone, kit::Type;
+using kit::Align, kit::Anchor, kit::Surface, kit::Tone, kit::Type;
 
 namespace {
 
@@ -129,11 +129,13 @@ void BuildForm(const SailingContext& scene) {
         kit::Button(create, "TTCreate", "Create", Icon::Add, BIND(hub, ButTTCreateNewTT), Tone::Success);
 }
 
-void BuildChoices(const SailingContext& scene, kit::Parent construction) {
+void BuildChoices(const SailingContext& scene) {
     GameManager& hub = scene.hub;
+    // Among the notices, under the chat's input: clear of the trial's clock and play button above it.
     auto choices =
-        kit::Card(construction, "TTPanEditChoices", Surface::Paper).Flow(ui::Flow::Row).Pad(tight).Gap(tight);
-    hub.goTTPanEditChoices = choices.At(Anchor::Top, -9).Hidden();
+        kit::Card(scene.screen[Region::Notices], "TTPanEditChoices", Surface::Paper).Flow(ui::Flow::Row).Pad(tight);
+    choices.Object().SetSiblingIndex(1);
+    hub.goTTPanEditChoices = choices.Gap(tight).Hidden();
 
     const auto add = [&](kit::Name name, std::string_view text, Icon icon, ui::Handler<> onClick) {
         kit::TileButton(choices, name, text, icon, std::move(onClick), Tone::Soft).Size(60, 48).Pad(0);
@@ -145,17 +147,23 @@ void BuildChoices(const SailingContext& scene, kit::Parent construction) {
     add("TTConstructClose", "Done", Icon::Check, BIND(hub, ButTTChoices));
 }
 
-kit::Widget<ui::Image> ConstructionPanel(kit::Parent construction, kit::Name name) {
-    const auto panel = kit::Card(construction, name, Surface::Paper).At(Anchor::TopRight).Pad(theme::space).Gap(tight);
+/// In the place of the dials and the inset view, which make way for it.
+kit::Widget<ui::Image> ConstructionPanel(const SailingContext& scene, kit::Name name) {
+    const auto panel = kit::Card(scene.display.goPanTTConstruction, name, Surface::Paper)
+                           .At(Anchor::TopRight)
+                           .Pad(theme::space)
+                           .Gap(tight);
+    kit::MakeWay(scene.screen[Region::Side], panel);
     return panel.Width(SailingScreen::sideSize.x).Hidden();
 }
 
-void BuildObjectPanel(const SailingContext& scene, kit::Parent construction) {
+void BuildObjectPanel(const SailingContext& scene) {
     GameManager& hub = scene.hub;
     auto& trial = scene.Get<TimeTrial>();
-    auto panel = ConstructionPanel(construction, "TTPanEdit");
+    auto panel = ConstructionPanel(scene, "TTPanEdit");
     hub.goTTPanEdit = panel;
 
+    // At most one button beside each drop-down, whose long names are shortened to fit; their lists show them whole.
     auto adding = kit::Row(panel, "Adding").Gap(tight);
     hub.selTTNewObjectType =
         kit::Dropdown(adding, "TTNewObjectType", {trialTemplateNames.begin(), trialTemplateNames.end()}).FillWidth();
@@ -164,9 +172,9 @@ void BuildObjectPanel(const SailingContext& scene, kit::Parent construction) {
     auto chosen = kit::Row(panel, "Chosen").Gap(tight);
     trial.TMPDropdownObjList = kit::Dropdown(chosen, "TTObjectList", {}, BIND(trial, ChangeCurrentObj)).FillWidth();
     kit::IconButton(chosen, "TTCopyObject", Icon::ContentCopy, BIND(hub, ButTTCreateCopyObj), Tone::Soft);
-    kit::IconButton(chosen, "TTDeleteObject", Icon::Delete, BIND(trial, TTDelSelectedObject), Tone::Danger);
 
-    auto options = kit::Grid(panel, "Options", 4).Gap(tight);
+    auto editing = kit::Row(panel, "Editing").Gap(tight).AlignItems(Align::End);
+    auto options = kit::Grid(editing, "Options", 4).Gap(tight).FillWidth();
     constexpr std::array captions{"From", "Knots", "Spare", "Priority"};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         trial.TMPInOpt[i] = kit::Input(kit::Field(options, captions[i]), "TTOption" + std::to_string(i + 1), "",
@@ -174,20 +182,21 @@ void BuildObjectPanel(const SailingContext& scene, kit::Parent construction) {
                                 .MinWidth(0)
                                 .Pad(theme::space, 0);
     }
+    kit::IconButton(editing, "TTDeleteObject", Icon::Delete, BIND(trial, TTDelSelectedObject), Tone::Danger);
 }
 
-void BuildSavingPanels(const SailingContext& scene, kit::Parent construction) {
+void BuildSavingPanels(const SailingContext& scene) {
     GameManager& hub = scene.hub;
     auto& trial = scene.Get<TimeTrial>();
 
-    auto objects = ConstructionPanel(construction, "TTPanSaveObs");
+    auto objects = ConstructionPanel(scene, "TTPanSaveObs");
     hub.goTTPanSaveObs = objects;
     kit::Text(objects, "Text",
               "Stores the objects as this trial's course, for every player. Load the trial again to sail it.",
               Type::Small);
     kit::Button(objects, "TTUpload", "Upload the course", Icon::Upload, BIND(hub, ButTTUploadObjects));
 
-    auto path = ConstructionPanel(construction, "TTPanSavePath");
+    auto path = ConstructionPanel(scene, "TTPanSavePath");
     hub.goTTPanSavePath = path;
     kit::Text(path, "Text", "Stores the run that you have just sailed in place of one of the rivals.", Type::Small);
     trial.DropToSave = kit::Dropdown(path, "TTPathSlot", {"Boat 1, yellow", "Boat 2, blue", "Boat 3, orange"});
@@ -200,16 +209,16 @@ void BuildTrialEditor(const SailingContext& scene) {
     GameManager& hub = scene.hub;
     auto construction = kit::Overlay(scene.screen[Region::Popups], "PanTTConstruction").Hidden();
     scene.display.goPanTTConstruction = construction;
-    BuildChoices(scene, construction);
+    BuildChoices(scene);
 
-    auto newTrial = ConstructionPanel(construction, "TTPanNew");
+    auto newTrial = ConstructionPanel(scene, "TTPanNew");
     hub.goTTPanNew = newTrial;
     kit::Button(newTrial, "TTOpenForm", "New trial from a copy", Icon::Article, BIND(hub, ButTTUpdateCreate));
     kit::Button(newTrial, "TTFieldEditor", "Leave for the field editor", BIND(hub, ButGoToFireUp), Tone::Soft);
     scene.Get<TTCreateUpdate>().togShowOutlines = kit::Toggle(newTrial, "TogShowOutlines", "Load with markers", {});
 
-    BuildObjectPanel(scene, construction);
-    BuildSavingPanels(scene, construction);
+    BuildObjectPanel(scene);
+    BuildSavingPanels(scene);
     BuildForm(scene);
 }
 

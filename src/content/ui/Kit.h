@@ -38,6 +38,11 @@ Widget<> Wrap(Parent parent, Name name);
 Widget<> Grid(Parent parent, Name name, int columns);
 /// Takes the spare room of a row or column.
 Widget<> Spacer(Parent parent);
+/// Keeps a widget placed with `At(Anchor::TopLeft)` whole inside its parent, however far its own transform shifts it.
+void KeepInside(Parent widget);
+/// While the claimant is shown the place is hidden, so that the claimant never lies over what the place holds; it shows
+/// again once none of its claimants is. Give it a place that nothing else shows or hides.
+void MakeWay(Parent place, Parent claimant);
 Widget<ui::Image> Divider(Parent parent);
 
 enum class Surface {

@@ -1,9 +1,11 @@
 // The kit's containers, panels, texts and pictures.
 
+#include <algorithm>
 #include <map>
 
 #include "content/ui/Kit.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Layout.h"
 
 namespace content::kit {
 namespace {
@@ -46,6 +48,42 @@ public:
     void Update() override {
         constexpr double degreesPerSecond = 360;
         Object().SetLocalEuler({0, 0, static_cast<float>(-std::fmod(engine::Time::Now() * degreesPerSecond, 360))});
+    }
+};
+
+class KeepsInside final : public engine::Component {
+public:
+    void Awake() override { base_ = ui::Rect::Of(Object()).offset; }
+
+    void LateUpdate() override {
+        ui::Rect& rect = ui::Rect::Of(Object());
+        GameObject* parent = Object().Parent();
+        if (!parent) return;
+        // The top left corner, y up, from the parent's top left corner.
+        const Vec2 shift{Object().LocalPosition().x, Object().LocalPosition().y};
+        const Vec2 room = ui::Rect::Of(*parent).Size() - rect.Size();
+        const Vec2 corner = base_ + shift;
+        const Vec2 kept{std::clamp(corner.x, 0.0f, std::max(room.x, 0.0f)),
+                        std::clamp(corner.y, -std::max(room.y, 0.0f), 0.0f)};
+        if (rect.offset == kept - shift) return;
+        rect.offset = kept - shift;
+        ui::InvalidateLayout();
+    }
+
+private:
+    Vec2 base_{};
+};
+
+/// On the place's parent, since a hidden place gets no updates.
+class MakesWay final : public engine::Component {
+public:
+    engine::ObjectHandle place;
+    std::vector<engine::ObjectHandle> claimants;
+
+    void LateUpdate() override {
+        const bool claimed = std::ranges::any_of(
+            claimants, [](const engine::ObjectHandle& claimant) { return claimant && claimant->ActiveInHierarchy(); });
+        if (place && place->ActiveSelf() == claimed) place->SetActive(!claimed);
     }
 };
 
@@ -101,6 +139,23 @@ Widget<> Grid(Parent parent, Name name, int columns) {
 Widget<> Spacer(Parent parent) {
     const Widget<> spacer = Stack(parent, "Spacer");
     return ui::Rect::Of(parent.Object()).flow == ui::Flow::Column ? spacer.FillHeight() : spacer.FillWidth();
+}
+
+void KeepInside(Parent widget) {
+    widget.Object().AddComponent<KeepsInside>();
+}
+
+void MakeWay(Parent place, Parent claimant) {
+    GameObject& holder = *place.Object().Parent();
+    for (const auto& component : holder.Components()) {
+        if (auto* way = dynamic_cast<MakesWay*>(component.get()); way && way->place.Get() == &place.Object()) {
+            way->claimants.emplace_back(&claimant.Object());
+            return;
+        }
+    }
+    auto& way = holder.AddComponent<MakesWay>();
+    way.place = &place.Object();
+    way.claimants.emplace_back(&claimant.Object());
 }
 
 Widget<ui::Image> Divider(Parent parent) {

@@ -43,6 +43,11 @@ void CameraControl::ViewportNext() {
 }
 
 void CameraControl::PlaceInsetCameras() {
+    // They draw only while their frame is on screen, which a panel in its place may have hidden.
+    const bool framed = goViewPortBorder && goViewPortBorder->ActiveInHierarchy();
+    for (const ObjectHandle& inset : {goCameraUpHigh, goCameraLookingUpwind}) {
+        if (auto* camera = inset ? inset->GetComponent<engine::Camera>() : nullptr) camera->SetEnabled(framed);
+    }
     if (!IsActive(goViewPortBorder) || !BoatValidInstance() || !camTarget) return;
     if (IsActive(goCameraUpHigh)) {
         const Vec3 target = camTarget->Position();

@@ -40,7 +40,8 @@ void BWFTarsel::Claim(const std::string& name) {
             if (!self) return;
             self->inText->interactable = true;
             switch (answer) {
-                case Answer::Free: return self->UserDoesNotExist();
+                case Answer::Free:
+                case Answer::Own: return self->UserDoesNotExist();
                 case Answer::Taken: return self->UserAlreadyExists();
                 case Answer::Unreachable: return self->Refuse("The database could not be reached");
             }

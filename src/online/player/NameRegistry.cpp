@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "online/chat/AdminCodes.h"
 #include "online/front/NewsScene.h"
 #include "online/player/TypedText.h"
@@ -19,6 +20,11 @@ NameRegistry::Answer Answered(const services::Status& status) {
     return status.Ok() ? NameRegistry::Answer::Free : NameRegistry::Answer::Unreachable;
 }
 
+/// A server names the author of an entry only to that author.
+bool IsOwn(const services::Snapshot& entry) {
+    return entry.exists && !entry.author.empty() && entry.author == engine::Application::InstallId();
+}
+
 }  // namespace
 
 bool NameRegistry::IsReserved(std::string_view name) {
@@ -31,7 +37,8 @@ void NameRegistry::LookUp(Component* owner, const std::string& name, Done done) 
     services::Documents::Get(owner, services::NameEntry(name),
                              [done = std::move(done)](const services::Snapshot& entry) {
                                  if (!entry.Ok()) return done(Answer::Unreachable);
-                                 done(entry.exists ? Answer::Taken : Answer::Free);
+                                 if (!entry.exists) return done(Answer::Free);
+                                 done(IsOwn(entry) ? Answer::Own : Answer::Taken);
                              });
 }
 
@@ -41,12 +48,16 @@ void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
         {"UnixTimeSecs", TimeUtils::GetUnixTime()},
         {"usr_Display", name},
     };
-    services::Documents::Create(owner, services::NameEntry(name), entry, [=](const services::Status& status) {
-        if (status.outcome != services::Outcome::AlreadyExists) return done(Answered(status));
-        if (!NewsScene::devMode) return done(Answer::Taken);
+    const auto enterAgain = [owner, name, entry, done](const services::Snapshot& stored) {
+        if (!stored.Ok()) return done(Answer::Unreachable);
+        if (!IsOwn(stored) && !NewsScene::devMode) return done(Answer::Taken);
         // A server gives each name to one install, and refuses it to any other, developers included.
         services::Documents::Set(owner, services::NameEntry(name), entry,
-                                 [done](const services::Status& shared) { done(Answered(shared)); });
+                                 [done](const services::Status& entered) { done(Answered(entered)); });
+    };
+    services::Documents::Create(owner, services::NameEntry(name), entry, [=](const services::Status& status) {
+        if (status.outcome != services::Outcome::AlreadyExists) return done(Answered(status));
+        services::Documents::Get(owner, services::NameEntry(name), enterAgain);
     });
 }
 

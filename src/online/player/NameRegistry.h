@@ -5,22 +5,31 @@
 #include <string_view>
 
 #include "game/Prelude.h"
+#include "services/Names.h"
 
 namespace Kestrane::sail {
 
-/// Makes display names unique, whatever their letter case. Answers are dropped when `owner` is gone.
+/// Makes display names unique, whatever their letter case. A name that the registry holds for this install, entered by
+/// any of its players, is free for each of them to take again. Answers are dropped when `owner` is gone.
 class NameRegistry {
 public:
-    static constexpr int maxNameLength = 24;  // characters
+    static constexpr int maxNameLength = services::maxNameLength;
 
-    enum class Answer { Free, Taken, Unreachable };
+    enum class Answer {
+        Free,
+        /// Entered for this install, whose players may take it again.
+        Own,
+        Taken,
+        Unreachable,
+    };
     using Done = std::function<void(Answer)>;
 
     /// Names that could pass for the makers' or work the chat's administrative codes. None in developer mode.
     static bool IsReserved(std::string_view name);
 
     static void LookUp(Component* owner, const std::string& name, Done done);
-    /// Enters the name unless somebody has it: of two devices that ask at once, one is told `Taken`.
+    /// Enters the name, or enters again one of this install's own, unless somebody else has it: of two devices that
+    /// ask at once, one is told `Taken`. Never answers `Own`.
     /// Developer mode may share a name, except one that a server gives to another install.
     static void Claim(Component* owner, const std::string& name, Done done);
 };

@@ -95,6 +95,9 @@ void FirebaseUsers::NameCheck(const std::string& name) {
 
 void FirebaseUsers::NameLookedUp(const std::string& name, Answer answer) {
     if (answer == Answer::Unreachable) return NameNotSaved();
+    // A player takes back a name of their own, while a new one is given a name that no player has had.
+    if (answer == Answer::Own)
+        answer = attempt_.searchAndSaveNewName || NewsScene::devMode ? Answer::Taken : Answer::Free;
     if (answer == Answer::Taken && !NewsScene::devMode) {
         UpdateMessageToUser("Sorry been Taken: " + name);
         return NameNotAvailable();

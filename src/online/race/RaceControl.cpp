@@ -11,6 +11,7 @@
 #include "game/hub/GameManager.h"
 #include "game/training/ColourMe.h"
 #include "online/race/RaceReport.h"
+#include "online/streams/NetUpOften.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/environment/TableReader.h"
@@ -25,6 +26,23 @@ namespace {
 constexpr const char* setUpCall = "NewJoinedRaceSetup";
 constexpr const char* relocateCall = "RPCRelocateOthers";
 constexpr float setUpDelay = 2;
+
+/// How far a coach's boat may seem from the place that it sent, since it sails on while the call travels and its copy
+/// here goes by its last report: this many units, and the way that it makes in this many seconds.
+constexpr float besideReach = 10;
+constexpr float reportAndCallSeconds = 0.5f;
+
+/// Whether this game shows a boat of that player near enough to that place.
+bool HasBoatBeside(int number, Vec2 place) {
+    bool beside = false;
+    ForEachComponent<BoatManager>([&](const BoatManager& boat) {
+        if (boat.isMyBoat || boat.View()->Owner().number != number) return;
+        const Vec3 position = boat.Object().Position();
+        const float reach = besideReach + boat.GetComponent<NetUpOften>()->m_speed * reportAndCallSeconds;
+        beside |= glm::distance(Vec2(position.x, position.z), place) <= reach;
+    });
+    return beside;
+}
 
 // Race-clock seconds
 constexpr float preStartAt = -20;
@@ -76,8 +94,14 @@ void RaceControl::WaitBeforeSendRPC(const char* callName, float seconds) {
 
 void RaceControl::NewJoinedRaceSetup() {
     Log::Debug("NewJoinedRaceSetup in activity {}", static_cast<int>(GetComponent<GameManager>()->mode));
-    awaitingNextRace_ = false;
     auto& environment = *GetComponent<EnviromentWindEtc>();
+    // A race is set up once: the boats at its start, its clock and a freeze since are the racers' own.
+    const services::Table& room = Network::RoomProperties();
+    if (room.Has("raceBaseNumber") && room.Get<int>("raceBaseNumber") == environment.raceBaseNumber &&
+        room.Float("raceStartTime") == environment.raceStartTime) {
+        return;
+    }
+    awaitingNextRace_ = false;
     environment.ReadRoomAndCreateWind();
     // A player who is not racing keeps the environment of their own activity, and so set up nothing. The clock follows
     // the room's new race all the same: the master client's clock times it out for everybody.
@@ -229,7 +253,7 @@ void RaceControl::RelocateOtherBoats(float locCX, float locCZ, float rotCY, int 
     View()->Call(relocateCall, services::Target::Others, hashCoachRelocate);
 }
 
-void RaceControl::RPCRelocateOthers(const services::Table& table) {
+void RaceControl::RPCRelocateOthers(const services::Table& table, const services::MessageInfo& info) {
     auto& hub = *GetComponent<GameManager>();
     const bool coached = hub.mode == Activity::Race || (hub.mode == Activity::Sailing && hub.inFriendsRooom);
     if (!coached || !hub.MyBoat()) return;
@@ -241,6 +265,11 @@ void RaceControl::RPCRelocateOthers(const services::Table& table) {
     const auto toWind = reader.Get<int>("toWind");
     const auto toWindAngle = reader.Get<float>("toWindAngle");
     if (!reader.Accepted()) return;
+    // The rack gathers the boats beside the coach's own, and nowhere else.
+    if (!HasBoatBeside(info.sender.number, {locCX, locCZ})) {
+        Log::Warning("Ignored a coach's relocation away from {}'s boat", info.sender.nickName);
+        return;
+    }
 
     hub.MyBoat()->RelocateToCoach(locCX, locCZ, rotCY, toWind, toWindAngle);
     hub.UpdateLeftText("relocated off Coach Boat Bow", false, false, false);

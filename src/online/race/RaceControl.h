@@ -40,7 +40,8 @@ public:
 
     /// Moves the other players' boats next to this place. With `toWind` 1 they head `toWindAngle` off their wind.
     void RelocateOtherBoats(float locCX, float locCZ, float rotCY, int toWind, float toWindAngle);
-    void RPCRelocateOthers(const services::Table& table);
+    /// Only beside the sender's own boat.
+    void RPCRelocateOthers(const services::Table& table, const services::MessageInfo& info);
 
 private:
     // Race-clock seconds

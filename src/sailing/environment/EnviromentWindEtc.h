@@ -148,6 +148,8 @@ private:
     void PlaceIsland(const IslandSite& site, bool showTideHelp, bool showWindHelp, bool showBestTracks);
     /// An island shelters from the wind in force: the race's in a race, and this client's base wind elsewhere.
     void SetIslandWind(IslandManagerV2& island) const;
+    /// Only a race has a tide; it runs by the islands as on the course.
+    void SetIslandTide(IslandManagerV2& island) const;
 
     void ShowDroppedMarks() const;
 

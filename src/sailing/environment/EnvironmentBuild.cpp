@@ -92,7 +92,7 @@ bool EnviromentWindEtc::BuildWindFromNetwork() {
         Log::Debug(" noooooooooo should not be here");
         return false;
     }
-    const auto published = ReadRoomTable(table);
+    const auto published = ReadRoomTable(table, services::Network::Time());
     if (published) hashWindLocal = published->baseWind;
     return published.has_value();
 }
@@ -105,6 +105,14 @@ void EnviromentWindEtc::CreateWindLocally(const WindTable& table) {
     if (table.windTypeRaw != WindType::BaseWind) return;
     for (const auto& island : {goIslandMR, goIslandTR, goIslandTL}) {
         if (IsActive(island)) SetIslandWind(*island->GetComponent<IslandManagerV2>());
+    }
+}
+
+void EnviromentWindEtc::SetIslandTide(IslandManagerV2& island) const {
+    if (GetComponent<GameManager>()->mode == Activity::Race) {
+        island.SetTideGroup(std::abs(baseTide), baseTideDir);
+    } else {
+        island.SetTideGroup(0, 0);
     }
 }
 
@@ -172,7 +180,7 @@ void EnviromentWindEtc::PlaceIsland(const IslandSite& site, bool showTideHelp, b
     auto& island = *site.instance->GetComponent<IslandManagerV2>();
     island.raceBaseNumber = static_cast<float>(raceBaseNumber);
     SetIslandWind(island);
-    island.SetTideGroup(std::abs(baseTide), baseTideDir);
+    SetIslandTide(island);
     island.ShowIslandFeatures(site.sand, site.tall, showTideHelp, showWindHelp, showBestTracks);
 }
 

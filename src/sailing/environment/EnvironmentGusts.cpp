@@ -1,5 +1,7 @@
 // The master client draws the gusts, and every racing client builds its own copy of each.
 
+#include <cmath>
+
 #include "game/hub/GameManager.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/environment/TableReader.h"
@@ -14,6 +16,34 @@ constexpr double idleCheckSeconds = 2;  // while the race has no gusts
 constexpr float gustHeight = 0.6f;
 constexpr int gustPriority = 8;
 constexpr float windToDrift = 3;  // a gust drifts at a third of its wind speed
+
+// Refuses what no gust of the race options could hold.
+void JudgeGust(const WindTable& gust, TableReader& reader) {
+    const FloatRange width = LimitsOf(RaceRange::GustWidth);
+    const FloatRange widthOverDepth = LimitsOf(RaceRange::GustDepthDiv);
+    const FloatRange depth{width.min / widthOverDepth.max, width.max / widthOverDepth.min};
+    const FloatRange lifetime = LimitsOf(RaceRange::GustLifetime);
+    const struct {
+        const char* key;
+        float value;
+        FloatRange limits;
+    } values[] = {
+        {"windDirBase", gust.windDirectionBase, LimitsOf(RaceRange::WindDir)},
+        {"windDir", gust.windDirectionRaw, {0, 360}},
+        {"windSpeed", gust.windSpeedRaw, gustSpeedLimits},
+        {"moveSpeed", gust.moveSpeed, {0, gustSpeedLimits.max / windToDrift}},
+        {"windSize", gust.windSize.x, width},
+        {"windSize", gust.windSize.z, depth},
+        {"windSpawnOff", gust.spawnPositionOff.x, LimitsOf(RaceRange::GustOffSide)},
+        {"windSpawnOff", gust.spawnPositionOff.y, LimitsOf(RaceRange::GustOffUp)},
+        {"windLifetime", gust.windLifetime, {std::nextafter(0.0f, 1.0f), lifetime.max}},
+        {"edgeLiftDeg", gust.edgeLiftDeg, LimitsOf(RaceRange::GustEdgeDeg)},
+        {"rotateDeg", gust.rotateDeg, {0, 0}},
+    };
+    for (const auto& [key, value, limits] : values) {
+        if (!limits.Holds(value)) reader.Refuse(key);
+    }
+}
 
 }  // namespace
 
@@ -73,6 +103,7 @@ void EnviromentWindEtc::CreateRoomGustIn(const services::Table& table) {
     if (GetComponent<GameManager>()->mode != Activity::Race) return;
     TableReader reader(table, "a gust");
     const WindTable gust = WindTable::Read(reader);
+    JudgeGust(gust, reader);
     if (reader.Accepted() && gust.windTypeRaw != WindType::BaseWind) CreateWindLocally(gust);
 }
 

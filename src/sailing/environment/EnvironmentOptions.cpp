@@ -11,10 +11,6 @@ namespace Kestrane::sail {
 
 namespace {
 
-constexpr FloatRange courseSizeLimits{0.2f, 5};
-// Far beyond any use. An absurd number would make every player refuse the race that holds it.
-constexpr FloatRange flickLimits{-1000, 1000};
-
 /// A slider pair whose two values pass straight into the next race.
 struct GustRange {
     RaceRange sliders;
@@ -170,19 +166,19 @@ void EnviromentWindEtc::TogIslandTLSand() {
 }
 
 void EnviromentWindEtc::ChangedFlickSecsMin() {
-    TakeTyped(*inFlickSecsMin, _flickSecsMin, flickLimits);
+    TakeTyped(*inFlickSecsMin, _flickSecsMin, flickSecondsLimits);
 }
 
 void EnviromentWindEtc::ChangedFlickSecsMax() {
-    TakeTyped(*inFlickSecsMax, _flickSecsMax, flickLimits);
+    TakeTyped(*inFlickSecsMax, _flickSecsMax, flickSecondsLimits);
 }
 
 void EnviromentWindEtc::ChangedFlickSpeedMax() {
-    TakeTyped(*inFlickSpeedMax, _flickSpeedMax, flickLimits);
+    TakeTyped(*inFlickSpeedMax, _flickSpeedMax, flickSpeedLimits);
 }
 
 void EnviromentWindEtc::ChangedFlickDirMax() {
-    TakeTyped(*inFlickDirMax, _flickDirMax, flickLimits);
+    TakeTyped(*inFlickDirMax, _flickDirMax, flickDirLimits);
 }
 
 void EnviromentWindEtc::ChangedCourseSize() {

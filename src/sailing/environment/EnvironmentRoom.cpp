@@ -101,11 +101,17 @@ void EnviromentWindEtc::ReadRoomProperties() {
         return;
     }
     Log::Debug("{}", table.Text("windDir"));
-    const auto published = ReadRoomTable(table);
-    if (!published) return;
+    const auto published = ReadRoomTable(table, Network::Time());
+    if (!published) {
+        // Nobody would sail that race, and a gun far ahead would hold the clock that times it out: the room moves on.
+        if (Network::IsMasterClient()) RaceTimedOut();
+        return;
+    }
 
     static_cast<RaceInForce&>(*this) = published->race;
-    GetComponent<GameManager>()->SetFlickVars(flickSecsMin, flickSecsMax, flickDirMax, flickSpeedMax);
+    // A boat in a lesson, a drill or a trial keeps its own wind shifts; it takes the race's when it goes racing.
+    auto& hub = *GetComponent<GameManager>();
+    if (hub.mode == Activity::Race) hub.SetFlickVars(flickSecsMin, flickSecsMax, flickDirMax, flickSpeedMax);
     CopyIslands(*this, *this);
     inTogLearn->SetOn(published->learnGraphics);
     SetFrozen(false);

@@ -90,8 +90,9 @@ struct PublishedRace {
 
 /// The room's properties for a race that is published at network time `now`.
 services::Table MakeRoomTable(const NextRace& next, double now, bool learnGraphics);
-/// Nothing, and a log line, when a key is missing or holds the wrong kind of value.
-std::optional<PublishedRace> ReadRoomTable(const services::Table& table);
+/// The race of the room's properties, read at network time `now`. Nothing, and a log line, when a key is missing, holds
+/// the wrong kind of value or one that no game of ours publishes, or when the gun lies further ahead than a count-down.
+std::optional<PublishedRace> ReadRoomTable(const services::Table& table, double now);
 /// Whether any race has been published in this table.
 bool HoldsRace(const services::Table& table);
 /// Gives the next race the islands of the race in force.

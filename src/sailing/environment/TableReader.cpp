@@ -21,6 +21,11 @@ void TableReader::Read(std::string_view key, float& value) {
     ReadNumber(key, value, largestNumber);
 }
 
+void TableReader::Read(std::string_view key, float& value, FloatRange within) {
+    ReadNumber(key, value, largestNumber);
+    if (!within.Holds(value)) Refuse(key);
+}
+
 void TableReader::ReadTime(std::string_view key, float& value) {
     ReadNumber(key, value, latestTime);
 }

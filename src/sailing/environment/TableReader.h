@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/Prelude.h"
+#include "sailing/environment/RaceOptions.h"
 #include "services/Value.h"
 
 namespace Kestrane::sail {
@@ -17,6 +18,8 @@ public:
 
     /// A number may also come as text, and is 0 when that text is no number.
     void Read(std::string_view key, float& value);
+    /// A number that our games publish only `within` these limits.
+    void Read(std::string_view key, float& value, FloatRange within);
     void Read(std::string_view key, int& value);
     void Read(std::string_view key, bool& value);
     void Read(std::string_view key, Vec3& value);

@@ -170,6 +170,8 @@ void Read(const Json& json, Snapshot& snapshot) {
     Read(json, static_cast<Status&>(snapshot));
     snapshot.exists = snapshot.Ok() && FlagOf(Member(json, "exists"));
     if (snapshot.exists) snapshot.fields = TableOf(Member(json, "fields"));
+    // Only a server of this age or later names the author, and only to the author.
+    if (snapshot.exists && json.contains("author")) snapshot.author = TextOf(Member(json, "author"));
 }
 
 void Read(const Json& json, QueryResult& result) {
@@ -213,6 +215,7 @@ std::string Encode(const Snapshot& snapshot) {
     Json object = ToJson(static_cast<const Status&>(snapshot));
     if (snapshot.Ok()) object["exists"] = snapshot.exists;
     if (snapshot.exists) object["fields"] = ToJson(snapshot.fields);
+    if (snapshot.exists && !snapshot.author.empty()) object["author"] = snapshot.author;
     return Dump(object);
 }
 

@@ -1,5 +1,6 @@
 #include "services/documents/DocumentService.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "services/documents/Documents.h"
 #include "services/documents/Seed.h"
@@ -16,6 +17,9 @@ DocumentService& Service() {
 }
 
 void Write(engine::Component* owner, WriteRequest request, Documents::Done done) {
+    // A server knows the install from its key, and the file on the device takes it from here, so that each knows
+    // which names this install entered.
+    request.guard.author = engine::Application::InstallId();
     Service().Ask(
         owner, true, [request = std::move(request)](DocumentStore& store) { return store.Write(request); },
         std::move(done));

@@ -81,7 +81,7 @@ struct Status {
 struct Snapshot : Status {
     bool exists = false;
     Table fields = {};
-    /// The install that made the document, where the store records it. It never leaves the server.
+    /// The install that made the document, where the store records it. A server tells it to that install alone.
     std::string author = {};
 
     bool Missing() const { return Ok() && !exists; }

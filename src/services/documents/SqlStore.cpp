@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "services/documents/DocumentJson.h"
@@ -39,9 +40,8 @@ constexpr const char* storeAccount =
 constexpr const char* findLookAlike = "SELECT id FROM lookalikes WHERE collection = $1 AND look = $2";
 constexpr const char* addLookAlike =
     "INSERT INTO lookalikes (collection, look, id) VALUES ($1, $2, $3) ON CONFLICT (collection, look) DO NOTHING";
-constexpr const char* unlooked =
-    "SELECT d.id FROM documents d WHERE d.collection = $1 AND NOT EXISTS "
-    "(SELECT 1 FROM lookalikes l WHERE l.collection = d.collection AND l.id = d.id)";
+constexpr const char* ids = "SELECT id FROM documents WHERE collection = $1";
+constexpr const char* looks = "SELECT look FROM lookalikes WHERE collection = $1";
 }  // namespace sql
 
 /// Keys of what `BeginWriting` locks besides documents. A document's path never begins with "/".
@@ -260,10 +260,17 @@ Status SqlStore::OpenAccounts() {
 
 Status SqlStore::IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf) {
     return WithConnection([&](SqlConnection& db) {
-        const SqlConnection::Rows ids = db.Run(sql::unlooked, {collection.ToText()});
-        if (ids.empty()) return;
+        // Keys of an older kind stay, and each document gets one of the kind in use unless another holds it.
+        std::unordered_set<std::string> known;
+        for (auto& row : db.Run(sql::looks, {collection.ToText()})) known.insert(std::move(row[0]));
+        std::vector<std::pair<std::string, std::string>> unknown;
+        for (auto& row : db.Run(sql::ids, {collection.ToText()})) {
+            std::string look = lookOf(row[0]);
+            if (known.insert(look).second) unknown.emplace_back(std::move(look), std::move(row[0]));
+        }
+        if (unknown.empty()) return;
         db.BeginWriting({});
-        for (const auto& row : ids) db.Run(sql::addLookAlike, {collection.ToText(), lookOf(row[0]), row[0]});
+        for (const auto& [look, id] : unknown) db.Run(sql::addLookAlike, {collection.ToText(), look, id});
         db.Run("COMMIT");
     });
 }

@@ -38,8 +38,9 @@ public:
 
     /// The document of `collection` that was written with the look-alike key `look`; missing when there is none.
     Snapshot GetLookAlike(const Path& collection, const std::string& look);
-    /// Gives every document of `collection` without a look-alike key the one that `lookOf` makes of its id. Where two
-    /// stored ids share a key, the first keeps it, and both documents stay.
+    /// Gives every document of `collection` the look-alike key that `lookOf` makes of its id, unless a document holds
+    /// that key already; keys made before, by another `lookOf`, stay. Where two stored ids share a key, the first
+    /// keeps it, and both documents stay.
     Status IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf);
 
     /// Several writes in one transaction, each with its own outcome.

@@ -83,6 +83,11 @@ Refusal HostedRoom::Handle(int sender, protocol::Message& request, double now) {
 }
 
 Refusal HostedRoom::SetProperties(int sender, const protocol::SetProperties& request) {
+    // Our games publish a race all at once. A part of one would leave a race that no game's options made, and that a
+    // player who joins or starts racing then would read in place of the race in force.
+    if (rights::TouchesRace(request.properties) && !rights::PublishesRace(request.properties)) {
+        return "a race is published whole";
+    }
     Room changed;
     changed.properties = room_.properties;
     changed.ChangeProperties(request.properties);
@@ -103,6 +108,10 @@ Refusal HostedRoom::SetProperties(int sender, const protocol::SetProperties& req
 
     room_.properties = std::move(changed.properties);
     propertyWriters_ = std::move(writers);
+    if (rights::PublishesRace(request.properties)) {
+        raceCreator_ = sender;
+        passedForRace_.clear();
+    }
     Broadcast(request);
     return nullptr;
 }
@@ -147,6 +156,8 @@ Refusal HostedRoom::Call(int sender, protocol::Call& request) {
     if (request.name.size() > limits::nameBytes) return "the name is too long";
     if (request.target != Target::All && request.target != Target::Others) return "unknown target";
     if (const Refusal refusal = CallRefusal(sender, request.name)) return refusal;
+    const rights::CallRule* rule = rights::RuleFor(request.name);
+    if (rule && rule->oncePerRace) passedForRace_.push_back(rule->call);
     request.sender = sender;
     Broadcast(request, request.target == Target::Others ? sender : 0);
     return nullptr;
@@ -155,20 +166,28 @@ Refusal HostedRoom::Call(int sender, protocol::Call& request) {
 Refusal HostedRoom::CallRefusal(int sender, std::string_view call) const {
     const rights::CallRule* rule = rights::RuleFor(call);
     if (!rule) return nullptr;
-    switch (room_.options.visible ? rule->inPublicRoom : rule->inFriendsRoom) {
+    if (const Refusal refusal = RoleRefusal(sender, *rule)) return refusal;
+    if (rule->oncePerRace && std::ranges::find(passedForRace_, rule->call) != passedForRace_.end()) {
+        return "that call has been made for this race";
+    }
+    return nullptr;
+}
+
+Refusal HostedRoom::RoleRefusal(int sender, const rights::CallRule& rule) const {
+    switch (room_.options.visible ? rule.inPublicRoom : rule.inFriendsRoom) {
         case rights::Sender::Nobody:
             return room_.options.visible ? "that call is only for a friends room" : "nobody sends that call";
         case rights::Sender::Anyone: return nullptr;
         case rights::Sender::MasterClient:
             return sender == room_.masterNumber ? nullptr : "only the master client sends that call";
-        case rights::Sender::RaceCreator: {
-            const auto writer = propertyWriters_.find(std::string(rights::raceKey));
-            const bool present = writer != propertyWriters_.end() && room_.FindPlayer(writer->second);
-            const int creator = present ? writer->second : room_.masterNumber;
-            return sender == creator ? nullptr : "only the race's creator sends that call";
-        }
+        case rights::Sender::RaceCreator:
+            return sender == RaceCreator() ? nullptr : "only the race's creator sends that call";
     }
     return "nobody sends that call";
+}
+
+int HostedRoom::RaceCreator() const {
+    return room_.FindPlayer(raceCreator_) ? raceCreator_ : room_.masterNumber;
 }
 
 Refusal HostedRoom::GatherStreams(int sender, const protocol::Streams& request, double now) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/rooms/RoomRights.h"
 #include "services/rooms/Transport.h"
 
 namespace services {
@@ -45,6 +46,9 @@ private:
     Refusal Call(int sender, protocol::Call& request);
     /// Whether the room's rights let that player send that call.
     Refusal CallRefusal(int sender, std::string_view call) const;
+    Refusal RoleRefusal(int sender, const rights::CallRule& rule) const;
+    /// The player who published the race in force, while they are in the room; otherwise the master client.
+    int RaceCreator() const;
     Refusal GatherStreams(int sender, const protocol::Streams& request, double now);
 
     void Broadcast(const protocol::Message& message, int except = 0);
@@ -57,6 +61,10 @@ private:
     /// In the order of their creation.
     std::vector<protocol::Spawn> objects_;
     std::map<std::string, int> propertyWriters_;
+    /// Who published the race in force, as a whole; 0 before anybody has.
+    int raceCreator_ = 0;
+    /// The calls of `rights::CallRule::oncePerRace` that have passed since then.
+    std::vector<std::string_view> passedForRace_;
     std::vector<GatheredUpdate> gathered_;
     double flushAt_ = 0;
 };

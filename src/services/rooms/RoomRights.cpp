@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/Value.h"
+
 namespace services::rights {
 namespace {
 
@@ -19,10 +21,31 @@ constexpr CallRule rules[] = {
     {"RPCRelocateOthers",  Sender::Anyone,       Sender::RaceCreator},
     // Gusts come from the master client's gust timer.
     {"CreateRoomGustIn",   Sender::MasterClient, Sender::MasterClient},
-    // Sent 2 s after publishing a race, to set it up everywhere.
-    {"NewJoinedRaceSetup", Sender::RaceCreator,  Sender::RaceCreator},
+    // Sent 2 s after publishing a race, to set it up everywhere. Every set-up puts the racers back at the start.
+    {"NewJoinedRaceSetup", Sender::RaceCreator,  Sender::RaceCreator,  true},
 };
 // clang-format on
+
+// Those of the base wind, of the race, of its gusts. Older games publish no long island, "islandTRLong", and readers
+// go without it.
+// clang-format off
+constexpr std::string_view raceKeys[] = {
+    "windType", "windDir", "windDirBase", "windSpeed", "moveSpeed", "windSize", "windSpawn", "windSpawnOff",
+    "windSpawnHeight", "windLifetime", "windPri", "edgeLiftDeg", "rotateDeg", "raceBaseNumber", "myEnviroNumber",
+    "myEnviroStr",
+
+    "raceStartTime", "raceTimeBeforeStart", "courseSize", "courseAngle", "startAngle", "tide", "bonus",
+    "flickSecsMin", "flickSecsMax", "flickSpeedMax", "flickDirMax",
+    "islandMR", "islandMRSand", "islandTR", "islandTRSand", "islandTL", "islandTLSand", "togLearnGraphics",
+
+    "gustLifetimeMin", "gustLifetimeMax", "gustDirMin", "gustDirMax", "gustSpeedMin", "gustSpeedMax",
+    "gustSizeWidthMin", "gustSizeWidthMax", "gustSizeDepthDivMin", "gustSizeDepthDivMax",
+    "gustTimeToNextMin", "gustTimeToNextMax", "gustOffSideMin", "gustOffSideMax", "gustOffUpMin", "gustOffUpMax",
+    "gustEdgeDegMin", "gustEdgeDegMax",
+};
+// clang-format on
+/// Part of a race too, which older games leave out.
+constexpr std::string_view longIslandKey = "islandTRLong";
 
 }  // namespace
 
@@ -34,6 +57,20 @@ const CallRule* RuleFor(std::string_view call) {
     const auto found =
         std::find_if(std::begin(rules), std::end(rules), [&](const CallRule& rule) { return rule.call == call; });
     return found == std::end(rules) ? nullptr : found;
+}
+
+std::span<const std::string_view> RaceKeys() {
+    return raceKeys;
+}
+
+bool PublishesRace(const Table& changes) {
+    // A null value takes its key away.
+    return std::ranges::all_of(raceKeys, [&](std::string_view key) { return !changes.At(key).IsNull(); });
+}
+
+bool TouchesRace(const Table& changes) {
+    return changes.Has(longIslandKey) ||
+           std::ranges::any_of(raceKeys, [&](std::string_view key) { return changes.Has(key); });
 }
 
 }  // namespace services::rights

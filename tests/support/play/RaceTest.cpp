@@ -124,6 +124,13 @@ void RaceTest::RivalPublishes(services::Table properties) {
     Exchange();
 }
 
+services::Table RaceTest::RaceTable(int number) {
+    sail::NextRace race{._raceBaseNumber = number};
+    race._gustTimeToNextMin = 20, race._gustTimeToNextMax = 30;
+    race._gustSizeDepthDivMax = 3;
+    return sail::MakeRoomTable(race, Network::Time(), false);
+}
+
 void RaceTest::RivalLeaves() {
     rival->Leave();
     Exchange();

@@ -46,6 +46,8 @@ protected:
     void RivalCalls(std::string name, std::vector<services::Value> arguments = {});
     void GuestCalls(services::RoomClient& guest, std::string name, std::vector<services::Value> arguments = {});
     void RivalPublishes(services::Table properties);
+    /// The room's properties for a race numbered `number` that the race options could make, published now.
+    static services::Table RaceTable(int number);
     void RivalLeaves();
 
     static sail::GameManager& Hub() { return *sail::GameManager::Instance; }
