@@ -145,9 +145,7 @@ public:
     void Serve() override {
         // Once the workers have stopped, what waited for them is turned away.
         if (shared_.stopping) return Answer(Response::Of({Outcome::Unavailable, "the server is stopping"}));
-        asio::post(workers_, [self = this->shared_from_this()]() mutable {
-            self->Answer(self->Handle());
-        });
+        asio::post(workers_, [self = this->shared_from_this()]() mutable { self->Answer(self->Handle()); });
     }
 
 private:

@@ -293,7 +293,8 @@ TEST_F(DocumentApi, TheNumbersThatOneAddressWritesAreCountedWhateverItsInstalls)
     EXPECT_EQ(refusal, "too many requests: numbers written from one address");
     EXPECT_EQ(Set(ann, {"UsersFl", "1_" + ann}, {{"Latest_Room", "HARBOUR"}}), Outcome::Ok)
         << "a write without numbers";
-    server::Request elsewhere = From(bob, api::write, json::Encode(WriteRequest{WriteMode::Set, {"UsersFl", "1_" + bob}, full}));
+    server::Request elsewhere =
+        From(bob, api::write, json::Encode(WriteRequest{WriteMode::Set, {"UsersFl", "1_" + bob}, full}));
     elsewhere.address = "10.0.0.2";
     EXPECT_EQ(Send(elsewhere), Outcome::Ok);
     now += 1;

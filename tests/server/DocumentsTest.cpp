@@ -231,7 +231,8 @@ TEST_P(Documents, AGroupsDocumentsGrowByABoundedAmountAnHourWhateverItsAuthors) 
     StorageQuota quota{
         .mostBytes = 1 << 20, .newPerHour = 100, .now = 1'000'000, .group = "here", .groupGrowthPerHour = 1 << 20};
     const auto write = [&](const std::string& author, const std::string& id, std::size_t bytes) {
-        return store->Write({WriteMode::Set, {"Logs", id}, {{"t", std::string(bytes, 'x')}}, {.author = author, .quota = quota}});
+        return store->Write(
+            {WriteMode::Set, {"Logs", id}, {{"t", std::string(bytes, 'x')}}, {.author = author, .quota = quota}});
     };
     // Each author is far inside its own quota.
     const char* authors[] = {"ann", "bob", "cy"};

@@ -279,7 +279,8 @@ Table PlayerRecord(const std::string& name) {
         record[fmt::format("StepLearn{}FinFl", n)] = 1;
     }
     for (int trial = 1; trial <= 15; ++trial) {
-        for (const char* counter : {"StartFl", "FinFl", "BestFl"}) record[fmt::format("TT{}{}", trial, counter)] = 61.2F;
+        for (const char* counter : {"StartFl", "FinFl", "BestFl"})
+            record[fmt::format("TT{}{}", trial, counter)] = 61.2F;
     }
     return record;
 }

@@ -191,8 +191,7 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     }
     // A document from before the limit, or its author's, may keep what it holds.
     if (const int numbers = CountNumbers(after); numbers > maxDocumentNumbers && numbers > CountNumbers(before)) {
-        return {Outcome::Invalid,
-                fmt::format("a document holds at most {} numbers", maxDocumentNumbers)};
+        return {Outcome::Invalid, fmt::format("a document holds at most {} numbers", maxDocumentNumbers)};
     }
     if (guard.quota) {
         const auto growth =
