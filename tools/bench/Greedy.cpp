@@ -27,8 +27,8 @@ constexpr double secondsTimed = 15;
 constexpr auto honestPause = std::chrono::milliseconds(50);
 /// The largest that a document may be, less room for its field's name.
 constexpr std::size_t greedyBytes = maxDocumentBytes - 64;
-/// As many as a document may hold, and as a document of the largest size holds.
-constexpr int greedyNumbers = std::min(8'000, maxDocumentNumbers);
+/// As many as a document may hold.
+constexpr int greedyNumbers = maxDocumentNumbers;
 /// Results of a trial, each almost as large as a document may be, all of which one ranking asks for.
 constexpr int greedyResults = maxQueryLimit;
 constexpr std::size_t greedyResultBytes = 125 * 1024;

@@ -146,17 +146,15 @@ Status Charge(SqlConnection& db, const std::string& author, const StorageQuota& 
         return {Outcome::Denied, fmt::format("an install stores at most {} MB of documents", quota.mostBytes >> 20)};
     }
     // A group's allowance is of bytes, and what its authors free is not given back: it bounds what the store grows by.
-    std::optional<Account> group;
     if (!quota.group.empty() && growth > 0) {
-        const auto perHour = static_cast<double>(quota.groupGrowthPerHour);
-        group = LoadAccount(db, quota.group, perHour, quota.now);
-        if (static_cast<double>(growth) > group->allowance) {
+        Account group = LoadAccount(db, quota.group, static_cast<double>(quota.groupGrowthPerHour), quota.now);
+        if (static_cast<double>(growth) > group.allowance) {
             return {Outcome::Denied, fmt::format("the documents of one address grow by at most {} MB an hour",
                                                  quota.groupGrowthPerHour >> 20)};
         }
-        group->bytes += growth;
-        group->allowance -= static_cast<double>(growth);
-        StoreAccount(db, quota.group, *group);
+        group.bytes += growth;
+        group.allowance -= static_cast<double>(growth);
+        StoreAccount(db, quota.group, group);
     }
     own.bytes += growth;
     own.allowance -= creates ? 1 : 0;
@@ -189,7 +187,7 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
         return {Outcome::Invalid,
                 fmt::format("the document is too large: one holds at most {} KB", maxDocumentBytes >> 10)};
     }
-    // A document from before the limit, or its author's, may keep what it holds.
+    // A document from before the limit keeps the numbers that it holds, and may still change them.
     if (const int numbers = CountNumbers(after); numbers > maxDocumentNumbers && numbers > CountNumbers(before)) {
         return {Outcome::Invalid, fmt::format("a document holds at most {} numbers", maxDocumentNumbers)};
     }
