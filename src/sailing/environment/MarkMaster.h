@@ -10,6 +10,7 @@ public:
     bool initComplete = false;  ///< Set for a dropped mark, which goes once its last race is over.
     bool markPopable = true;    ///< It bursts when a sailing boat hits it.
     float raceBaseNumber = 0;   ///< The last race in which it stays.
+    std::string droppedBy;      ///< The nickname under which the room passed on its drop.
 
     void FixedUpdate() override;
 
