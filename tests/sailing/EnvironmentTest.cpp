@@ -261,6 +261,7 @@ TEST_F(RaceEnvironment, EachPlayerHasTenMarksOutForNineMoreRacesAtMostAndTheWate
     }
     EXPECT_EQ(All<MarkMaster>().size(), 10U);
     EXPECT_TRUE(game->Shows("You have 10 marks out"));
+    EXPECT_FALSE(IsActive(Environment().goPanNewRaceOptions)) << "out of the feed's way";
     EXPECT_EQ(Environment().InMarkStaysRaces->Text(), "9");
     for (const MarkMaster* mark : All<MarkMaster>()) EXPECT_EQ(mark->raceBaseNumber, 1 + 9);
 
@@ -297,6 +298,7 @@ TEST_F(RaceEnvironment, EachPlayerHasTenMarksOutForNineMoreRacesAtMostAndTheWate
     game->Wait(0.1f);
     drop(newcomer, 1);
     EXPECT_EQ(marksOf("Newcomer"), 1);
+    game->Tap("ButNewRaceOpt");
     game->Tap("ButDropMarkHere");
     EXPECT_TRUE(game->Shows("The water holds 200 dropped marks"));
     EXPECT_EQ(All<MarkMaster>().size(), 200U);

@@ -19,12 +19,8 @@ namespace {
 constexpr const char* markNamePrefix = "Mark";
 constexpr float dropToStarboard = 3;
 
-// What a player may drop, which every receiver holds the dropper to, whatever the drop says: a course of their own
-// with a few to spare, out for the race in force and a few more. So a room's marks are few and go with their races.
-constexpr int marksPerPlayer = 10;
-constexpr int mostRacesAMarkStays = 9;
 /// As many as a full room's players may have out at once. Marks stay when their players leave.
-constexpr int marksOnTheWater = LauncherT::maxPlayersPerRoom * marksPerPlayer;
+constexpr int marksOnTheWater = LauncherT::maxPlayersPerRoom * droppedmarks::perPlayer;
 
 /// Why the player of that nickname may drop no more marks now, in words for that player; empty when they may.
 std::string MarkRefusal(const std::string& dropper) {
@@ -35,8 +31,8 @@ std::string MarkRefusal(const std::string& dropper) {
         ++all;
         if (mark.droppedBy == dropper) ++theirs;
     });
-    if (theirs >= marksPerPlayer) {
-        return fmt::format("You have {} marks out: pop one, or wait until its races are over", marksPerPlayer);
+    if (theirs >= droppedmarks::perPlayer) {
+        return fmt::format("You have {} marks out: pop one, or wait until its races are over", droppedmarks::perPlayer);
     }
     if (all >= marksOnTheWater) {
         return fmt::format("The water holds {} dropped marks: pop one, or wait until their races are over",
@@ -52,12 +48,13 @@ void EnviromentWindEtc::ButDropMarkHere() {
     const ObjectHandle boat = GetComponent<GameManager>()->myBoatInstance;
     const auto typedStays = ParseInt(InMarkStaysRaces->Text());
     if (!boat || !typedStays) return;
-    // As every receiver would refuse it.
+    // As every receiver would refuse it. The panel makes way for the feed, which says why.
     if (const std::string refusal = MarkRefusal(services::Network::LocalPlayer().nickName); !refusal.empty()) {
+        SetActive(goPanNewRaceOptions, false);
         GetComponent<GameManager>()->Announce(refusal);
         return;
     }
-    const int markStaysRaces = std::clamp(*typedStays, 0, mostRacesAMarkStays);
+    const int markStaysRaces = std::clamp(*typedStays, 0, droppedmarks::mostMoreRaces);
     if (markStaysRaces != *typedStays) InMarkStaysRaces->SetTextWithoutNotify(std::to_string(markStaysRaces));
 
     const services::Table hashMark{
@@ -92,7 +89,7 @@ void EnviromentWindEtc::DropMarkRPC(const services::Table& table, const services
     object.Translate({dropToStarboard, 0, 0});
     object.SetName(name);
     auto& mark = *object.GetComponent<MarkMaster>();
-    mark.raceBaseNumber = static_cast<float>(std::min(lastRace, raceBaseNumber + mostRacesAMarkStays));
+    mark.raceBaseNumber = static_cast<float>(std::min(lastRace, raceBaseNumber + droppedmarks::mostMoreRaces));
     mark.markPopable = popable;
     mark.droppedBy = dropper;
     mark.InitialiseMark();

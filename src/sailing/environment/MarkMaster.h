@@ -4,6 +4,13 @@
 
 namespace Kestrane::sail {
 
+/// What one player may drop, which every receiver holds the dropper to whatever the drop says: a course of their own
+/// with a few to spare, out for the race in force and a few more. So a room's marks are few and go with their races.
+namespace droppedmarks {
+inline constexpr int perPlayer = 10;
+inline constexpr int mostMoreRaces = 9;
+}  // namespace droppedmarks
+
 /// A mark that a player dropped, or a lollipop of a time trial. Its collider is on a child tagged "addedMark".
 class MarkMaster : public Component {
 public:
