@@ -22,8 +22,10 @@ constexpr float dropToStarboard = 3;
 /// As many as a full room's players may have out at once. Marks stay when their players leave.
 constexpr int marksOnTheWater = LauncherT::maxPlayersPerRoom * droppedmarks::perPlayer;
 
-/// Why the player of that nickname may drop no more marks now, in words for that player; empty when they may.
-std::string MarkRefusal(const std::string& dropper) {
+enum class MarkLimit : std::uint8_t { None, Player, Water };
+
+/// Which limit keeps the player of that nickname from dropping another mark now.
+MarkLimit ReachedLimit(const std::string& dropper) {
     int theirs = 0;
     int all = 0;
     ForEachComponent<MarkMaster>([&](const MarkMaster& mark) {
@@ -31,14 +33,16 @@ std::string MarkRefusal(const std::string& dropper) {
         ++all;
         if (mark.droppedBy == dropper) ++theirs;
     });
-    if (theirs >= droppedmarks::perPlayer) {
+    if (theirs >= droppedmarks::perPlayer) return MarkLimit::Player;
+    return all >= marksOnTheWater ? MarkLimit::Water : MarkLimit::None;
+}
+
+std::string Explain(MarkLimit limit) {
+    if (limit == MarkLimit::Player) {
         return fmt::format("You have {} marks out: pop one, or wait until its races are over", droppedmarks::perPlayer);
     }
-    if (all >= marksOnTheWater) {
-        return fmt::format("The water holds {} dropped marks: pop one, or wait until their races are over",
-                           marksOnTheWater);
-    }
-    return {};
+    return fmt::format("The water holds {} dropped marks: pop one, or wait until their races are over",
+                       marksOnTheWater);
 }
 
 }  // namespace
@@ -49,9 +53,9 @@ void EnviromentWindEtc::ButDropMarkHere() {
     const auto typedStays = ParseInt(InMarkStaysRaces->Text());
     if (!boat || !typedStays) return;
     // As every receiver would refuse it. The panel makes way for the feed, which says why.
-    if (const std::string refusal = MarkRefusal(services::Network::LocalPlayer().nickName); !refusal.empty()) {
+    if (const MarkLimit limit = ReachedLimit(services::Network::LocalPlayer().nickName); limit != MarkLimit::None) {
         SetActive(goPanNewRaceOptions, false);
-        GetComponent<GameManager>()->Announce(refusal);
+        GetComponent<GameManager>()->Announce(Explain(limit));
         return;
     }
     const int markStaysRaces = std::clamp(*typedStays, 0, droppedmarks::mostMoreRaces);
@@ -80,8 +84,8 @@ void EnviromentWindEtc::DropMarkRPC(const services::Table& table, const services
     // A mark for races that are over here would go at its first tick.
     if (lastRace < raceBaseNumber) return;
     const std::string& dropper = info.sender.nickName;
-    if (const std::string refusal = MarkRefusal(dropper); !refusal.empty()) {
-        Log::Debug("Ignored a mark from {}: {}", dropper, refusal);
+    if (ReachedLimit(dropper) != MarkLimit::None) {
+        Log::Debug("Ignored a mark from {}, who may drop no more", dropper);
         return;
     }
 
