@@ -12,6 +12,7 @@
 #include "online/race/RaceReport.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
+#include "sailing/environment/MarkMaster.h"
 #include "sailing/wind/Tide.h"
 #include "services/Names.h"
 #include "services/documents/HttpStore.h"
@@ -19,6 +20,7 @@
 #include "services/rooms/NetworkSession.h"
 #include "support/play/GameTest.h"
 
+#include <chrono>
 #include <set>
 
 namespace {
@@ -239,6 +241,63 @@ TEST_F(RoomRightsTest, ARaceThatTheRaceOptionsCouldNotMakeIsRefusedAndTheRoomMov
     Pass(1.5f);
     EXPECT_THAT(clock.raceClock, testing::AllOf(testing::Gt(-29), testing::Lt(0))) << "the race counts down";
     EXPECT_EQ(Environment().raceBaseNumber, race);
+}
+
+TEST_F(RoomRightsTest, AStrangersFloodOfMarksLeavesARacerAFewThatGoWithTheirRaces) {
+    const auto marks = [](std::string_view prefix) {
+        std::vector<MarkMaster*> found;
+        ForEachComponent<MarkMaster>([&](MarkMaster& mark) {
+            if (mark.initComplete && mark.Object().Name().starts_with(prefix)) found.push_back(&mark);
+        });
+        return found;
+    };
+    StrangerJoinsARace();
+    const int race = Environment().raceBaseNumber;
+
+    // Thousands, as fast as the host passes them on: every other one for this race only, the rest for ever.
+    constexpr int flood = 2000;
+    int sent = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Until(
+        [&] {
+            const std::chrono::duration<double> since = std::chrono::steady_clock::now() - start;
+            for (const int due = std::min(flood, 800 + static_cast<int>(since.count() * 190)); sent < due; ++sent) {
+                const services::Table mark{{"tLoc", Vec3(-300 + sent % 50, 0, -300)},
+                                           {"tRot", Vec3{0}},
+                                           {"raceBaseNumber", sent % 2 == 0 ? race : 9'999'999},
+                                           {"markName", "MarkMallory" + std::to_string(sent)},
+                                           {"popable", true}};
+                StrangerCalls("DropMarkRPC", {mark});
+            }
+            return sent == flood;
+        },
+        30));
+    StrangerCalls("LeftTextToAll", {"that was all"});
+    ASSERT_TRUE(Until([&] { return Feed().find("Mallory: that was all") != std::string::npos; }));
+    EXPECT_FALSE(StrangerWasRefused("too many messages"));
+    EXPECT_EQ(marks("MarkMallory").size(), 10U);
+    const auto forRaces = [&](const MarkMaster* mark) { return mark->raceBaseNumber <= race + 9; };
+    EXPECT_TRUE(std::ranges::all_of(marks("MarkMallory"), forRaces));
+
+    // The racer still drops a mark of its own, and pops it for everybody by running into it.
+    game->Press("ButDropMarkHere");
+    ASSERT_TRUE(Until([&] { return marks("Mark").size() == 11; }));
+    MarkMaster* own = nullptr;
+    for (MarkMaster* mark : marks("Mark")) own = mark->Object().Name().starts_with("MarkMallory") ? own : mark;
+    const std::string ownName = own->Object().Name();
+    own->Object().SetPosition(Hub().MyBoat()->Object().Position());
+    EXPECT_TRUE(Until([&] { return marks("Mark").size() == 10; }));
+    const auto popsHeard = [&] {
+        return std::count_if(callsHeard.begin(), callsHeard.end(), [&](const protocol::Call& call) {
+            return call.name == "DestroyDropMarkRPC" && call.arguments.at(0).ToText() == ownName;
+        });
+    };
+    EXPECT_TRUE(Until([&] { return popsHeard() == 1; }));
+
+    // A new race takes the stranger's marks of the last one away.
+    game->Press("ButCreateNewRace");
+    ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == race + 1; }));
+    EXPECT_TRUE(Until([&] { return marks("MarkMallory").size() == 5; }, 2));
 }
 
 TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailingSceneOnly) {

@@ -33,12 +33,19 @@ constexpr const char* stopMotor = "slide ThrottleSlider 0";
 /// A driven game. It runs only while it has a script to follow, so it is given a short one in every round.
 class Sailor {
 public:
-    Sailor(std::string boatName, const std::string& server)
+    enum class Way { FriendsRoom, NewsScreen };
+
+    /// Sails in the friends room "Regatta", or waits on the news screen under its name.
+    Sailor(std::string boatName, const std::string& server, Way way = Way::FriendsRoom)
         : name(std::move(boatName)),
           process_({harness::ProgramPath("orvela-drive"), "--server", server, "--data-dir", folder_.Path(), "--size",
                     "844x390", "--seed", std::to_string(name.size())}) {
-        Do({"tap ButAccept", "tap ButPlay", "tap ButFriends", "type InBoatName " + name, "wait 0.3",
-            "tap ButSailWithFriends", "type InRoomName Regatta", "tap ButJoinRoom"});
+        if (way == Way::NewsScreen) {
+            Do({"tap ButAccept", "type InName1 " + name, "tap NewNameSave", "tap ButPlay"});
+        } else {
+            Do({"tap ButAccept", "tap ButPlay", "tap ButFriends", "type InBoatName " + name, "wait 0.3",
+                "tap ButSailWithFriends", "type InRoomName Regatta", "tap ButJoinRoom"});
+        }
     }
 
     /// Queues lines, one for each round.
@@ -75,6 +82,9 @@ public:
     float Clock() const { return state.value("raceClock", -999.0f); }
     bool Afloat() const { return state.contains("boat"); }
     bool Shows(std::string_view text) const { return engine::Contains(state["texts"].dump(), text); }
+    bool CanTap(std::string_view widget) const {
+        return std::find(state["widgets"].begin(), state["widgets"].end(), widget) != state["widgets"].end();
+    }
     /// Its copy of another's boat; null when it has none.
     json CopyOf(const Sailor& other) const {
         for (const json& boat : state["others"]) {
@@ -97,7 +107,9 @@ private:
 
 class SharedRace : public testing::Test {
 protected:
-    Sailor& Launch(std::string name) { return fleet.emplace_back(std::move(name), server.Address().Url()); }
+    Sailor& Launch(std::string name, Sailor::Way way = Sailor::Way::FriendsRoom) {
+        return fleet.emplace_back(std::move(name), server.Address().Url(), way);
+    }
 
     /// Runs every game until `done` holds. The limit is only for a test that has failed.
     template <class Done>
@@ -221,6 +233,17 @@ TEST_F(SharedRace, AMasterWhoSailsFreelyKeepsTheRacersClock) {
     EXPECT_EQ(ann.state["mode"], 4) << "sailing freely";
     EXPECT_GT(ann.Clock(), -100);
     EXPECT_NEAR(ann.gunAt, bruno.gunAt, 0.2);
+}
+
+// The launcher joins a random public room and makes one when there is none; games that find none at the same moment
+// must still meet, in one room.
+TEST_F(SharedRace, FourGamesThatPressPlayTogetherSailInOneRoom) {
+    for (const char* name : {"Jo", "Ann", "Cleo", "Bruno"}) Launch(name, Sailor::Way::NewsScreen);
+    ASSERT_TRUE(
+        UntilAll([](const Sailor& sailor) { return sailor.state["scene"] == 1 && sailor.CanTap("LoadNextLevel"); }));
+    for (Sailor& sailor : fleet) sailor.Do({"tap ButPlay"});
+    ASSERT_TRUE(UntilAll([](const Sailor& sailor) { return sailor.Afloat(); }));
+    EXPECT_TRUE(UntilAll([&](const Sailor& sailor) { return SeesTheFleet(sailor); }, 10));
 }
 
 }  // namespace

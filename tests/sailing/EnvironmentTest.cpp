@@ -243,6 +243,67 @@ TEST_F(RaceEnvironment, ADroppedMarkStaysForAsManyRacesAsTyped) {
     }
 }
 
+TEST_F(RaceEnvironment, EachPlayerHasTenMarksOutForNineMoreRacesAtMostAndTheWaterTwoHundred) {
+    const auto marksOf = [](std::string_view player) {
+        const auto all = All<MarkMaster>();
+        return std::count_if(all.begin(), all.end(), [player](const MarkMaster* mark) {
+            return mark->Object().Name().starts_with("Mark" + std::string(player));
+        });
+    };
+    InviteRival();
+    GoRacing();
+    game->Tap("ButNewRaceOpt");
+    game->Tap("inTogPopable");
+    game->Type("InMarkStaysRaces", "25");
+    for (int drop = 0; drop < 11; ++drop) {
+        game->Tap("ButDropMarkHere");
+        game->Wait(0.1f);
+    }
+    EXPECT_EQ(All<MarkMaster>().size(), 10U);
+    EXPECT_TRUE(game->Shows("You have 10 marks out"));
+    EXPECT_FALSE(IsActive(Environment().goPanNewRaceOptions)) << "out of the feed's way";
+    EXPECT_EQ(Environment().InMarkStaysRaces->Text(), "9");
+    for (const MarkMaster* mark : All<MarkMaster>()) EXPECT_EQ(mark->raceBaseNumber, 1 + 9);
+
+    // The receivers hold others to the same, whatever race they name.
+    int serial = 0;
+    // Each named after its player.
+    const auto drop = [&](services::RoomClient& player, int lastRace) {
+        const std::string name = "Mark" + player.CurrentRoom().FindPlayer(player.LocalNumber())->nickName;
+        const Table mark{{"tLoc", Vec3(-200, 0, -200)},
+                         {"tRot", Vec3{0}},
+                         {"raceBaseNumber", lastRace},
+                         {"markName", name + std::to_string(++serial)},
+                         {"popable", true}};
+        GuestCalls(player, "DropMarkRPC", {mark});
+    };
+    drop(*rival, 0);
+    EXPECT_EQ(marksOf("Rival"), 0) << "race 0 is over";
+    for (int mark = 0; mark < 11; ++mark) drop(*rival, 9'999'999);
+    EXPECT_EQ(marksOf("Rival"), 10);
+    for (const MarkMaster* mark : All<MarkMaster>()) EXPECT_EQ(mark->raceBaseNumber, 1 + 9);
+
+    // Marks stay when their players have gone, so a newcomer may find the water full.
+    for (int guest = 0; guest < 18; ++guest) {
+        services::RoomClient& player = InviteGuest(fmt::format("Guest{}", guest));
+        for (int mark = 0; mark < 10; ++mark) drop(player, 1);
+    }
+    EXPECT_EQ(All<MarkMaster>().size(), 200U);
+    RivalLeaves();
+    services::RoomClient& newcomer = InviteGuest("Newcomer");
+    drop(newcomer, 1);
+    EXPECT_EQ(marksOf("Newcomer"), 0);
+    const std::string mine = All<MarkMaster>().front()->Object().Name();
+    Environment().DestroyMark(mine);
+    game->Wait(0.1f);
+    drop(newcomer, 1);
+    EXPECT_EQ(marksOf("Newcomer"), 1);
+    game->Tap("ButNewRaceOpt");
+    game->Tap("ButDropMarkHere");
+    EXPECT_TRUE(game->Shows("The water holds 200 dropped marks"));
+    EXPECT_EQ(All<MarkMaster>().size(), 200U);
+}
+
 TEST_F(RaceEnvironment, APopableMarkBurstsOnceAndAnotherStopsTheBoatUntilItIsClear) {
     drive::Autopilot pilot(*game);
     Handle<MarkMaster> mark = MarkAhead(true);

@@ -212,6 +212,47 @@ TEST_P(Rooms, RandomJoinFindsOnlyAVisibleRoomWithSpaceInItsLobby) {
     EXPECT_EQ(dan.LocalNumber(), 2);
 }
 
+TEST_P(Rooms, SailorsWhoPressPlayTogetherFillOnePublicRoomBeforeAnotherIsMade) {
+    constexpr int publicRoomSize = 20;
+    Sailor& friendly = Connect();
+    Ask(friendly, {JoinMode::JoinOrCreate, "CLUB", {.visible = false, .lobby = "myLobby"}, "Friend"});
+
+    // Each asks as the launcher does, all at once: a random room, then a new one as soon as it hears there is none.
+    std::vector<Sailor*> fleet;
+    for (int i = 0; i <= publicRoomSize; ++i) {
+        fleet.push_back(&StartConnecting());
+        if (server) Register(install, "Sailor" + std::to_string(i));
+    }
+    Until([&] {
+        return std::all_of(fleet.begin(), fleet.end(), [](const Sailor* sailor) { return sailor->IsConnected(); });
+    });
+    for (std::size_t i = 0; i < fleet.size(); ++i)
+        fleet[i]->Join({JoinMode::Random, "", {}, "Sailor" + std::to_string(i)});
+    std::set<Sailor*> creating;
+    Until([&] {
+        for (std::size_t i = 0; i < fleet.size(); ++i) {
+            if (fleet[i]->Heard<JoinFailed>().empty() || !creating.insert(fleet[i]).second) continue;
+            fleet[i]->Join(
+                {JoinMode::Create, "", {.visible = true, .maxPlayers = publicRoomSize}, "Sailor" + std::to_string(i)});
+        }
+        return std::all_of(fleet.begin(), fleet.end(), [](const Sailor* sailor) { return sailor->InRoom(); });
+    });
+
+    std::map<std::string, int> sizes;
+    for (const Sailor* sailor : fleet) ++sizes[sailor->CurrentRoom().name];
+    EXPECT_THAT(sizes,
+                testing::UnorderedElementsAre(testing::Pair(testing::_, publicRoomSize), testing::Pair(testing::_, 1)));
+    EXPECT_FALSE(sizes.contains("CLUB"));
+
+    // A new room takes the next, who is then never alone while it has space; a friends room is still found by name.
+    Sailor& late = Connect();
+    EXPECT_EQ(Ask(late, {JoinMode::Random, "", {}, "Late"}), "");
+    EXPECT_EQ(late.CurrentRoom().players.size(), 2U);
+    Sailor& otherFriend = Connect();
+    Ask(otherFriend, {JoinMode::JoinOrCreate, "CLUB", {.visible = false, .lobby = "myLobby"}, "Friend2"});
+    EXPECT_EQ(otherFriend.CurrentRoom().players.size(), 2U);
+}
+
 TEST_P(Rooms, PlayersMeetOnlyWithTheSameApplicationVersionAndRegion) {
     Enter("Ann");
     for (const ConnectSettings& settings :

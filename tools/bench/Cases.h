@@ -17,6 +17,8 @@ services::Table Rooms();
 services::Table Documents();
 /// One player's single-field writes, timed while thirty installs at one address write as much as they are let.
 services::Table Greedy();
+/// A racing game's processor time and memory while a stranger in its room drops marks as fast as the host lets it.
+services::Table Marks();
 
 /// The sample that `fraction` of all samples do not exceed.
 double Percentile(std::vector<double> samples, double fraction);

@@ -18,7 +18,7 @@ double bench::Percentile(std::vector<double> samples, double fraction) {
 int main(int argc, char** argv) {
     const std::map<std::string, services::Table (*)()> cases{
         {"sim", bench::Sim},       {"frame", bench::Frame}, {"rooms", bench::Rooms}, {"documents", bench::Documents},
-        {"greedy", bench::Greedy},
+        {"greedy", bench::Greedy}, {"marks", bench::Marks},
     };
 
     std::string name;

@@ -13,6 +13,7 @@
 #include "online/race/RaceControl.h"
 #include "online/race/RaceProgress.h"
 #include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/environment/MarkMaster.h"
 #include "sailing/wind/WindMaster.h"
 #include "timetrial/TimeTrial.h"
 
@@ -40,6 +41,12 @@ json Gusts() {
             {{"x", place.x}, {"z", place.z}, {"direction", wind.windDirectionRaw}, {"speed", wind.windSpeedRaw}});
     });
     return gusts;
+}
+
+int DroppedMarks() {
+    int marks = 0;
+    ForEachComponent<MarkMaster>([&marks](const MarkMaster& mark) { marks += mark.initComplete ? 1 : 0; });
+    return marks;
 }
 
 json OwnBoat(const MyBoatCalcs& boat) {
@@ -80,6 +87,7 @@ json SailingState(const GameManager& hub) {
                {"raceClock", hub.Partner<RaceControl>().raceClock},
                {"trialClock", hub.Partner<TimeTrial>().tTClock},
                {"gusts", Gusts()},
+               {"marks", DroppedMarks()},
                {"others", OtherBoats(hub)}};
     if (const MyBoatCalcs* boat = hub.MyBoat()) {
         const auto& progress = *boat->GetComponent<RaceProgress>();

@@ -9,6 +9,7 @@
 #include <array>
 #include <csignal>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/Files.h"
@@ -94,6 +95,18 @@ double Process::CpuSeconds() const {
         throw std::runtime_error("the process has ended");
     }
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+double Process::ResidentMb() const {
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    throw std::runtime_error("the process has ended");
 }
 
 }  // namespace harness

@@ -32,6 +32,8 @@ public:
     int Wait();
     /// Processor time used so far, by all its threads.
     double CpuSeconds() const;
+    /// Its resident memory now, in MB.
+    double ResidentMb() const;
 
 private:
     pid_t id_ = 0;

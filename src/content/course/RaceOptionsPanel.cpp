@@ -8,6 +8,7 @@
 #include "content/ui/Kit.h"
 #include "game/hub/GameManager.h"
 #include "sailing/environment/EnviromentWindEtc.h"
+#include "sailing/environment/MarkMaster.h"
 
 namespace content {
 
@@ -160,7 +161,8 @@ void AddMarks(kit::Parent body, EnviromentWindEtc& environment) {
     auto row = kit::Row(body, "Marks");
     kit::Button(row, "DropMark", "Drop a mark beside my boat", Icon::Place, BIND(environment, ButDropMarkHere),
                 Tone::Soft);
-    environment.InMarkStaysRaces = AddNumber(row, "InMarkStaysRaces", "More races it stays for", "0", {});
+    const std::string stays = fmt::format("More races it stays, up to {}", droppedmarks::mostMoreRaces);
+    environment.InMarkStaysRaces = AddNumber(row, "InMarkStaysRaces", stays.c_str(), "0", {});
     environment.inTogPopable = kit::Toggle(row, "inTogPopable", "Pops when hit", {}, true).Width(170);
 }
 
@@ -180,7 +182,8 @@ void BuildRaceOptions(const SailingContext& scene) {
     AddFlicks(body, environment);
     kit::Section(body, "Islands");
     AddIslands(body, environment, scene.hub);
-    kit::Section(body, "Extra marks, in the race now sailing");
+    kit::Section(
+        body, fmt::format("Extra marks, in the race now sailing: up to {} of yours at once", droppedmarks::perPlayer));
     AddMarks(body, environment);
 
     kit::Button(dialog.footer, "ReloadRace", "Reload this race", Icon::Refresh,

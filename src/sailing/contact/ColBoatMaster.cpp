@@ -91,7 +91,8 @@ void ColBoatMaster::RegisterContact(MyBoatCalcs& boat, int boatCollider, const C
 
 void ColBoatMaster::HitAddedMark(MyBoatCalcs& boat, int boatCollider, const Collider& other) {
     const auto* mark = other.Object().GetComponentInParent<MarkMaster>();
-    if (!mark) return;
+    // Two parts of the hull may reach a mark in one step; the first pops it, and hides it.
+    if (!mark || !mark->Object().ActiveInHierarchy()) return;
     if (!mark->markPopable && !boat.GetComponent<BoatManager>()->hasMotor) {
         StartBump(boat, boatCollider, other);
     } else if (auto* environment = FindComponent<EnviromentWindEtc>()) {

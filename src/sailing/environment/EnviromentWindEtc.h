@@ -86,7 +86,7 @@ public:
 
     // Dropped marks (EnvironmentMarks.cpp)
     void ButDropMarkHere();
-    void DropMarkRPC(const services::Table& table);
+    void DropMarkRPC(const services::Table& table, const services::MessageInfo& info);
     void DestroyMarkCelebrate(const std::string& markName, float x, float y, float z, int typeCeleb);
     void DestroyMark(const std::string& markName);
     void DestroyDropMarkRPC(const std::string& markName);
@@ -151,6 +151,7 @@ private:
     /// Only a race has a tide; it runs by the islands as on the course.
     void SetIslandTide(IslandManagerV2& island) const;
 
+    bool DroppedMarksShown() const;
     void ShowDroppedMarks() const;
 
     float DrawGustDirection() const;

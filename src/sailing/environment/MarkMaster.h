@@ -4,12 +4,20 @@
 
 namespace Kestrane::sail {
 
+/// What one player may drop, which every receiver holds the dropper to whatever the drop says: a course of their own
+/// with a few to spare, out for the race in force and a few more. So a room's marks are few and go with their races.
+namespace droppedmarks {
+inline constexpr int perPlayer = 10;
+inline constexpr int mostMoreRaces = 9;
+}  // namespace droppedmarks
+
 /// A mark that a player dropped, or a lollipop of a time trial. Its collider is on a child tagged "addedMark".
 class MarkMaster : public Component {
 public:
     bool initComplete = false;  ///< Set for a dropped mark, which goes once its last race is over.
     bool markPopable = true;    ///< It bursts when a sailing boat hits it.
     float raceBaseNumber = 0;   ///< The last race in which it stays.
+    std::string droppedBy;      ///< The nickname under which the room passed on its drop.
 
     void FixedUpdate() override;
 

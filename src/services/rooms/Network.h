@@ -45,7 +45,9 @@ public:
 
     /// Joins a visible room with space: `OnJoinedRoom`, or `OnJoinRandomFailed` when there is none.
     static void JoinRandomRoom(std::string lobby = {});
-    /// These two end in `OnJoinedRoom` or `OnJoinRoomFailed`. The service names a room that is created without a name.
+    /// These two end in `OnJoinedRoom` or `OnJoinRoomFailed`. The service names a room that is created without a name;
+    /// when that room is to be visible, it joins the player to a visible room with space in that lobby instead, if
+    /// one has come since, so that players who all found none still meet.
     static void JoinOrCreateRoom(std::string name, RoomOptions options);
     static void CreateRoom(std::string name, RoomOptions options);
     /// Ends in `OnLeftRoom`, with every network-created object destroyed.

@@ -25,6 +25,11 @@ HostedRoom* FindOpenRoom(std::map<std::string, HostedRoom>& rooms, const std::st
     return best;
 }
 
+/// A room that the service names and that random joins find: the one that a game makes when it finds none open.
+bool IsNewPublicRoom(const protocol::Join& request) {
+    return request.mode == JoinMode::Create && request.name.empty() && request.options.visible;
+}
+
 }  // namespace
 
 void RoomHost::Connected(PeerId peer, double now) {
@@ -156,13 +161,16 @@ Refusal RoomHost::Join(Client& client, protocol::Join& request, double now) {
     if (request.mode == JoinMode::Random) {
         room = FindOpenRoom(rooms, request.options.lobby);
         if (!room) return "no room is open";
+    } else if (IsNewPublicRoom(request)) {
+        // Games that press play together all find no open room, and then all ask for a new one. Whatever order those
+        // requests come in, the first makes the room and the others join it until it is full.
+        room = FindOpenRoom(rooms, request.options.lobby);
     } else if (const auto named = rooms.find(request.name); named != rooms.end()) {
         if (request.mode != JoinMode::JoinOrCreate) return "the room exists";
         room = &named->second;
         if (room->IsFull()) return "the room is full";
-    } else {
-        room = &CreateRoom(*client.realm, request, now);
     }
+    if (!room) room = &CreateRoom(*client.realm, request, now);
     client.room = room;
     client.number = room->Add(client.peer, std::move(request.nickName), now);
     return nullptr;
