@@ -39,6 +39,11 @@ Response Answer(const Result& result) {
     return {HttpStatus(result.outcome), json::Encode(result)};
 }
 
+/// Where the growth of an address's documents is counted. Install ids are letters and digits alone.
+std::string AddressAccount(const std::string& address) {
+    return "address:" + address;
+}
+
 Response Denied() {
     return Response::Of({Outcome::Denied, "that needs the administrator's key"});
 }
@@ -55,10 +60,17 @@ Response DocumentApi::Handle(const Request& request, double now) {
     if (!admission.Ok()) return Response::Of(admission);
 
     if (request.target == api::ready) return Answer(store_.CheckReady());
-    if (request.target == api::get) return Get(caller, request.body);
-    if (request.target == api::find) return Find(caller, request.body);
-    if (request.target == api::write) return Write(caller, request.body);
-    return Response::Of({Outcome::Invalid, "there is no such request"});
+    if (request.target == api::write) return Write(caller, request, now);
+
+    const bool get = request.target == api::get;
+    if (!get && request.target != api::find) return Response::Of({Outcome::Invalid, "there is no such request"});
+    // What a read may cost is known only once it is made, so an address that has asked for too much waits for more.
+    if (const Status allowed = gatekeeper_.MayAnswer(request.address, now); !allowed.Ok()) {
+        return Response::Of(allowed);
+    }
+    Response response = get ? Get(caller, request.body) : Find(caller, request.body);
+    gatekeeper_.Answered(request.address, response.body.size(), now);
+    return response;
 }
 
 Status DocumentApi::Prepare() {
@@ -94,16 +106,22 @@ Response DocumentApi::Find(const Caller& caller, const std::string& body) {
     return Answer(result);
 }
 
-Response DocumentApi::Write(const Caller& caller, const std::string& body) {
+Response DocumentApi::Write(const Caller& caller, const Request& http, double now) {
     WriteRequest request;
-    if (const Status status = json::Decode(body, request); !status.Ok()) return Response::Of(status);
+    if (const Status status = json::Decode(http.body, request); !status.Ok()) return Response::Of(status);
     const std::optional<WriteGuard> terms = WriteTerms(caller, request.document);
     if (!terms) return Denied();
     request.guard = *terms;
+    if (const int numbers = CountNumbers(request.fields); numbers > 0 && !caller.administrator) {
+        if (const Status taken = gatekeeper_.TakeNumbers(http.address, numbers, now); !taken.Ok()) {
+            return Response::Of(taken);
+        }
+    }
     if (const Status claim = CheckWrite(caller, request, store_); !claim.Ok()) return Answer(claim);
     if (request.document.Parent() == names) request.guard.lookAlike = LookAlikeKey(request.document.Id());
     if (!caller.administrator) {
-        request.guard.quota = StorageQuota{mostBytesPerInstall, newDocumentsPerHour, UnixSeconds()};
+        request.guard.quota = StorageQuota{mostBytesPerInstall, newDocumentsPerHour, UnixSeconds(),
+                                           AddressAccount(http.address), limits_.growthPerAddressPerHour};
     }
     return Answer(store_.Write(request));
 }

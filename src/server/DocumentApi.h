@@ -15,11 +15,19 @@ struct Response {
     static Response Of(const services::Status& status);
 };
 
+/// What a club may choose.
+struct DocumentLimits {
+    /// What the documents written from one address may add to the store in an hour, all of which may come at once.
+    /// A class of thirty writes a few MB an hour.
+    std::int64_t growthPerAddressPerHour = std::int64_t{64} << 20;
+};
+
 /// Answers the HTTP requests for documents, within the sender's rights. It knows no sockets, takes any input, and
 /// serves any number of threads.
 class DocumentApi {
 public:
-    DocumentApi(services::SqlStore& store, const std::string& adminKey) : store_(store), gatekeeper_(store, adminKey) {}
+    DocumentApi(services::SqlStore& store, const std::string& adminKey, const DocumentLimits& limits = {})
+        : store_(store), gatekeeper_(store, adminKey), limits_(limits) {}
 
     /// Brings documents from before the limits to them: gives the names their look-alike keys, and counts what each
     /// install has stored. For the start of a server.
@@ -31,10 +39,11 @@ public:
 private:
     Response Get(const Caller& caller, const std::string& body);
     Response Find(const Caller& caller, const std::string& body);
-    Response Write(const Caller& caller, const std::string& body);
+    Response Write(const Caller& caller, const Request& request, double now);
 
     services::SqlStore& store_;
     Gatekeeper gatekeeper_;
+    DocumentLimits limits_;
 };
 
 }  // namespace server

@@ -19,6 +19,12 @@ using services::Status;
 constexpr services::RateLimit newInstallRate{2, 500};
 /// Guesses at the administrator's key, which are counted apart, so that they never stop a new player.
 constexpr services::RateLimit guessRate{0.2, 20};
+/// The bytes of answers to one address, so that nobody can ask for more than the server can send to everyone else.
+/// Room for a class to load its trials and rankings at once: a ranking of ten results of the longest runs takes 400 KB.
+constexpr services::RateLimit answerRate{8 << 20, 128 << 20};
+/// Numbers written from one address, each of which has an entry in the index that every commit changes. Room for a
+/// class to sign in at once, each player writing three records of a few hundred; playing, each writes a few a minute.
+constexpr services::RateLimit numberRate{2'000, 20'000};
 /// The tables are only caches, and start afresh at this size.
 constexpr std::size_t mostRemembered = 100'000;
 
@@ -98,6 +104,22 @@ Status Gatekeeper::CheckAdminKey(const Request& request, double now) {
     if (right) return {};
     guesses.Take(now);
     return {Outcome::Denied, "that is not the administrator's key"};
+}
+
+Status Gatekeeper::TakeNumbers(const std::string& address, int numbers, double now) {
+    const std::scoped_lock lock(mutex_);
+    const bool taken = Allowance(numbers_, numberRate, address).Take(now, numbers);
+    return taken ? Status{} : TooOften("numbers written from one address");
+}
+
+Status Gatekeeper::MayAnswer(const std::string& address, double now) {
+    const std::scoped_lock lock(mutex_);
+    return Allowance(answers_, answerRate, address).Allows(now) ? Status{} : TooOften("answers to one address");
+}
+
+void Gatekeeper::Answered(const std::string& address, std::size_t bytes, double now) {
+    const std::scoped_lock lock(mutex_);
+    Allowance(answers_, answerRate, address).Spend(now, static_cast<double>(bytes));
 }
 
 services::Snapshot Gatekeeper::Bind(const std::string& installId, const std::string& secretHash) {

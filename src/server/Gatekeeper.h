@@ -44,6 +44,13 @@ public:
     /// `now` is in seconds.
     Verdict Admit(const Request& request, double now);
 
+    /// Takes what a write from the address adds to the index, which every commit waits for.
+    services::Status TakeNumbers(const std::string& address, int numbers, double now);
+    /// Whether the address may be sent more, having paid back what its answers took beyond its allowance.
+    services::Status MayAnswer(const std::string& address, double now);
+    /// Counts an answer against the address that asked for it.
+    void Answered(const std::string& address, std::size_t bytes, double now);
+
 private:
     struct Install {
         std::string secretHash;
@@ -65,6 +72,8 @@ private:
     std::unordered_map<std::string, Install> installs_;
     Allowances newInstalls_;
     Allowances guesses_;
+    Allowances answers_;
+    Allowances numbers_;
 };
 
 }  // namespace server

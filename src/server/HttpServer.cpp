@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <deque>
 #include <list>
 #include <optional>
 #include <thread>
@@ -32,6 +33,9 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 /// Also the most writes that can share one commit.
 constexpr std::size_t workerCount = 24;
+/// The most that one address's requests may take at once, so that however many of them it sends, and however much
+/// each asks, other addresses find workers free. The rest wait in the order in which they came.
+constexpr int workersPerAddress = workerCount / 4;
 constexpr std::size_t maxConnections = 8192;
 constexpr int maxConnectionsPerAddress = 512;
 constexpr std::size_t readBufferBytes = 32 * 1024;
@@ -52,6 +56,22 @@ protected:
     ~Waiting() = default;
 };
 
+/// A connection with a request for a worker.
+class Asking {
+public:
+    /// Hands the request to a worker, or answers it at once when the server is stopping.
+    virtual void Serve() = 0;
+
+protected:
+    ~Asking() = default;
+};
+
+/// The requests of one address that workers carry out, and those that wait for their turn.
+struct Share {
+    int working = 0;
+    std::deque<std::shared_ptr<Asking>> waiting = {};
+};
+
 /// What the connections of one server share. Only the listener's thread uses it.
 struct Shared {
     HttpServer::Handler handler;
@@ -60,11 +80,34 @@ struct Shared {
     std::unordered_map<std::string, int> connectionsByAddress = {};
     /// Oldest first.
     std::unordered_map<std::string, std::list<Waiting*>> waitingByAddress = {};
+    /// Only of addresses with requests under way.
+    std::unordered_map<std::string, Share> shares = {};
+
+    /// Serves the request now, or once the address has a worker to spare.
+    void Ask(const std::string& address, std::shared_ptr<Asking> asking) {
+        Share& share = shares[address];
+        if (share.working == workersPerAddress) return share.waiting.push_back(std::move(asking));
+        ++share.working;
+        asking->Serve();
+    }
+
+    /// After one of the address's requests has been answered, which frees its worker for the next.
+    void Answered(const std::string& address) {
+        const auto found = shares.find(address);
+        Share& share = found->second;
+        if (share.waiting.empty()) {
+            if (--share.working == 0) shares.erase(found);
+            return;
+        }
+        const std::shared_ptr<Asking> next = std::move(share.waiting.front());
+        share.waiting.pop_front();
+        next->Serve();
+    }
 };
 
 /// One client's connection. It lives for as long as an operation on it is under way.
 template <class Stream>
-class Connection final : public Waiting, public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public Waiting, public Asking, public std::enable_shared_from_this<Connection<Stream>> {
 public:
     template <class... StreamArguments>
     Connection(Shared& shared, asio::thread_pool& workers, std::string address, StreamArguments&&... arguments)
@@ -99,6 +142,12 @@ public:
         beast::get_lowest_layer(stream_).close();
     }
 
+    void Serve() override {
+        // Once the workers have stopped, what waited for them is turned away.
+        if (shared_.stopping) return Answer(Response::Of({Outcome::Unavailable, "the server is stopping"}));
+        asio::post(workers_, [self = this->shared_from_this()]() mutable { self->Answer(self->Handle()); });
+    }
+
 private:
     void RestartTimeout(std::chrono::seconds timeout) { beast::get_lowest_layer(stream_).expires_after(timeout); }
 
@@ -129,20 +178,13 @@ private:
         }
         if (error) return;
         if (shared_.stopping) return Write(Response::Of({Outcome::Unavailable, "the server is stopping"}), false);
-
-        asio::post(workers_, [self = this->shared_from_this(), queuedAt = services::SteadySeconds()]() mutable {
-            Response response = self->Serve(queuedAt);
-            // The connection goes back to its own thread, the only one on which it may end.
-            const auto executor = self->stream_.get_executor();
-            asio::post(executor, [self = std::move(self), response = std::move(response)]() mutable {
-                self->Write(std::move(response), self->parser_->keep_alive());
-            });
-        });
+        queuedAt_ = services::SteadySeconds();
+        shared_.Ask(address_, this->shared_from_this());
     }
 
     /// On a worker's thread.
-    Response Serve(double queuedAt) {
-        if (services::SteadySeconds() - queuedAt > longestQueueSeconds) {
+    Response Handle() {
+        if (services::SteadySeconds() - queuedAt_ > longestQueueSeconds) {
             return Response::Of({Outcome::Unavailable, "the server is too busy"});
         }
         auto& message = parser_->get();
@@ -153,6 +195,16 @@ private:
             .adminKey = std::string(message[std::string(services::api::adminKeyHeader)]),
             .body = std::move(message.body()),
             .address = address_,
+        });
+    }
+
+    /// From any thread.
+    void Answer(Response response) {
+        // The connection goes back to its own thread, the only one on which it may end.
+        const auto executor = stream_.get_executor();
+        asio::post(executor, [self = this->shared_from_this(), response = std::move(response)]() mutable {
+            self->shared_.Answered(self->address_);
+            self->Write(std::move(response), self->parser_->keep_alive());
         });
     }
 
@@ -190,6 +242,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     std::optional<std::list<Waiting*>::iterator> waitingAt_;
+    double queuedAt_ = 0;
 };
 
 std::optional<asio::ssl::context> TlsFor(const HttpServer::Options& options) {
@@ -229,6 +282,8 @@ public:
         // Behind the answers that the workers have just queued.
         asio::post(io_, [this] { io_.stop(); });
         thread_.join();
+        // Before what the waiting connections use ends with the listener.
+        shared_.shares.clear();
     }
 
     std::uint16_t Port() const { return port_; }

@@ -62,12 +62,19 @@ int main(int argc, char** argv) {
                     "How long a room connection may stay out of every room")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    int growthMb = static_cast<int>(options.documents.growthPerAddressPerHour >> 20);
+    parser
+        .add_option("--growth-per-address", growthMb,
+                    "MB that the documents written from one IPv4 address may add in an hour")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1 << 20));
     parser.add_option("--settings", settingsFile, R"(A JSON file with "adminKey" and, if wanted, "database")");
     auto* certificate =
         parser.add_option("--cert", options.listen.certificateFile, "A PEM certificate chain, for HTTPS");
     auto* key = parser.add_option("--key", options.listen.keyFile, "The certificate's PEM key")->needs(certificate);
     certificate->needs(key);
     CLI11_PARSE(parser, argc, argv);
+    options.documents.growthPerAddressPerHour = std::int64_t{growthMb} << 20;
 
     try {
         const engine::Settings settings =

@@ -14,7 +14,7 @@ namespace server {
 Server::Server(const Options& options)
     : store_(options.database.empty() ? services::SqliteFile(options.dataDir / "documents.sqlite")
                                       : PostgresDatabase(options.database)),
-      api_(store_, options.adminKey) {
+      api_(store_, options.adminKey, options.documents) {
     if (const services::Status ready = store_.CheckReady(); !ready.Ok()) {
         throw std::runtime_error("the database cannot be opened: " + ready.reason);
     }

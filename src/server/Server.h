@@ -20,6 +20,7 @@ struct Options {
     std::filesystem::path seedDir;
     std::string adminKey;
     RoomServer::Limits rooms;
+    DocumentLimits documents;
 };
 
 /// Rooms over UDP and documents over TCP, on one port number, for as long as it lives.

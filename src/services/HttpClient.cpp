@@ -54,6 +54,8 @@ WebResponse HttpClient::Send(const HttpRequest& request, std::stop_token stop) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &ShouldStop);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
     if (request.direct) curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    const std::string local = "host!" + request.localAddress;
+    if (!request.localAddress.empty()) curl_easy_setopt(curl, CURLOPT_INTERFACE, local.c_str());
     if (!request.caFile.empty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
         curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);

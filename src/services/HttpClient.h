@@ -20,6 +20,8 @@ struct HttpRequest {
     std::string caFile = {};
     /// Ignore the system's proxy settings.
     bool direct = false;
+    /// The local address to send from, where the system's own choice will not do; empty for that.
+    std::string localAddress = {};
     std::size_t maxResponseBytes = 1024 * 1024;
 };
 

@@ -23,6 +23,12 @@ public:
         return true;
     }
 
+    /// Uses up `amount` whether or not it is left, so that what was spent beyond the allowance is paid back first.
+    void Spend(double now, double amount) {
+        Allows(now, amount);
+        tokens_ -= amount;
+    }
+
 private:
     double perSecond_;
     double burst_;

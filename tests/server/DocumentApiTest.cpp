@@ -1,5 +1,6 @@
 #include "server/DocumentApi.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "services/Names.h"
@@ -273,6 +274,57 @@ TEST_F(DocumentApi, OnlyTheAdministratorReadsTheRoomOfAResult) {
               Outcome::Denied);
     EXPECT_EQ(Set(bob, {"ChatRecords", "Bob_SECRET_Hi"}, {{"usr_Display", "Bob"}, {"usr_Unique", "2_" + bob}}),
               Outcome::Ok);
+}
+
+TEST_F(DocumentApi, TheNumbersThatOneAddressWritesAreCountedWhateverItsInstalls) {
+    Table full;
+    for (int i = 0; i < maxDocumentNumbers; ++i) full[fmt::format("n{}", i)] = i;
+    int written = 0;
+    Outcome outcome = Outcome::Ok;
+    // A new install for each record, as many as the address may start.
+    for (; written < 100 && outcome == Outcome::Ok; ++written) {
+        const std::string install = fmt::format("{:016}", written);
+        outcome = Set(install, {"UsersFl", "1_" + install}, full);
+    }
+    EXPECT_THAT(written, testing::AllOf(testing::Ge(40), testing::Le(42))) << "20,000 at once";
+    const std::string refusal =
+        Ask<Status>(From(ann, api::write, json::Encode(WriteRequest{WriteMode::Set, {"UsersFl", "1_" + ann}, full})))
+            .reason;
+    EXPECT_EQ(refusal, "too many requests: numbers written from one address");
+    EXPECT_EQ(Set(ann, {"UsersFl", "1_" + ann}, {{"Latest_Room", "HARBOUR"}}), Outcome::Ok)
+        << "a write without numbers";
+    server::Request elsewhere =
+        From(bob, api::write, json::Encode(WriteRequest{WriteMode::Set, {"UsersFl", "1_" + bob}, full}));
+    elsewhere.address = "10.0.0.2";
+    EXPECT_EQ(Send(elsewhere), Outcome::Ok);
+    now += 1;
+    EXPECT_EQ(Set(ann, {"UsersFl", "1_" + ann}, full, WriteMode::Update), Outcome::Ok) << "2,000 a second";
+}
+
+TEST_F(DocumentApi, TheBytesOfAnswersCountAgainstTheAddressThatAskedForThem) {
+    // A ranking of a hundred results, each nearly as large as a document may be.
+    for (int i = 0; i < maxQueryLimit; ++i) {
+        const Table result{{"Secs_Fl", 10.0F + static_cast<float>(i)}, {"PPosX", std::string(125 * 1024, '1')}};
+        ASSERT_TRUE(store.Write({WriteMode::Set, ResultPath("1_Big_" + std::to_string(i)), result}).Ok());
+    }
+    const std::string ranking = json::Encode(Query{ResultPath("x").Parent(), "Secs_Fl", false, std::nullopt, 100});
+    const std::string cy = "cccccccccccccccc";
+    server::Request fromElsewhere = From(cy, api::find, ranking);
+    fromElsewhere.address = "10.0.0.2";
+
+    int answered = 0;
+    Status refused;
+    while (answered < 100 && (refused = Ask<QueryResult>(From(ann, api::find, ranking))).Ok()) ++answered;
+    EXPECT_THAT(answered, testing::AllOf(testing::Ge(9), testing::Le(12))) << "about 128 MB";
+    EXPECT_EQ(refused.outcome, Outcome::Unavailable);
+    EXPECT_EQ(refused.reason, "too many requests: answers to one address");
+    EXPECT_EQ(Ask<Status>(From(bob, api::get, json::Encode(ResultPath("1_Big_0")))).reason, refused.reason)
+        << "the address's other installs wait too";
+    EXPECT_EQ(Set(bob, {"UserNames", "BOB"}, {{"usr_Display", "Bob"}}), Outcome::Ok) << "but may still write";
+    EXPECT_EQ(Ask<QueryResult>(fromElsewhere).documents.size(), 100U);
+
+    now += 20;
+    EXPECT_EQ(Ask<QueryResult>(From(ann, api::find, ranking)).documents.size(), 100U);
 }
 
 TEST_F(DocumentApi, AStoredStatusStaysWhileTheRestOfTheWriteGoesThrough) {

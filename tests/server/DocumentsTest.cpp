@@ -1,5 +1,6 @@
 // One contract for every document store: SQLite, PostgreSQL, and a real server reached over HTTP.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -223,6 +224,59 @@ TEST_P(Documents, AQuotaBoundsAnAuthorsNewDocumentsAnHourAndBytesInAll) {
 
     EXPECT_EQ(write("cy", "cy10", 100'000).outcome, Outcome::Denied);
     EXPECT_TRUE(write("cy", "cy10", 1'000).Ok());
+}
+
+TEST_P(Documents, AGroupsDocumentsGrowByABoundedAmountAnHourWhateverItsAuthors) {
+    if (server) GTEST_SKIP() << "the server sets the quotas, and its administrator has none";
+    StorageQuota quota{
+        .mostBytes = 1 << 20, .newPerHour = 100, .now = 1'000'000, .group = "here", .groupGrowthPerHour = 1 << 20};
+    const auto write = [&](const std::string& author, const std::string& id, std::size_t bytes) {
+        return store->Write(
+            {WriteMode::Set, {"Logs", id}, {{"t", std::string(bytes, 'x')}}, {.author = author, .quota = quota}});
+    };
+    // Each author is far inside its own quota.
+    const char* authors[] = {"ann", "bob", "cy"};
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(write(authors[i % 3], fmt::format("{}", i), 100'000).reason, "") << i;
+    }
+    Status refused = write("dan", "dan", 100'000);
+    EXPECT_EQ(refused.outcome, Outcome::Denied);
+    EXPECT_THAT(refused.reason, testing::HasSubstr("one address grow by at most 1 MB an hour"));
+    EXPECT_TRUE(store->Get({"Logs", "dan"}).Missing());
+    EXPECT_TRUE(write("dan", "dan", 40'000).Ok()) << "what is left of the hour";
+    EXPECT_TRUE(write("ann", "0", 10).Ok()) << "shrinking";
+    EXPECT_EQ(write("bob", "1", 110'000).outcome, Outcome::Denied) << "what was freed does not come back";
+    EXPECT_TRUE(write("bob", "1", 100'000).Ok()) << "a replacement of the same size adds nothing";
+
+    quota.group = "there";
+    EXPECT_TRUE(write("eve", "eve", 100'000).Ok()) << "another address";
+    quota.group = "here";
+    quota.now += 1800;
+    int made = 0;
+    while (made < 10 && write("dan", fmt::format("dan{}", made), 100'000).Ok()) ++made;
+    EXPECT_EQ(made, 5) << "half an hour gives back half of it";
+    EXPECT_EQ(store->Get({"Logs", "0"}).fields.Text("t").size(), 10U);
+}
+
+TEST_P(Documents, ADocumentHoldsABoundedCountOfNumbersWhateverItsWriter) {
+    Table most{{"name", "many"}, {"nested", Table{{"n", 1}}}};
+    for (int i = 0; i < maxDocumentNumbers; ++i) most[fmt::format("n{}", i)] = i % 2 == 0 ? Value(i) : Value(i * 0.5F);
+    const Path record{"Records", "1"};
+    ASSERT_EQ(Write(WriteMode::Set, record, most), Outcome::Ok);
+
+    Table tooMany = most;
+    tooMany["one more"] = 1;
+    for (const WriteRequest& request : {WriteRequest{WriteMode::Set, {"Records", "2"}, tooMany},
+                                        WriteRequest{WriteMode::Update, record, {{"one more", 1.5F}}}}) {
+        const Status refused = store->Write(request);
+        EXPECT_EQ(refused.outcome, Outcome::Invalid) << request.document.Id();
+        EXPECT_THAT(refused.reason, testing::HasSubstr(fmt::format("at most {} numbers", maxDocumentNumbers)));
+    }
+    EXPECT_TRUE(store->Get({"Records", "2"}).Missing());
+    EXPECT_EQ(Write(WriteMode::Update, record, {{"n0", 7}, {"text", "more"}, {"table", Table{{"n", 2}}}}), Outcome::Ok)
+        << "changing the numbers that it holds, or adding other fields";
+    EXPECT_EQ(store->Get(record).fields.At("n0"), Value(7));
+    EXPECT_THAT(Ids({{"Records"}, "n0"}), ElementsAre("1"));
 }
 
 TEST_P(Documents, ANewDocumentThatLooksLikeAnotherIsRefusedAndStoredOnesStay) {

@@ -1,18 +1,22 @@
 // Crafted clients against the real orvela-server, each trying to abuse what it shares with honest players.
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <future>
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "harness/ServerProcess.h"
 #include "server/Postgres.h"
 #include "server/support/PostgresCluster.h"
+#include "services/Names.h"
 #include "services/documents/HttpStore.h"
 #include "services/documents/Sqlite.h"
 #include "support/basics/TempFolder.h"
@@ -236,6 +240,90 @@ TEST_F(Limits, ServersOnPostgresHoldTheSameLimits) {
     EXPECT_THAT(
         HttpStore(second.Address(), NewInstall()).Write({WriteMode::Create, {"UserNames", "\u0415VE"}, {}}).reason,
         HasSubstr("looks the same"));
+}
+
+TEST_F(Limits, OneAddressGrowsTheStoreByABoundedAmountHoweverManyInstallsItStarts) {
+    const ServerProcess server(folder.Path(), {"--growth-per-address", "1"});
+    const Table large{{"t", std::string(100'000, 'g')}};
+    std::vector<Path> written;
+    Status refused;
+    // Each install is far inside its own quota.
+    for (int install = 0; install < 20 && refused.Ok(); ++install) {
+        HttpStore crafted(server.Address(), NewInstall());
+        for (int i = 0; i < 2 && refused.Ok(); ++i) {
+            // In the form in which the registry takes a name.
+            const Path entry{"UserNames", engine::ToUpper(Identity::RandomSecret().substr(0, 16))};
+            if ((refused = WriteAtOnce(crafted, {WriteMode::Set, entry, large})).Ok()) written.push_back(entry);
+        }
+    }
+    EXPECT_EQ(written.size(), 10U);
+    EXPECT_EQ(refused.outcome, Outcome::Denied);
+    EXPECT_THAT(refused.reason, HasSubstr("the documents of one address grow by at most 1 MB an hour"));
+
+    HttpStore elsewhere(server.Address(), NewInstall());
+    elsewhere.SendFrom("127.0.0.2");
+    EXPECT_TRUE(elsewhere.Write({WriteMode::Set, {"UserNames", "ELSEWHERE"}, large}).Ok()) << "another address";
+    HttpStore reader(server.Address(), NewInstall());
+    for (const Path& entry : written) EXPECT_EQ(reader.Get(entry).fields, large) << "what was acknowledged stays";
+}
+
+/// What a game writes for a player, with the counters of every drill, every lesson and fifteen trials.
+Table PlayerRecord(const std::string& name) {
+    Table record{{"usr_Display", name}, {"usr_Status", "good"}, {"times_playedInt", "3"}, {"mins_playedFl", 12.5F}};
+    for (int n = 0; n < 10; ++n) {
+        record[fmt::format("StepControl{}StartFl", n)] = 1;
+        record[fmt::format("StepControl{}FinFl", n)] = 1;
+    }
+    for (int n = 1; n <= 40; ++n) {
+        record[fmt::format("StepLearn{}StartFl", n)] = 2;
+        record[fmt::format("StepLearn{}FinFl", n)] = 1;
+    }
+    for (int trial = 1; trial <= 15; ++trial) {
+        for (const char* counter : {"StartFl", "FinFl", "BestFl"})
+            record[fmt::format("TT{}{}", trial, counter)] = 61.2F;
+    }
+    return record;
+}
+
+/// A result of the longest run that a game records, ten minutes.
+Table LongestResult(const std::string& name, float seconds) {
+    Table result{{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "pub"}};
+    for (const char* key : {"PPosX", "PPosY", "PPosZ", "PRotY", "HrX", "HrZ", "MsA", "ApA"}) {
+        result[key] = fmt::format("{}", fmt::join(std::vector<std::string>(600, "-123.45"), ","));
+    }
+    return result;
+}
+
+TEST_F(Limits, AClassOfThirtyBehindOneAddressSignsInAndWritesAndReadsItsResults) {
+    const ServerProcess server(folder.Path());
+    const Path trial{"TTResultsFl", "AllResultsFl", "1"};
+    const auto sail = [&](int pupil) {
+        const Identity install = NewInstall();
+        HttpStore game(server.Address(), install);
+        const std::string name = fmt::format("Pupil{}", pupil);
+        std::vector<Status> answers{
+            game.Write({WriteMode::Create, NameEntry(name), {{"usr_Display", name}}}),
+            game.Write({WriteMode::Set, {"UsersFl", "1_" + install.installId}, PlayerRecord(name)}),
+            game.Get({"TTSum", "TTSelection"}),
+        };
+        // All at once, as when the class starts, and then much faster than anyone sails.
+        for (int run = 0; run < 5; ++run) {
+            const Path result = trial.Child(fmt::format("1_{}_{}", name, 1'800'000'000 + run));
+            answers.push_back(game.Write({WriteMode::Set, result, LongestResult(name, 100.0F + run)}));
+            answers.push_back(game.Find({.collection = trial, .orderBy = "Secs_Fl", .limit = 10}));
+            answers.push_back(game.Write({WriteMode::Update,
+                                          {"UsersFl", "1_" + install.installId},
+                                          {{"TT1FinFl", run + 1}, {"mins_playedFl", 13.0F + run}}}));
+        }
+        return answers;
+    };
+    std::vector<std::future<std::vector<Status>>> pupils;
+    for (int pupil = 0; pupil < 30; ++pupil) pupils.push_back(std::async(std::launch::async, sail, pupil));
+    for (auto& pupil : pupils) {
+        for (const Status& answer : pupil.get()) EXPECT_EQ(answer.reason, "");
+    }
+    const QueryResult ranking = HttpStore(server.Address(), NewInstall()).Find({trial, "Secs_Fl", false, {}, 100});
+    EXPECT_EQ(ranking.documents.size(), 100U) << "of 150";
 }
 
 /// A connection that sends nothing.

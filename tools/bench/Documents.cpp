@@ -38,9 +38,11 @@ struct Sailor {
     std::string name;
 };
 
-Sailor NewSailor(const ServerAddress& server) {
+/// From `address`, which the server counts as one machine's.
+Sailor NewSailor(const ServerAddress& server, const std::string& address) {
     static std::atomic<int> sailors = 0;
     Sailor sailor{NewPlayer(server), fmt::format("Sailor{}", sailors++)};
+    sailor.store.SendFrom(address);
     Require(sailor.store.Write({WriteMode::Create, NameEntry(sailor.name), {{"usr_Display", sailor.name}}}));
     return sailor;
 }
@@ -57,9 +59,10 @@ Table ResultFields() {
     return fields;
 }
 
-void WriteResults(const ServerAddress& server, std::atomic<int>& next) {
+/// The players of each thread share an address of loopback's, as those of a club share their router's.
+void WriteResults(const ServerAddress& server, int thread, std::atomic<int>& next) {
     std::deque<Sailor> players;
-    for (int i = 0; i < playersPerThread; ++i) players.push_back(NewSailor(server));
+    for (int i = 0; i < playersPerThread; ++i) players.push_back(NewSailor(server, fmt::format("127.0.1.{}", thread)));
     Table fields = ResultFields();
     for (int index = next++, turn = 0; index < resultCount; index = next++, ++turn) {
         Sailor& sailor = players[turn % playersPerThread];
@@ -84,7 +87,7 @@ Table Documents() {
     std::vector<std::future<void>> writers;
     writers.reserve(threadCount);
     for (int i = 0; i < threadCount; ++i) {
-        writers.push_back(std::async(std::launch::async, WriteResults, server.Address(), std::ref(next)));
+        writers.push_back(std::async(std::launch::async, WriteResults, server.Address(), i, std::ref(next)));
     }
     for (auto& writer : writers) writer.get();
     const double writesPerSec = resultCount / (SteadySeconds() - start);

@@ -52,6 +52,13 @@ Status ValidateFields(const Table& fields, int depth) {
 
 }  // namespace
 
+int CountNumbers(const Table& fields) {
+    return static_cast<int>(std::ranges::count_if(fields, [](const auto& field) {
+        const Value::Type type = field.second.GetType();
+        return type == Value::Type::Int || type == Value::Type::Float;
+    }));
+}
+
 Status Validate(const Path& document) {
     if (document.Steps().size() % 2 != 0) return Invalid("the path names a collection");
     return ValidateSteps(document);

@@ -31,8 +31,13 @@ struct StorageQuota {
     std::int64_t mostBytes = 0;
     /// New documents, all of which may come at once.
     double newPerHour = 0;
-    /// Seconds since 1970, for the hourly allowance.
+    /// Seconds since 1970, for the hourly allowances.
     double now = 0;
+    /// An account that the growth of many authors' documents is counted against too, such as their network address;
+    /// none when empty.
+    std::string group = {};
+    /// What the group's documents may grow by in an hour, all of which may come at once.
+    std::int64_t groupGrowthPerHour = 0;
 };
 
 /// What the server adds to a player's write, to be enforced in the same transaction. It never comes from a client.
@@ -69,6 +74,12 @@ public:
 
 /// Of a document's fields as JSON. The longest recorded path takes under a third of it.
 constexpr std::size_t maxDocumentBytes = 128 * 1024;
+/// Of a document's own fields, each of which has an entry in the index that answers queries, and so costs every write
+/// that changes it. A player's record, which holds the most, keeps a few for each trial, drill and lesson.
+constexpr int maxDocumentNumbers = 500;
+
+/// The fields that have entries in the index: the numbers among a document's own fields.
+int CountNumbers(const Table& fields);
 
 /// Whether a request is well formed. Every store checks these first, so all refuse the same things.
 Status Validate(const Path& document);

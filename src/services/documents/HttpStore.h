@@ -14,6 +14,10 @@ public:
     HttpStore(const ServerAddress& server, const Identity& identity, const std::string& adminKey = {},
               std::string caFile = {});
 
+    /// Sends from that local address, such as another one of loopback's, so that the server takes it for another
+    /// machine.
+    void SendFrom(std::string localAddress) { common_.localAddress = std::move(localAddress); }
+
     Status CheckReady() override;
     Snapshot Get(const Path& document) override;
     QueryResult Find(const Query& query) override;

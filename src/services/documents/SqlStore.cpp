@@ -111,29 +111,54 @@ Status MayWrite(const WriteRequest& request, const std::optional<Stored>& stored
     return {};
 }
 
-/// Charges the author for a write that adds `growth` bytes, and a new document when it `creates` one.
-Status Charge(SqlConnection& db, const std::string& author, const StorageQuota& quota, bool creates,
-              std::int64_t growth) {
+/// What an author, or a group of them, has stored, and what it may still make or add.
+struct Account {
     std::int64_t bytes = 0;
-    double allowance = quota.newPerHour;
-    double at = quota.now;
-    if (const SqlConnection::Rows rows = db.Run(sql::loadAccount, {author}); !rows.empty()) {
-        bytes = std::stoll(rows[0][0]);
-        allowance = std::stod(rows[0][1]);
-        at = std::stod(rows[0][2]);
+    double allowance = 0;
+    double refilled = 0;
+};
+
+/// The account as it stands at `now`, its allowance refilled by `perHour` up to that, starting full.
+Account LoadAccount(SqlConnection& db, const std::string& name, double perHour, double now) {
+    Account account{0, perHour, now};
+    if (const SqlConnection::Rows rows = db.Run(sql::loadAccount, {name}); !rows.empty()) {
+        account = {std::stoll(rows[0][0]), std::stod(rows[0][1]), std::stod(rows[0][2])};
     }
     constexpr double secondsPerHour = 3600;
-    allowance =
-        std::min(quota.newPerHour, allowance + std::max(0.0, quota.now - at) * quota.newPerHour / secondsPerHour);
-    at = std::max(at, quota.now);
+    account.allowance =
+        std::min(perHour, account.allowance + std::max(0.0, now - account.refilled) * perHour / secondsPerHour);
+    account.refilled = std::max(account.refilled, now);
+    return account;
+}
 
-    if (creates && allowance < 1) {
+void StoreAccount(SqlConnection& db, const std::string& name, const Account& account) {
+    db.Run(sql::storeAccount, {name, account.bytes, account.allowance, account.refilled});
+}
+
+/// Charges the author, and its group, for a write that adds `growth` bytes, and a new document when it `creates` one.
+Status Charge(SqlConnection& db, const std::string& author, const StorageQuota& quota, bool creates,
+              std::int64_t growth) {
+    Account own = LoadAccount(db, author, quota.newPerHour, quota.now);
+    if (creates && own.allowance < 1) {
         return {Outcome::Denied, fmt::format("an install creates at most {} new documents an hour", quota.newPerHour)};
     }
-    if (growth > 0 && bytes + growth > quota.mostBytes) {
+    if (growth > 0 && own.bytes + growth > quota.mostBytes) {
         return {Outcome::Denied, fmt::format("an install stores at most {} MB of documents", quota.mostBytes >> 20)};
     }
-    db.Run(sql::storeAccount, {author, bytes + growth, allowance - (creates ? 1 : 0), at});
+    // A group's allowance is of bytes, and what its authors free is not given back: it bounds what the store grows by.
+    if (!quota.group.empty() && growth > 0) {
+        Account group = LoadAccount(db, quota.group, static_cast<double>(quota.groupGrowthPerHour), quota.now);
+        if (static_cast<double>(growth) > group.allowance) {
+            return {Outcome::Denied, fmt::format("the documents of one address grow by at most {} MB an hour",
+                                                 quota.groupGrowthPerHour >> 20)};
+        }
+        group.bytes += growth;
+        group.allowance -= static_cast<double>(growth);
+        StoreAccount(db, quota.group, group);
+    }
+    own.bytes += growth;
+    own.allowance -= creates ? 1 : 0;
+    StoreAccount(db, author, own);
     return {};
 }
 
@@ -161,6 +186,10 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     if (body.size() > maxDocumentBytes) {
         return {Outcome::Invalid,
                 fmt::format("the document is too large: one holds at most {} KB", maxDocumentBytes >> 10)};
+    }
+    // A document from before the limit keeps the numbers that it holds, and may still change them.
+    if (const int numbers = CountNumbers(after); numbers > maxDocumentNumbers && numbers > CountNumbers(before)) {
+        return {Outcome::Invalid, fmt::format("a document holds at most {} numbers", maxDocumentNumbers)};
     }
     if (guard.quota) {
         const auto growth =
@@ -276,7 +305,10 @@ void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
     for (const QueuedWrite& write : batch) {
         const WriteRequest& request = *write.request;
         paths.push_back(request.document.ToText());
-        if (request.guard.quota) paths.push_back(AccountLock(request.guard.author));
+        if (const std::optional<StorageQuota>& quota = request.guard.quota) {
+            paths.push_back(AccountLock(request.guard.author));
+            if (!quota->group.empty()) paths.push_back(AccountLock(quota->group));
+        }
         if (!request.guard.lookAlike.empty()) {
             paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
         }

@@ -18,8 +18,8 @@ namespace services {
 ///
 /// The table `documents` holds each document's fields as JSON. The table `numbers` has a row for each of its number
 /// fields, sorted by collection, field and value, which answers any query from an index. The table `authors` keeps
-/// what each author has stored, for their `StorageQuota`, and `lookalikes` the look-alike key of each document that
-/// was written with one.
+/// what each author has stored, for their `StorageQuota`, and what each group of authors may still add; and
+/// `lookalikes` the look-alike key of each document that was written with one.
 class SqlStore final : public DocumentStore {
 public:
     /// Opens a connection and creates the two tables when they are missing.
