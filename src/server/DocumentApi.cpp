@@ -62,8 +62,9 @@ Response DocumentApi::Handle(const Request& request, double now) {
 }
 
 Status DocumentApi::Prepare() {
-    const Status indexed = store_.IndexLookAlikes(names, LookAlikeKey);
-    return indexed.Ok() ? store_.OpenAccounts() : indexed;
+    if (const Status indexed = store_.IndexLookAlikes(names, LookAlikeKey); !indexed.Ok()) return indexed;
+    if (const Status ranked = store_.OpenBests(); !ranked.Ok()) return ranked;
+    return store_.OpenAccounts();
 }
 
 Response DocumentApi::Get(const Caller& caller, const std::string& body) {
@@ -83,6 +84,7 @@ Response DocumentApi::Find(const Caller& caller, const std::string& body) {
     Query query;
     if (const Status status = json::Decode(body, query); !status.Ok()) return Response::Of(status);
     if (!MayQuery(caller, query.collection)) return Denied();
+    QueryTerms(caller, query);
     QueryResult result = store_.Find(query);
     for (Document& document : result.documents) {
         const Status shown = ShowTo(caller, query.collection.Child(document.id), document.fields, store_);

@@ -21,8 +21,8 @@ class DocumentApi {
 public:
     DocumentApi(services::SqlStore& store, const std::string& adminKey) : store_(store), gatekeeper_(store, adminKey) {}
 
-    /// Brings documents from before the limits to them: gives the names their look-alike keys, and counts what each
-    /// install has stored. For the start of a server.
+    /// Brings documents from before the limits to them: gives the names their look-alike keys, ranks each author's
+    /// documents, and counts what each install has stored. For the start of a server.
     services::Status Prepare();
 
     /// `now` is in seconds.

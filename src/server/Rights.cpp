@@ -1,9 +1,12 @@
 #include "server/Rights.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 
 #include "server/Registry.h"
+#include "server/TrialCourse.h"
 
 namespace server {
 namespace {
@@ -30,7 +33,7 @@ enum class Claim : std::uint8_t {
     /// A player record's "usr_Display" is a name that the registry gives to the writer, or the one it holds.
     PlayerRecord,
     /// A result is the writer's: under a name that the registry gives them, in the id <trial>_<name>_<Unix seconds>,
-    /// with a "Secs_Fl" above 0.
+    /// of a trial on this server, with a "Secs_Fl" in which a boat could sail its course.
     Result,
     /// A chat line is the writer's: under a name that the registry gives them, from one of their own slots, in an id
     /// that begins with <name>_.
@@ -54,6 +57,9 @@ struct Rule {
     std::string_view hidden = {};
     /// Each slot reads the install's standing, so that a ban of one holds for all.
     bool installStanding = false;
+    /// A player's ascending query takes only each author's first document, so that one player's many documents, under
+    /// any of their names, cannot crowd out the others'.
+    bool ranking = false;
 };
 
 /// The administrator sets the status. The word filter's marks only grow.
@@ -73,7 +79,7 @@ constexpr Rule rules[] = {
     {"TTSum/TTSelection", Access::Everyone, Access::None},
     {"TTIdent/*", Access::Everyone, Access::None},
     {"TTPaths/*", Access::Everyone, Access::None},
-    {"TTResultsFl/AllResultsFl/*/*", Access::Everyone, Access::Author, Claim::Result, {}, "Room_name"},
+    {"TTResultsFl/AllResultsFl/*/*", Access::Everyone, Access::Author, Claim::Result, {}, "Room_name", false, true},
 };
 
 Rule RuleFor(const Path& document) {
@@ -133,8 +139,17 @@ Status CheckResult(const Caller& caller, const services::WriteRequest& request, 
     const std::optional<float> seconds = request.fields.At("Secs_Fl").As<float>();
     if (!seconds || *seconds <= 0) return {Outcome::Invalid, "a result's time is a number of seconds above 0"};
 
-    // Only its writer can make an id that holds their name, so nobody can take one ahead of them.
     const auto& steps = request.document.Steps();
+    const services::Snapshot trial = store.Get({"TTIdent", steps[2]});
+    if (!trial.Ok()) return trial;
+    if (!trial.exists) return {Outcome::Invalid, "a result is of a trial on this server"};
+    if (const float least = course::LeastSeconds(trial.fields); *seconds < least) {
+        return {Outcome::Invalid, fmt::format("a result's time is at least {:.1f} s, in which the fastest boat of "
+                                              "this trial's type would sail its course",
+                                              least)};
+    }
+
+    // Only its writer can make an id that holds their name, so nobody can take one ahead of them.
     const std::string start = steps[2] + "_" + services::SafeId(*name) + "_";
     const std::string& id = steps[3];
     const bool wellFormed = id.size() > start.size() && id.starts_with(start) &&
@@ -162,6 +177,12 @@ bool MayRead(const Caller& caller, const Path& document) {
 
 bool MayQuery(const Caller& caller, const Path& collection) {
     return caller.administrator || RuleFor(collection.Child("*")).read == Access::Everyone;
+}
+
+void QueryTerms(const Caller& caller, services::Query& query) {
+    if (!caller.administrator && !query.descending && RuleFor(query.collection.Child("*")).ranking) {
+        query.oneEach = true;
+    }
 }
 
 std::optional<services::WriteGuard> WriteTerms(const Caller& caller, const Path& document) {

@@ -16,6 +16,10 @@ struct Caller {
 bool MayRead(const Caller& caller, const services::Path& document);
 bool MayQuery(const Caller& caller, const services::Path& collection);
 
+/// Makes a query that the caller may make into the one that they are answered: a player's ranking of results takes
+/// each player once, whatever the query asks.
+void QueryTerms(const Caller& caller, services::Query& query);
+
 /// The terms on which the caller may write that document; none when it may not.
 std::optional<services::WriteGuard> WriteTerms(const Caller& caller, const services::Path& document);
 

@@ -27,6 +27,27 @@ constexpr const char* findAscending =
 constexpr const char* findDescending =
     "SELECT n.id, (SELECT body FROM documents d WHERE d.collection = n.collection AND d.id = n.id) FROM numbers n "
     "WHERE n.collection = $1 AND n.field = $2 AND n.value <= $3 ORDER BY n.value DESC, n.id DESC LIMIT $4";
+// Each author's numbers, and the first of them in each collection and field, from which rankings come.
+constexpr const char* addOwnNumber =
+    "INSERT INTO authored (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5)";
+constexpr const char* removeOwnNumber =
+    "DELETE FROM authored WHERE collection = $1 AND field = $2 AND author = $3 AND value = $4 AND id = $5";
+constexpr const char* removeBest = "DELETE FROM bests WHERE collection = $1 AND field = $2 AND author = $3";
+constexpr const char* addBest =
+    "INSERT INTO bests (collection, field, author, value, id) SELECT collection, field, author, value, id "
+    "FROM authored WHERE collection = $1 AND field = $2 AND author = $3 ORDER BY value, id LIMIT 1";
+constexpr const char* findBests =
+    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM bests b "
+    "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
+constexpr const char* anyOwnNumber = "SELECT 1 FROM authored LIMIT 1";
+constexpr const char* openOwnNumbers =
+    "INSERT INTO authored (collection, field, author, value, id) SELECT n.collection, n.field, d.author, n.value, n.id "
+    "FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id WHERE true ON CONFLICT DO NOTHING";
+constexpr const char* openBests =
+    "INSERT INTO bests (collection, field, author, value, id) SELECT a.collection, a.field, a.author, a.value, a.id "
+    "FROM authored a WHERE NOT EXISTS (SELECT 1 FROM authored b WHERE b.collection = a.collection AND "
+    "b.field = a.field AND b.author = a.author AND (b.value < a.value OR (b.value = a.value AND b.id < a.id))) "
+    "ON CONFLICT DO NOTHING";
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
 // Counted in characters, which most of the JSON of older documents is. The allowance starts full.
 constexpr const char* openAccounts =
@@ -53,6 +74,10 @@ std::string LookAlikeLock(const Path& collection, const std::string& look) {
     return "/lookalikes/" + collection.ToText() + "/" + look;
 }
 
+std::string BestsLock(const Path& collection, const std::string& author) {
+    return "/bests/" + collection.ToText() + "/" + author;
+}
+
 struct Stored {
     std::string author;
     std::string body;
@@ -75,14 +100,25 @@ std::optional<double> SortKey(const Value& value) {
     return std::nullopt;
 }
 
-/// Runs `statement` for each number of `fields` that `others` does not hold too.
-void ChangeIndex(SqlConnection& db, const char* statement, const Path& document, const Table& fields,
-                 const Table& others) {
+/// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, and notes the
+/// fields whose numbers changed.
+void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& author, const Table& fields,
+                 const Table& others, std::vector<std::string>& changed) {
     const std::string collection = document.Parent().ToText();
     for (const auto& [name, value] : fields) {
         const std::optional<double> key = SortKey(value);
-        if (key && key != SortKey(others.At(name))) db.Run(statement, {collection, name, *key, document.Id()});
+        if (!key || key == SortKey(others.At(name))) continue;
+        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *key, document.Id()});
+        db.Run(adding ? sql::addOwnNumber : sql::removeOwnNumber, {collection, name, author, *key, document.Id()});
+        if (std::find(changed.begin(), changed.end(), name) == changed.end()) changed.push_back(name);
     }
+}
+
+/// Makes the author's first number of the field in the document's collection their best there again.
+void RenewBest(SqlConnection& db, const Path& document, const std::string& author, const std::string& field) {
+    const std::string collection = document.Parent().ToText();
+    db.Run(sql::removeBest, {collection, field, author});
+    db.Run(sql::addBest, {collection, field, author});
 }
 
 /// Whether a field may go from `stored` to `written`, which is null when the write leaves it out.
@@ -171,8 +207,12 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     db.Run(sql::store, {document.Parent().ToText(), document.Id(), guard.author, body});
     if (!guard.lookAlike.empty())
         db.Run(sql::addLookAlike, {document.Parent().ToText(), guard.lookAlike, document.Id()});
-    ChangeIndex(db, sql::removeNumber, document, before, after);
-    ChangeIndex(db, sql::addNumber, document, after, before);
+    // A document keeps the author that made it.
+    const std::string& author = stored ? stored->author : guard.author;
+    std::vector<std::string> changed;
+    ChangeIndex(db, false, document, author, before, after, changed);
+    ChangeIndex(db, true, document, author, after, before, changed);
+    for (const std::string& field : changed) RenewBest(db, document, author, field);
     return {};
 }
 
@@ -199,8 +239,10 @@ QueryResult SqlStore::Find(const Query& query) {
 
     SqlConnection::Rows rows;
     QueryResult result{WithConnection([&](SqlConnection& db) {
-        rows = db.Run(query.descending ? sql::findDescending : sql::findAscending,
-                      {query.collection.ToText(), query.orderBy, atMost, limit});
+        const char* statement = query.oneEach      ? sql::findBests
+                                : query.descending ? sql::findDescending
+                                                   : sql::findAscending;
+        rows = db.Run(statement, {query.collection.ToText(), query.orderBy, atMost, limit});
     })};
     for (auto& row : rows) {
         Document& document = result.documents.emplace_back(Document{std::move(row[0]), {}});
@@ -222,6 +264,16 @@ Status SqlStore::OpenAccounts() {
     return WithConnection([&](SqlConnection& db) {
         db.BeginWriting({});
         db.Run(sql::openAccounts);
+        db.Run("COMMIT");
+    });
+}
+
+Status SqlStore::OpenBests() {
+    return WithConnection([&](SqlConnection& db) {
+        if (!db.Run(sql::anyOwnNumber).empty()) return;
+        db.BeginWriting({});
+        db.Run(sql::openOwnNumbers);
+        db.Run(sql::openBests);
         db.Run("COMMIT");
     });
 }
@@ -270,6 +322,8 @@ void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
         const WriteRequest& request = *write.request;
         paths.push_back(request.document.ToText());
         if (request.guard.quota) paths.push_back(AccountLock(request.guard.author));
+        // The author of a document that exists is the writer, save where the administrator writes.
+        paths.push_back(BestsLock(request.document.Parent(), request.guard.author));
         if (!request.guard.lookAlike.empty()) {
             paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
         }
