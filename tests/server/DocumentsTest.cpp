@@ -168,8 +168,12 @@ TEST_P(Documents, AQueryOfOneEachTakesEachAuthorsFirstAndFollowsEveryChange) {
     const auto ranking = [&](std::optional<float> atMost = std::nullopt, int limit = 10) {
         return Ids({.collection = times, .orderBy = "t", .atMost = atMost, .limit = limit, .oneEach = true});
     };
-    for (const auto& [author, id, t] : {std::tuple{"ann", "a1", 5}, {"ann", "a2", 3}, {"ann", "a3", 7},
-                                        {"bob", "b1", 4}, {"bob", "b2", 4}, {"cat", "c1", 9}}) {
+    for (const auto& [author, id, t] : {std::tuple{"ann", "a1", 5},
+                                        {"ann", "a2", 3},
+                                        {"ann", "a3", 7},
+                                        {"bob", "b1", 4},
+                                        {"bob", "b2", 4},
+                                        {"cat", "c1", 9}}) {
         write(author, id, {{"t", t}});
     }
     EXPECT_THAT(ranking(), ElementsAre("a2", "b1", "c1"));

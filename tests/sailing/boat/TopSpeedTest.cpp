@@ -61,18 +61,17 @@ TEST_F(TopSpeed, OfEveryBoatIsWithinWhatTheServerAllowsATrial) {
     };
     float fastestOfAll = 0, longestOfAll = 0;
     for (const auto& boat : trialBoats) {
-        const course::TrialBoat& allowed = *std::ranges::find(course::trialBoats, boat.trialType,
-                                                              &course::TrialBoat::type);
+        const course::TrialBoat& allowed =
+            *std::ranges::find(course::trialBoats, boat.trialType, &course::TrialBoat::type);
         const float fastest = Fastest(boat.type);
         const auto& hull = content::DesignOf(boat.type).hull;
         fmt::print("{}: {:.2f} kn, hull {:.1f} m\n", boat.trialType, fastest, hull.Length());
         EXPECT_LE(fastest, allowed.knots) << boat.trialType;
         EXPECT_LE(std::max(hull.bow, -hull.stern), allowed.reach) << boat.trialType;
     }
-    for (BoatType type : {BoatType::Person, BoatType::Dinghy, BoatType::Rib, BoatType::YachtWheel,
-                          BoatType::SuperYacht, BoatType::Catamaran, BoatType::Ship, BoatType::SpeedMachine,
-                          BoatType::PowerCruiser, BoatType::Helicopter, BoatType::YachtTiller,
-                          BoatType::YachtForces}) {
+    for (BoatType type : {BoatType::Person, BoatType::Dinghy, BoatType::Rib, BoatType::YachtWheel, BoatType::SuperYacht,
+                          BoatType::Catamaran, BoatType::Ship, BoatType::SpeedMachine, BoatType::PowerCruiser,
+                          BoatType::Helicopter, BoatType::YachtTiller, BoatType::YachtForces}) {
         const float fastest = Fastest(type);
         const auto& hull = content::DesignOf(type).hull;
         fmt::print("type {}: {:.2f} kn, hull {:.1f} .. {:.1f} m\n", static_cast<int>(type), fastest, hull.stern,
