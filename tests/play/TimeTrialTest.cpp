@@ -234,6 +234,47 @@ TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
     game.reset();
 }
 
+TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImpossibleTimeIsRefused) {
+    const support::TempFolder serverFolder;
+    const harness::ServerProcess server(serverFolder.Path());
+    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    StartOnWater();
+    const std::string name = FirebaseUsers::usr_Display;
+
+    // Another install fills the ten places that a ranking shows with its own runs, faster than the player's.
+    services::HttpStore stranger(server.Address(),
+                                 {services::Identity::RandomSecret(), services::Identity::RandomSecret()});
+    ASSERT_TRUE(
+        stranger.Write({services::WriteMode::Create, services::NameEntry("Mallory"), {{"usr_Display", "Mallory"}}})
+            .Ok());
+    const std::int64_t now = TimeUtils::GetUnixTime();
+    const auto forge = [&](float seconds, std::int64_t at) {
+        const Table result{{"usr_Display", "Mallory"},
+                           {"Secs_Fl", seconds},
+                           {"UnixTimeSecs", at},
+                           {"TTID", "1"},
+                           {"PPosX", "0"},
+                           {"PPosZ", "0"},
+                           {"PRotY", "0"}};
+        return stranger.Write(
+            {services::WriteMode::Set, trialdocs::Results("1").Child(fmt::format("1_Mallory_{}", at)), result});
+    };
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(forge(8.0f + static_cast<float>(i), now + i).Ok());
+    const services::Status impossible = forge(0.001f, now + 20);
+    EXPECT_EQ(impossible.outcome, services::Outcome::Invalid);
+    EXPECT_THAT(impossible.reason, HasSubstr("fastest boat of this trial's type"));
+
+    drive::TrialPilot pilot = Pilot();
+    pilot.Open("1");
+    ASSERT_TRUE(pilot.Sail());
+    ASSERT_TRUE(Sees("Results Written"));
+    game->Tap("ButFinishLineAllResults");
+    EXPECT_TRUE(Sees("1. Mallory   (8) "));
+    EXPECT_TRUE(Sees("2. " + name));
+    EXPECT_FALSE(game->Shows("3. "));
+    game.reset();
+}
+
 TEST_F(TimeTrials, PauseRewindForwardAndRepeat) {
     StartOnWater();
     drive::TrialPilot pilot = Pilot();
