@@ -23,8 +23,9 @@ constexpr TrialBoat trialBoats[] = {
     {"RIB", 33, 3},
 };
 
-/// A trial of any other type is sailed in whatever boat the player chose before it: the fastest of them all, which is
-/// the catamaran at its 1.8 times the wind, and the longest, the container ship.
+/// A trial of any other type is sailed in whatever boat the player chose before it: the fastest of them all, and the
+/// longest, the container ship. The catamaran, which no steady course holds at its best, is taken at 1.8 times the
+/// wind, as its tuning says; every other boat was measured below 36 kn.
 constexpr TrialBoat anyBoat{"", 54, 72};
 
 /// Over the fastest measured, for what a measurement in steady wind misses: pumping, a push from another boat.

@@ -1,6 +1,6 @@
 // The fastest that each boat goes, which the server takes for the fastest that a trial can be sailed.
 
-#include <fmt/core.h>
+#include <map>
 
 #include "content/boats/BoatDesign.h"
 #include "engine/ui/Slider.h"
@@ -24,7 +24,9 @@ protected:
         // As in a trial.
         Hub().SetWindSpeedLimits(trialGrade);
         float fastest = 0;
+        // Kept on open water, whatever its speed.
         const auto note = [&] {
+            if (glm::length(Boat().Object().Position()) > 100) Boat().Object().SetPosition(Vec3{0});
             fastest = std::max(fastest, std::hypot(Boat().boatSpeedF, Boat().boatSpeedS));
             windiest = std::max(windiest, Boat().windSpeedG);
             return false;
@@ -38,7 +40,7 @@ protected:
         } else {
             for (float windAngle : {60.0f, 80.0f, 100.0f, 120.0f, 140.0f, 160.0f}) {
                 Place(windAngle);
-                pilot->Helm(windAngle, 40, note);
+                pilot->HoldHeading(Boat().boatHeadingWorld, 40, note);
             }
         }
         EXPECT_EQ(windiest, strongestWind);
@@ -50,37 +52,28 @@ protected:
 
 TEST_F(TopSpeed, OfEveryBoatIsWithinWhatTheServerAllowsATrial) {
     Launch(BoatType::Dinghy, strongestWind);
-    const struct {
-        std::string_view trialType;
-        BoatType type;
-    } trialBoats[] = {
+    std::map<BoatType, float> fastest;
+    for (BoatType type : {BoatType::Person, BoatType::Dinghy, BoatType::Rib, BoatType::YachtWheel, BoatType::SuperYacht,
+                          BoatType::Catamaran, BoatType::Ship, BoatType::SpeedMachine, BoatType::PowerCruiser,
+                          BoatType::Helicopter, BoatType::YachtTiller, BoatType::YachtForces}) {
+        fastest[type] = Fastest(type);
+        const auto& hull = content::DesignOf(type).hull;
+        EXPECT_LE(fastest[type], course::anyBoat.knots) << static_cast<int>(type);
+        EXPECT_LE(std::max(hull.bow, -hull.stern), course::anyBoat.reach) << static_cast<int>(type);
+    }
+    // The boats that a trial's type gives the player.
+    const std::pair<std::string_view, BoatType> trialBoats[] = {
         {"Dinghy", BoatType::Dinghy},
         {"Yacht", BoatType::YachtTiller},
         {"SuperYacht", BoatType::SuperYacht},
         {"RIB", BoatType::Rib},
     };
-    float fastestOfAll = 0, longestOfAll = 0;
-    for (const auto& boat : trialBoats) {
-        const course::TrialBoat& allowed =
-            *std::ranges::find(course::trialBoats, boat.trialType, &course::TrialBoat::type);
-        const float fastest = Fastest(boat.type);
-        const auto& hull = content::DesignOf(boat.type).hull;
-        fmt::print("{}: {:.2f} kn, hull {:.1f} m\n", boat.trialType, fastest, hull.Length());
-        EXPECT_LE(fastest, allowed.knots) << boat.trialType;
-        EXPECT_LE(std::max(hull.bow, -hull.stern), allowed.reach) << boat.trialType;
-    }
-    for (BoatType type : {BoatType::Person, BoatType::Dinghy, BoatType::Rib, BoatType::YachtWheel, BoatType::SuperYacht,
-                          BoatType::Catamaran, BoatType::Ship, BoatType::SpeedMachine, BoatType::PowerCruiser,
-                          BoatType::Helicopter, BoatType::YachtTiller, BoatType::YachtForces}) {
-        const float fastest = Fastest(type);
+    for (const auto& [trialType, type] : trialBoats) {
+        const course::TrialBoat& allowed = *std::ranges::find(course::trialBoats, trialType, &course::TrialBoat::type);
         const auto& hull = content::DesignOf(type).hull;
-        fmt::print("type {}: {:.2f} kn, hull {:.1f} .. {:.1f} m\n", static_cast<int>(type), fastest, hull.stern,
-                   hull.bow);
-        fastestOfAll = std::max(fastestOfAll, fastest);
-        longestOfAll = std::max({longestOfAll, hull.bow, -hull.stern});
+        EXPECT_LE(fastest[type], allowed.knots) << trialType;
+        EXPECT_LE(std::max(hull.bow, -hull.stern), allowed.reach) << trialType;
     }
-    EXPECT_LE(fastestOfAll, course::anyBoat.knots);
-    EXPECT_LE(longestOfAll, course::anyBoat.reach);
 }
 
 }  // namespace
