@@ -32,10 +32,17 @@ constexpr const char* addOwnNumber =
     "INSERT INTO authored (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5)";
 constexpr const char* removeOwnNumber =
     "DELETE FROM authored WHERE collection = $1 AND field = $2 AND author = $3 AND value = $4 AND id = $5";
-constexpr const char* removeBest = "DELETE FROM bests WHERE collection = $1 AND field = $2 AND author = $3";
-constexpr const char* addBest =
+// A best goes with its number, and the author's next number takes its place.
+constexpr const char* removeBest =
+    "DELETE FROM bests WHERE collection = $1 AND field = $2 AND author = $3 AND id = $4 RETURNING id";
+constexpr const char* renewBest =
     "INSERT INTO bests (collection, field, author, value, id) SELECT collection, field, author, value, id "
     "FROM authored WHERE collection = $1 AND field = $2 AND author = $3 ORDER BY value, id LIMIT 1";
+// A new number becomes the best where it comes first, which leaves most writes with one look at the index.
+constexpr const char* offerBest =
+    "INSERT INTO bests (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (collection, field, author) DO UPDATE SET value = excluded.value, id = excluded.id "
+    "WHERE excluded.value < bests.value OR (excluded.value = bests.value AND excluded.id < bests.id)";
 constexpr const char* findBests =
     "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM bests b "
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
@@ -100,25 +107,26 @@ std::optional<double> SortKey(const Value& value) {
     return std::nullopt;
 }
 
-/// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, and notes the
-/// fields whose numbers changed.
+/// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, with the
+/// author's bests.
 void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& author, const Table& fields,
-                 const Table& others, std::vector<std::string>& changed) {
+                 const Table& others) {
     const std::string collection = document.Parent().ToText();
     for (const auto& [name, value] : fields) {
         const std::optional<double> key = SortKey(value);
         if (!key || key == SortKey(others.At(name))) continue;
-        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *key, document.Id()});
-        db.Run(adding ? sql::addOwnNumber : sql::removeOwnNumber, {collection, name, author, *key, document.Id()});
-        if (std::find(changed.begin(), changed.end(), name) == changed.end()) changed.push_back(name);
+        if (adding) {
+            db.Run(sql::addNumber, {collection, name, *key, document.Id()});
+            db.Run(sql::addOwnNumber, {collection, name, author, *key, document.Id()});
+            db.Run(sql::offerBest, {collection, name, author, *key, document.Id()});
+        } else {
+            db.Run(sql::removeNumber, {collection, name, *key, document.Id()});
+            db.Run(sql::removeOwnNumber, {collection, name, author, *key, document.Id()});
+            if (!db.Run(sql::removeBest, {collection, name, author, document.Id()}).empty()) {
+                db.Run(sql::renewBest, {collection, name, author});
+            }
+        }
     }
-}
-
-/// Makes the author's first number of the field in the document's collection their best there again.
-void RenewBest(SqlConnection& db, const Path& document, const std::string& author, const std::string& field) {
-    const std::string collection = document.Parent().ToText();
-    db.Run(sql::removeBest, {collection, field, author});
-    db.Run(sql::addBest, {collection, field, author});
 }
 
 /// Whether a field may go from `stored` to `written`, which is null when the write leaves it out.
@@ -209,10 +217,9 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
         db.Run(sql::addLookAlike, {document.Parent().ToText(), guard.lookAlike, document.Id()});
     // A document keeps the author that made it.
     const std::string& author = stored ? stored->author : guard.author;
-    std::vector<std::string> changed;
-    ChangeIndex(db, false, document, author, before, after, changed);
-    ChangeIndex(db, true, document, author, after, before, changed);
-    for (const std::string& field : changed) RenewBest(db, document, author, field);
+    // Every number that goes is taken out before any comes, so a best that rises is found again among the rest.
+    ChangeIndex(db, false, document, author, before, after);
+    ChangeIndex(db, true, document, author, after, before);
     return {};
 }
 
