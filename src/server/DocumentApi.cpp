@@ -63,7 +63,7 @@ Response DocumentApi::Handle(const Request& request, double now) {
 
 Status DocumentApi::Prepare() {
     if (const Status indexed = store_.IndexLookAlikes(names, LookAlikeKey); !indexed.Ok()) return indexed;
-    if (const Status ranked = store_.OpenBests(); !ranked.Ok()) return ranked;
+    if (const Status ranked = PrepareRankings(store_); !ranked.Ok()) return ranked;
     return store_.OpenAccounts();
 }
 
@@ -99,7 +99,7 @@ Response DocumentApi::Write(const Caller& caller, const std::string& body) {
     const std::optional<WriteGuard> terms = WriteTerms(caller, request.document);
     if (!terms) return Denied();
     request.guard = *terms;
-    if (const Status claim = CheckWrite(caller, request, store_); !claim.Ok()) return Answer(claim);
+    if (const Status claim = CheckWrite(caller, request, store_, leastTimes_); !claim.Ok()) return Answer(claim);
     if (request.document.Parent() == names) request.guard.lookAlike = LookAlikeKey(request.document.Id());
     if (!caller.administrator) {
         request.guard.quota = StorageQuota{mostBytesPerInstall, newDocumentsPerHour, UnixSeconds()};

@@ -35,6 +35,7 @@ private:
 
     services::SqlStore& store_;
     Gatekeeper gatekeeper_;
+    course::LeastTimes leastTimes_;
 };
 
 }  // namespace server

@@ -6,7 +6,6 @@
 #include <span>
 
 #include "server/Registry.h"
-#include "server/TrialCourse.h"
 
 namespace server {
 namespace {
@@ -57,9 +56,10 @@ struct Rule {
     std::string_view hidden = {};
     /// Each slot reads the install's standing, so that a ban of one holds for all.
     bool installStanding = false;
-    /// A player's ascending query takes only each author's first document, so that one player's many documents, under
-    /// any of their names, cannot crowd out the others'.
-    bool ranking = false;
+    /// A number field by which each author's documents are ranked once: a player's ascending query by it takes only
+    /// each author's first, so that one player's many documents, under any of their names, cannot crowd out the
+    /// others'.
+    std::string_view rankedBy = {};
 };
 
 /// The administrator sets the status. The word filter's marks only grow.
@@ -79,7 +79,14 @@ constexpr Rule rules[] = {
     {"TTSum/TTSelection", Access::Everyone, Access::None},
     {"TTIdent/*", Access::Everyone, Access::None},
     {"TTPaths/*", Access::Everyone, Access::None},
-    {"TTResultsFl/AllResultsFl/*/*", Access::Everyone, Access::Author, Claim::Result, {}, "Room_name", false, true},
+    {"TTResultsFl/AllResultsFl/*/*",
+     Access::Everyone,
+     Access::Author,
+     Claim::Result,
+     {},
+     "Room_name",
+     false,
+     "Secs_Fl"},
 };
 
 Rule RuleFor(const Path& document) {
@@ -133,17 +140,17 @@ Status CheckPlayerRecord(const Caller& caller, const services::WriteRequest& req
     return CheckName(caller, request.fields.At("usr_Display").IfText(), store);
 }
 
-Status CheckResult(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store) {
+Status CheckResult(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store,
+                   course::LeastTimes& leastTimes) {
     const std::string* name = request.fields.At("usr_Display").IfText();
     if (Status status = CheckName(caller, name, store); !status.Ok()) return status;
     const std::optional<float> seconds = request.fields.At("Secs_Fl").As<float>();
     if (!seconds || *seconds <= 0) return {Outcome::Invalid, "a result's time is a number of seconds above 0"};
 
     const auto& steps = request.document.Steps();
-    const services::Snapshot trial = store.Get({"TTIdent", steps[2]});
-    if (!trial.Ok()) return trial;
-    if (!trial.exists) return {Outcome::Invalid, "a result is of a trial on this server"};
-    if (const float least = course::LeastSeconds(trial.fields); *seconds < least) {
+    float least = 0;
+    if (Status status = leastTimes.Of(store, steps[2], least); !status.Ok()) return status;
+    if (*seconds < least) {
         return {Outcome::Invalid, fmt::format("a result's time is at least {:.1f} s, in which the fastest boat of "
                                               "this trial's type would sail its course",
                                               least)};
@@ -180,27 +187,41 @@ bool MayQuery(const Caller& caller, const Path& collection) {
 }
 
 void QueryTerms(const Caller& caller, services::Query& query) {
-    if (!caller.administrator && !query.descending && RuleFor(query.collection.Child("*")).ranking) {
+    const Rule rule = RuleFor(query.collection.Child("*"));
+    if (!caller.administrator && !query.descending && !rule.rankedBy.empty() && query.orderBy == rule.rankedBy) {
         query.oneEach = true;
     }
 }
 
 std::optional<services::WriteGuard> WriteTerms(const Caller& caller, const Path& document) {
-    if (caller.administrator) return services::WriteGuard{caller.installId};
     const Rule rule = RuleFor(document);
+    if (caller.administrator)
+        return services::WriteGuard{.author = caller.installId, .rankedBy = std::string(rule.rankedBy)};
     if (!Grants(rule.write, caller, document)) return std::nullopt;
     services::WriteGuard guard{caller.installId, rule.write == Access::Author};
+    guard.rankedBy = rule.rankedBy;
     for (const KeptField& kept : rule.kept) guard.keptFields.push_back({std::string(kept.name), kept.keep});
     return guard;
 }
 
-Status CheckWrite(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store) {
+Status CheckWrite(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store,
+                  course::LeastTimes& leastTimes) {
     if (caller.administrator) return {};
     switch (RuleFor(request.document).claim) {
         case Claim::None: break;
         case Claim::PlayerRecord: return CheckPlayerRecord(caller, request, store);
-        case Claim::Result: return CheckResult(caller, request, store);
+        case Claim::Result: return CheckResult(caller, request, store, leastTimes);
         case Claim::ChatLine: return CheckChatLine(caller, request, store);
+    }
+    return {};
+}
+
+Status PrepareRankings(services::SqlStore& store) {
+    for (const Rule& rule : rules) {
+        if (rule.rankedBy.empty()) continue;
+        const std::string_view documents = rule.documents;
+        const Status status = store.OpenBests(documents.substr(0, documents.find('*')), std::string(rule.rankedBy));
+        if (!status.Ok()) return status;
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Text.h"
+#include "services/SteadyClock.h"
 
 namespace server::course {
 namespace {
@@ -57,6 +58,25 @@ float LeastSeconds(const services::Table& trial) {
     if (!std::isfinite(nearest)) return 0;
     const float distance = std::max(0.0f, nearest - boat.reach);
     return distance / (speedMargin * (boat.knots + tide));
+}
+
+services::Status LeastTimes::Of(services::DocumentStore& store, const std::string& trialId, float& seconds) {
+    const double now = services::SteadySeconds();
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto known = known_.find(trialId);
+            known != known_.end() && now - known->second.readAt < keepSeconds) {
+            seconds = known->second.seconds;
+            return {};
+        }
+    }
+    const services::Snapshot trial = store.Get({"TTIdent", trialId});
+    if (!trial.Ok()) return trial;
+    if (!trial.exists) return {services::Outcome::Invalid, "a result is of a trial on this server"};
+    seconds = LeastSeconds(trial.fields);
+    const std::scoped_lock lock(mutex_);
+    known_[trialId] = {seconds, now};
+    return {};
 }
 
 }  // namespace server::course

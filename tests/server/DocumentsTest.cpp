@@ -163,7 +163,8 @@ TEST_P(Documents, AQueryOfOneEachTakesEachAuthorsFirstAndFollowsEveryChange) {
     if (GetParam() == BackEnd::Http) GTEST_SKIP() << "authors are the server's; its rankings are tried with its rights";
     const Path times{"Times"};
     const auto write = [&](const char* author, const char* id, const Table& fields) {
-        ASSERT_EQ(store->Write({WriteMode::Set, times.Child(id), fields, {author}}).outcome, Outcome::Ok);
+        const WriteGuard guard{.author = author, .rankedBy = "t"};
+        ASSERT_EQ(store->Write({WriteMode::Set, times.Child(id), fields, guard}).outcome, Outcome::Ok);
     };
     const auto ranking = [&](std::optional<float> atMost = std::nullopt, int limit = 10) {
         return Ids({.collection = times, .orderBy = "t", .atMost = atMost, .limit = limit, .oneEach = true});
@@ -177,6 +178,8 @@ TEST_P(Documents, AQueryOfOneEachTakesEachAuthorsFirstAndFollowsEveryChange) {
         write(author, id, {{"t", t}});
     }
     EXPECT_THAT(ranking(), ElementsAre("a2", "b1", "c1"));
+    write("cat", "c2", {{"u", 1}});
+    EXPECT_THAT(Ids({.collection = times, .orderBy = "u", .oneEach = true}), IsEmpty()) << "u ranks nothing";
     EXPECT_THAT(ranking(std::nullopt, 2), ElementsAre("a2", "b1"));
     EXPECT_THAT(ranking(3.5f), ElementsAre("a2"));
     EXPECT_THAT(Ids({times, "t"}), ElementsAre("a2", "b1", "b2", "a1", "a3", "c1")) << "other queries take them all";
@@ -199,7 +202,7 @@ TEST_P(Documents, AQueryOfOneEachTakesEachAuthorsFirstAndFollowsEveryChange) {
     for (const char* statement : {"DELETE FROM authored", "DELETE FROM bests"}) db->Run(statement);
     EXPECT_THAT(ranking(), IsEmpty());
     SqlStore reopened(opener);
-    ASSERT_TRUE(reopened.OpenBests().Ok());
+    ASSERT_TRUE(reopened.OpenBests("Times", "t").Ok());
     EXPECT_THAT(ranking(), ElementsAre("a3", "c1", "b2"));
 }
 

@@ -26,8 +26,7 @@ void Write(engine::Component* owner, WriteRequest request, Documents::Done done)
 DocumentService::DocumentService(const std::filesystem::path& file, const std::filesystem::path& seedFolder) {
     auto local = std::make_unique<SqlStore>(SqliteFile(file.empty() ? ":memory:" : file));
     const auto seed = [&store = *local, seedFolder](const std::stop_token&) {
-        Status status = store.OpenBests();
-        if (status.Ok()) status = Seed(store, seedFolder);
+        Status status = Seed(store, seedFolder);
         if (!status.Ok()) engine::Log::Error("Starting documents: {}", status.reason);
         return status;
     };

@@ -46,15 +46,16 @@ constexpr const char* offerBest =
 constexpr const char* findBests =
     "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM bests b "
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
-constexpr const char* anyOwnNumber = "SELECT 1 FROM authored LIMIT 1";
+constexpr const char* anyOwnNumber = "SELECT 1 FROM authored WHERE field = $1 LIMIT 1";
 constexpr const char* openOwnNumbers =
     "INSERT INTO authored (collection, field, author, value, id) SELECT n.collection, n.field, d.author, n.value, n.id "
-    "FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id WHERE true ON CONFLICT DO NOTHING";
+    "FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
+    "WHERE n.field = $1 AND substr(n.collection, 1, length($2)) = $2 ON CONFLICT DO NOTHING";
 constexpr const char* openBests =
     "INSERT INTO bests (collection, field, author, value, id) SELECT a.collection, a.field, a.author, a.value, a.id "
-    "FROM authored a WHERE NOT EXISTS (SELECT 1 FROM authored b WHERE b.collection = a.collection AND "
-    "b.field = a.field AND b.author = a.author AND (b.value < a.value OR (b.value = a.value AND b.id < a.id))) "
-    "ON CONFLICT DO NOTHING";
+    "FROM authored a WHERE a.field = $1 AND substr(a.collection, 1, length($2)) = $2 AND NOT EXISTS "
+    "(SELECT 1 FROM authored b WHERE b.collection = a.collection AND b.field = a.field AND b.author = a.author AND "
+    "(b.value < a.value OR (b.value = a.value AND b.id < a.id))) ON CONFLICT DO NOTHING";
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
 // Counted in characters, which most of the JSON of older documents is. The allowance starts full.
 constexpr const char* openAccounts =
@@ -108,19 +109,19 @@ std::optional<double> SortKey(const Value& value) {
 }
 
 /// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, with the
-/// author's bests.
-void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& author, const Table& fields,
-                 const Table& others) {
+/// author's best of the field that the document is ranked by.
+void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& author,
+                 const std::string& rankedBy, const Table& fields, const Table& others) {
     const std::string collection = document.Parent().ToText();
     for (const auto& [name, value] : fields) {
         const std::optional<double> key = SortKey(value);
         if (!key || key == SortKey(others.At(name))) continue;
+        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *key, document.Id()});
+        if (name != rankedBy) continue;
         if (adding) {
-            db.Run(sql::addNumber, {collection, name, *key, document.Id()});
             db.Run(sql::addOwnNumber, {collection, name, author, *key, document.Id()});
             db.Run(sql::offerBest, {collection, name, author, *key, document.Id()});
         } else {
-            db.Run(sql::removeNumber, {collection, name, *key, document.Id()});
             db.Run(sql::removeOwnNumber, {collection, name, author, *key, document.Id()});
             if (!db.Run(sql::removeBest, {collection, name, author, document.Id()}).empty()) {
                 db.Run(sql::renewBest, {collection, name, author});
@@ -218,8 +219,8 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     // A document keeps the author that made it.
     const std::string& author = stored ? stored->author : guard.author;
     // Every number that goes is taken out before any comes, so a best that rises is found again among the rest.
-    ChangeIndex(db, false, document, author, before, after);
-    ChangeIndex(db, true, document, author, after, before);
+    ChangeIndex(db, false, document, author, guard.rankedBy, before, after);
+    ChangeIndex(db, true, document, author, guard.rankedBy, after, before);
     return {};
 }
 
@@ -275,12 +276,12 @@ Status SqlStore::OpenAccounts() {
     });
 }
 
-Status SqlStore::OpenBests() {
+Status SqlStore::OpenBests(std::string_view collections, const std::string& field) {
     return WithConnection([&](SqlConnection& db) {
-        if (!db.Run(sql::anyOwnNumber).empty()) return;
+        if (!db.Run(sql::anyOwnNumber, {field}).empty()) return;
         db.BeginWriting({});
-        db.Run(sql::openOwnNumbers);
-        db.Run(sql::openBests);
+        db.Run(sql::openOwnNumbers, {field, collections});
+        db.Run(sql::openBests, {field, collections});
         db.Run("COMMIT");
     });
 }
