@@ -74,8 +74,9 @@ Response DocumentApi::Handle(const Request& request, double now) {
 }
 
 Status DocumentApi::Prepare() {
-    const Status indexed = store_.IndexLookAlikes(names, LookAlikeKey);
-    return indexed.Ok() ? store_.OpenAccounts() : indexed;
+    if (const Status indexed = store_.IndexLookAlikes(names, LookAlikeKey); !indexed.Ok()) return indexed;
+    if (const Status ranked = PrepareRankings(store_); !ranked.Ok()) return ranked;
+    return store_.OpenAccounts();
 }
 
 Response DocumentApi::Get(const Caller& caller, const std::string& body) {
@@ -98,6 +99,7 @@ Response DocumentApi::Find(const Caller& caller, const std::string& body) {
     Query query;
     if (const Status status = json::Decode(body, query); !status.Ok()) return Response::Of(status);
     if (!MayQuery(caller, query.collection)) return Denied();
+    QueryTerms(caller, query);
     QueryResult result = store_.Find(query);
     for (Document& document : result.documents) {
         const Status shown = ShowTo(caller, query.collection.Child(document.id), document.fields, store_);
@@ -117,7 +119,7 @@ Response DocumentApi::Write(const Caller& caller, const Request& http, double no
             return Response::Of(taken);
         }
     }
-    if (const Status claim = CheckWrite(caller, request, store_); !claim.Ok()) return Answer(claim);
+    if (const Status claim = CheckWrite(caller, request, store_, leastTimes_); !claim.Ok()) return Answer(claim);
     if (request.document.Parent() == names) request.guard.lookAlike = LookAlikeKey(request.document.Id());
     if (!caller.administrator) {
         request.guard.quota = StorageQuota{mostBytesPerInstall, newDocumentsPerHour, UnixSeconds(),

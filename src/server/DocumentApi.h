@@ -29,8 +29,8 @@ public:
     DocumentApi(services::SqlStore& store, const std::string& adminKey, const DocumentLimits& limits = {})
         : store_(store), gatekeeper_(store, adminKey), limits_(limits) {}
 
-    /// Brings documents from before the limits to them: gives the names their look-alike keys, and counts what each
-    /// install has stored. For the start of a server.
+    /// Brings documents from before the limits to them: gives the names their look-alike keys, ranks each author's
+    /// documents, and counts what each install has stored. For the start of a server.
     services::Status Prepare();
 
     /// `now` is in seconds.
@@ -44,6 +44,7 @@ private:
     services::SqlStore& store_;
     Gatekeeper gatekeeper_;
     DocumentLimits limits_;
+    course::LeastTimes leastTimes_;
 };
 
 }  // namespace server

@@ -1,5 +1,7 @@
 #include "server/Rights.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 
@@ -32,7 +34,7 @@ enum class Claim : std::uint8_t {
     /// A player record's "usr_Display" is a name that the registry gives to the writer, or the one it holds.
     PlayerRecord,
     /// A result is the writer's: under a name that the registry gives them, in the id <trial>_<name>_<Unix seconds>,
-    /// with a "Secs_Fl" above 0.
+    /// of a trial on this server, with a "Secs_Fl" in which a boat could sail its course.
     Result,
     /// A chat line is the writer's: under a name that the registry gives them, from one of their own slots, in an id
     /// that begins with <name>_.
@@ -56,6 +58,10 @@ struct Rule {
     std::string_view hidden = {};
     /// Each slot reads the install's standing, so that a ban of one holds for all.
     bool installStanding = false;
+    /// A number field by which each author's documents are ranked once: a player's ascending query by it takes only
+    /// each author's first, so that one player's many documents, under any of their names, cannot crowd out the
+    /// others'.
+    std::string_view rankedBy = {};
 };
 
 /// The administrator sets the status. The word filter's marks only grow.
@@ -75,7 +81,14 @@ constexpr Rule rules[] = {
     {"TTSum/TTSelection", Access::Everyone, Access::None},
     {"TTIdent/*", Access::Everyone, Access::None},
     {"TTPaths/*", Access::Everyone, Access::None},
-    {"TTResultsFl/AllResultsFl/*/*", Access::Everyone, Access::Author, Claim::Result, {}, "Room_name"},
+    {"TTResultsFl/AllResultsFl/*/*",
+     Access::Everyone,
+     Access::Author,
+     Claim::Result,
+     {},
+     "Room_name",
+     false,
+     "Secs_Fl"},
 };
 
 Rule RuleFor(const Path& document) {
@@ -129,14 +142,23 @@ Status CheckPlayerRecord(const Caller& caller, const services::WriteRequest& req
     return CheckName(caller, request.fields.At("usr_Display").IfText(), store);
 }
 
-Status CheckResult(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store) {
+Status CheckResult(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store,
+                   course::LeastTimes& leastTimes) {
     const std::string* name = request.fields.At("usr_Display").IfText();
     if (Status status = CheckName(caller, name, store); !status.Ok()) return status;
     const std::optional<float> seconds = request.fields.At("Secs_Fl").As<float>();
     if (!seconds || *seconds <= 0) return {Outcome::Invalid, "a result's time is a number of seconds above 0"};
 
-    // Only its writer can make an id that holds their name, so nobody can take one ahead of them.
     const auto& steps = request.document.Steps();
+    float least = 0;
+    if (Status status = leastTimes.Of(store, steps[2], least); !status.Ok()) return status;
+    if (*seconds < least) {
+        return {Outcome::Invalid, fmt::format("a result's time is at least {:.1f} s, in which the fastest boat of "
+                                              "this trial's type would sail its course",
+                                              least)};
+    }
+
+    // Only its writer can make an id that holds their name, so nobody can take one ahead of them.
     const std::string start = steps[2] + "_" + services::SafeId(*name) + "_";
     const std::string& id = steps[3];
     const bool wellFormed = id.size() > start.size() && id.starts_with(start) &&
@@ -166,23 +188,43 @@ bool MayQuery(const Caller& caller, const Path& collection) {
     return caller.administrator || RuleFor(collection.Child("*")).read == Access::Everyone;
 }
 
+void QueryTerms(const Caller& caller, services::Query& query) {
+    const Rule rule = RuleFor(query.collection.Child("*"));
+    if (!caller.administrator && !query.descending && !rule.rankedBy.empty() && query.orderBy == rule.rankedBy) {
+        query.oneEach = true;
+    }
+}
+
 std::optional<services::WriteGuard> WriteTerms(const Caller& caller, const Path& document) {
-    if (caller.administrator) return services::WriteGuard{caller.installId};
     const Rule rule = RuleFor(document);
+    if (caller.administrator)
+        return services::WriteGuard{.author = caller.installId, .rankedBy = std::string(rule.rankedBy)};
     if (!Grants(rule.write, caller, document)) return std::nullopt;
     services::WriteGuard guard{caller.installId, rule.write == Access::Author};
+    guard.rankedBy = rule.rankedBy;
     for (const KeptField& kept : rule.kept) guard.keptFields.push_back({std::string(kept.name), kept.keep});
     return guard;
 }
 
-Status CheckWrite(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store) {
+Status CheckWrite(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store,
+                  course::LeastTimes& leastTimes) {
     if (caller.administrator) return {};
     switch (RuleFor(request.document).claim) {
         case Claim::None: break;
         case Claim::NameEntry: return CheckNewNameEntry(store, request.document);
         case Claim::PlayerRecord: return CheckPlayerRecord(caller, request, store);
-        case Claim::Result: return CheckResult(caller, request, store);
+        case Claim::Result: return CheckResult(caller, request, store, leastTimes);
         case Claim::ChatLine: return CheckChatLine(caller, request, store);
+    }
+    return {};
+}
+
+Status PrepareRankings(services::SqlStore& store) {
+    for (const Rule& rule : rules) {
+        if (rule.rankedBy.empty()) continue;
+        const std::string_view documents = rule.documents;
+        const Status status = store.OpenBests(documents.substr(0, documents.find('*')), std::string(rule.rankedBy));
+        if (!status.Ok()) return status;
     }
     return {};
 }

@@ -39,6 +39,25 @@ protected:
         Pilot().AwaitStart();
     }
 
+    /// Another install, with its own name "Mallory", that writes results of trial 1 as no game would.
+    struct Stranger {
+        services::HttpStore store;
+
+        explicit Stranger(const harness::ServerProcess& server)
+            : store(server.Address(), {services::Identity::RandomSecret(), services::Identity::RandomSecret()}) {
+            const services::Table entry{{"usr_Display", "Mallory"}};
+            EXPECT_TRUE(store.Write({services::WriteMode::Create, services::NameEntry("Mallory"), entry}).Ok());
+        }
+
+        /// A result under the name `named`, in the id of `writer`'s result at the Unix second `at`.
+        services::Status Forge(const std::string& writer, const std::string& named, float seconds, std::int64_t at) {
+            const Table result{{"usr_Display", named}, {"Secs_Fl", seconds}, {"UnixTimeSecs", at}, {"TTID", "1"},
+                               {"PPosX", "0"},         {"PPosZ", "0"},       {"PRotY", "0"}};
+            const auto id = trialdocs::Results("1").Child(fmt::format("1_{}_{}", writer, at));
+            return store.Write({services::WriteMode::Set, id, result});
+        }
+    };
+
     /// From the ranking on show, races its only result and checks that boat 3 sails it three seconds late.
     void ExpectToRaceTheRankedRun(const TrialPath& run, Vec3 spawn) {
         game->Tap("ButTablePathPushed");
@@ -194,18 +213,9 @@ TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
     const std::string name = FirebaseUsers::usr_Display;
 
     // Another install takes the ids of the player's results for the next two minutes, and ranks itself first.
-    services::HttpStore stranger(server.Address(),
-                                 {services::Identity::RandomSecret(), services::Identity::RandomSecret()});
-    ASSERT_TRUE(
-        stranger.Write({services::WriteMode::Create, services::NameEntry("Mallory"), {{"usr_Display", "Mallory"}}})
-            .Ok());
+    Stranger stranger(server);
     const auto forge = [&](const std::string& writer, const std::string& named, float seconds, std::int64_t at) {
-        const Table result{{"usr_Display", named}, {"Secs_Fl", seconds}, {"UnixTimeSecs", at}, {"TTID", "1"},
-                           {"PPosX", "0"},         {"PPosZ", "0"},       {"PRotY", "0"}};
-        return stranger
-            .Write(
-                {services::WriteMode::Set, trialdocs::Results("1").Child(fmt::format("1_{}_{}", writer, at)), result})
-            .outcome;
+        return stranger.Forge(writer, named, seconds, at).outcome;
     };
     const std::int64_t now = TimeUtils::GetUnixTime();
     for (std::int64_t at = now; at < now + 120; ++at) {
@@ -221,7 +231,7 @@ TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
     EXPECT_FALSE(game->Shows("2. "));
 
     const services::Query ranking{trialdocs::Results("1"), "Secs_Fl"};
-    const services::QueryResult seen = stranger.Find(ranking);
+    const services::QueryResult seen = stranger.store.Find(ranking);
     ASSERT_EQ(seen.documents.size(), 1U);
     EXPECT_FALSE(seen.documents[0].fields.Has("Room_name"));
     EXPECT_TRUE(seen.documents[0].fields.Has("PPosX"));
@@ -231,6 +241,35 @@ TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
             .Find(ranking);
     ASSERT_EQ(stored.documents.size(), 1U);
     EXPECT_EQ(stored.documents[0].fields.Text("Room_name"), LauncherT::roomName);
+    game.reset();
+}
+
+TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImpossibleTimeIsRefused) {
+    const support::TempFolder serverFolder;
+    const harness::ServerProcess server(serverFolder.Path());
+    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    StartOnWater();
+    const std::string name = FirebaseUsers::usr_Display;
+
+    // Another install fills the ten places that a ranking shows with its own runs, faster than the player's.
+    Stranger stranger(server);
+    const std::int64_t now = TimeUtils::GetUnixTime();
+    const auto forge = [&](float seconds, std::int64_t at) {
+        return stranger.Forge("Mallory", "Mallory", seconds, at);
+    };
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(forge(8.0f + static_cast<float>(i), now + i).Ok());
+    const services::Status impossible = forge(0.001f, now + 20);
+    EXPECT_EQ(impossible.outcome, services::Outcome::Invalid);
+    EXPECT_THAT(impossible.reason, HasSubstr("fastest boat of this trial's type"));
+
+    drive::TrialPilot pilot = Pilot();
+    pilot.Open("1");
+    ASSERT_TRUE(pilot.Sail());
+    ASSERT_TRUE(Sees("Results Written"));
+    game->Tap("ButFinishLineAllResults");
+    EXPECT_TRUE(Sees("1. Mallory   (8) "));
+    EXPECT_TRUE(Sees("2. " + name));
+    EXPECT_FALSE(game->Shows("3. "));
     game.reset();
 }
 

@@ -17,6 +17,14 @@ const std::string secret(32, 's');
 
 class DocumentApi : public testing::Test {
 protected:
+    /// Trial 1, whose finish line lies 100 m from the start: a dinghy sails it in no less than 1.9 s.
+    DocumentApi() {
+        store.Write(
+            {WriteMode::Set,
+             {"TTIdent", "1"},
+             {{"TTBoatType", "Dinghy"}, {"stStrNameOb", "TTFinishCube"}, {"stFlPXOb", "0"}, {"stFlPZOb", "100"}}});
+    }
+
     static server::Request From(const std::string& install, std::string_view target, std::string body = "{}") {
         return {"POST", std::string(target), "Bearer " + install + ":" + secret, "", std::move(body), "10.0.0.1"};
     }
@@ -128,7 +136,7 @@ TEST_F(DocumentApi, OnlyItsAuthorReplacesANameAResultOrAChatRecord) {
     EXPECT_EQ(Set(ann, {"UserNames", "SEEDED"}), Outcome::Denied);
 }
 
-TEST_F(DocumentApi, AResultIsItsWritersUnderTheirOwnNameWithATimeAboveZero) {
+TEST_F(DocumentApi, AResultIsItsWritersUnderTheirOwnNameInATimeThatABoatCouldSail) {
     Register(ann, "Ann");
     Register(bob, "Bob");
     Register(bob, "A/b");
@@ -148,6 +156,8 @@ TEST_F(DocumentApi, AResultIsItsWritersUnderTheirOwnNameWithATimeAboveZero) {
         {bob.c_str(), "1_Bob_900", Result("Nobody", 40), Outcome::Denied},
         {bob.c_str(), "1_Bob_900", Result("Bob", -5), Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", Result("Bob", 0), Outcome::Invalid},
+        {bob.c_str(), "1_Bob_900", Result("Bob", 0.001f), Outcome::Invalid},
+        {bob.c_str(), "1_Bob_900", Result("Bob", 1.8f), Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", {{"usr_Display", "Bob"}, {"Secs_Fl", "30"}}, Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", {{"usr_Display", "Bob"}}, Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", {{"Secs_Fl", 30}}, Outcome::Denied},
@@ -163,11 +173,29 @@ TEST_F(DocumentApi, AResultIsItsWritersUnderTheirOwnNameWithATimeAboveZero) {
     for (const auto& test : cases) {
         EXPECT_EQ(Set(test.install, ResultPath(test.id), test.fields), test.outcome) << test.id;
     }
-    const auto ranking =
-        Ask<QueryResult>(From(ann, api::find, json::Encode(Query{ResultPath("x").Parent(), "Secs_Fl"})));
-    std::vector<std::string> ranked;
-    for (const Document& result : ranking.documents) ranked.push_back(result.fields.Text("usr_Display"));
-    EXPECT_THAT(ranked, testing::ElementsAre("A/b", "Bob", "aNN", "Ann"));
+    const auto refusal = Ask<Status>(From(
+        bob, api::write, json::Encode(WriteRequest{WriteMode::Set, ResultPath("1_Bob_901"), Result("Bob", 1.8f)})));
+    EXPECT_THAT(refusal.reason, testing::HasSubstr("at least 1.9 s"));
+    EXPECT_EQ(Set(bob, {"TTResultsFl", "AllResultsFl", "9", "9_Bob_900"}, Result("Bob", 30)), Outcome::Invalid)
+        << "a trial that the server lacks has no result";
+
+    // A player is ranked once, by their fastest under any of their names.
+    const auto ranked = [&](const server::Request& request) {
+        std::vector<std::string> names;
+        for (const Document& result : Ask<QueryResult>(request).documents)
+            names.push_back(result.fields.Text("usr_Display"));
+        return names;
+    };
+    const auto ranking = From(ann, api::find, json::Encode(Query{ResultPath("x").Parent(), "Secs_Fl"}));
+    EXPECT_THAT(ranked(ranking), testing::ElementsAre("A/b", "aNN"));
+    auto administrator = ranking;
+    administrator.adminKey = "the key";
+    EXPECT_THAT(ranked(administrator), testing::ElementsAre("A/b", "Bob", "aNN", "Ann"));
+    // Bob's ten fastest results, as many as older games ask for, leave room for Ann.
+    for (int second = 1000; second < 1012; ++second, now += 1) {
+        ASSERT_EQ(Set(bob, ResultPath("1_Bob_" + std::to_string(second)), Result("Bob", second - 980.0f)), Outcome::Ok);
+    }
+    EXPECT_THAT(ranked(ranking), testing::ElementsAre("Bob", "aNN"));
 
     // The administrator may store any result, as the trial editor does.
     EXPECT_EQ(SendAsAdministrator(
@@ -302,10 +330,11 @@ TEST_F(DocumentApi, TheNumbersThatOneAddressWritesAreCountedWhateverItsInstalls)
 }
 
 TEST_F(DocumentApi, TheBytesOfAnswersCountAgainstTheAddressThatAskedForThem) {
-    // A ranking of a hundred results, each nearly as large as a document may be.
+    // A ranking of a hundred players' results, each nearly as large as a document may be.
     for (int i = 0; i < maxQueryLimit; ++i) {
         const Table result{{"Secs_Fl", 10.0F + static_cast<float>(i)}, {"PPosX", std::string(125 * 1024, '1')}};
-        ASSERT_TRUE(store.Write({WriteMode::Set, ResultPath("1_Big_" + std::to_string(i)), result}).Ok());
+        const WriteGuard guard{.author = fmt::format("{:016}", i), .rankedBy = "Secs_Fl"};
+        ASSERT_TRUE(store.Write({WriteMode::Set, ResultPath("1_Big_" + std::to_string(i)), result, guard}).Ok());
     }
     const std::string ranking = json::Encode(Query{ResultPath("x").Parent(), "Secs_Fl", false, std::nullopt, 100});
     const std::string cy = "cccccccccccccccc";

@@ -160,6 +160,53 @@ TEST_P(Documents, QueriesFilterOrderAndLimitByANumberField) {
     EXPECT_THAT(Ids({trial, "secs"}), ElementsAre("b", "c", "a", "d")) << "the index follows every change";
 }
 
+TEST_P(Documents, AQueryOfOneEachTakesEachAuthorsFirstAndFollowsEveryChange) {
+    if (GetParam() == BackEnd::Http) GTEST_SKIP() << "authors are the server's; its rankings are tried with its rights";
+    const Path times{"Times"};
+    const auto write = [&](const char* author, const char* id, const Table& fields) {
+        const WriteGuard guard{.author = author, .rankedBy = "t"};
+        ASSERT_EQ(store->Write({WriteMode::Set, times.Child(id), fields, guard}).outcome, Outcome::Ok);
+    };
+    const auto ranking = [&](std::optional<float> atMost = std::nullopt, int limit = 10) {
+        return Ids({.collection = times, .orderBy = "t", .atMost = atMost, .limit = limit, .oneEach = true});
+    };
+    for (const auto& [author, id, t] : {std::tuple{"ann", "a1", 5},
+                                        {"ann", "a2", 3},
+                                        {"ann", "a3", 7},
+                                        {"bob", "b1", 4},
+                                        {"bob", "b2", 4},
+                                        {"cat", "c1", 9}}) {
+        write(author, id, {{"t", t}});
+    }
+    EXPECT_THAT(ranking(), ElementsAre("a2", "b1", "c1"));
+    write("cat", "c2", {{"u", 1}});
+    EXPECT_THAT(Ids({.collection = times, .orderBy = "u", .oneEach = true}), IsEmpty()) << "u ranks nothing";
+    EXPECT_THAT(ranking(std::nullopt, 2), ElementsAre("a2", "b1"));
+    EXPECT_THAT(ranking(3.5f), ElementsAre("a2"));
+    EXPECT_THAT(Ids({times, "t"}), ElementsAre("a2", "b1", "b2", "a1", "a3", "c1")) << "other queries take them all";
+
+    write("ann", "a2", {{"t", 8}});
+    EXPECT_THAT(ranking(), ElementsAre("b1", "a1", "c1")) << "a best that rises gives way to the next";
+    write("ann", "a1", {{"other", 1}});
+    write("bob", "b1", {{"t", "4"}});
+    EXPECT_THAT(ranking(), ElementsAre("b2", "a3", "c1")) << "and so does one that goes";
+    // The administrator writes under their own name, and the document stays its author's.
+    write("admin", "b2", {{"t", 10}});
+    EXPECT_THAT(Open()->Find({.collection = times, .orderBy = "t", .oneEach = true}).documents.size(), 3U);
+    EXPECT_THAT(ranking(), ElementsAre("a3", "c1", "b2"));
+    EXPECT_EQ(store->Find({.collection = times, .orderBy = "t", .descending = true, .oneEach = true}).outcome,
+              Outcome::Invalid);
+
+    // A database from before authors were ranked has its rankings made when it is opened.
+    const auto opener = postgres ? server::PostgresDatabase(postgres->Url()) : SqliteFile(File());
+    const auto db = opener();
+    for (const char* statement : {"DELETE FROM authored", "DELETE FROM bests"}) db->Run(statement);
+    EXPECT_THAT(ranking(), IsEmpty());
+    SqlStore reopened(opener);
+    ASSERT_TRUE(reopened.OpenBests("Times", "t").Ok());
+    EXPECT_THAT(ranking(), ElementsAre("a3", "c1", "b2"));
+}
+
 TEST_P(Documents, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
     const Path boat{"Boats", "1"};
     const Table stored{{"log", std::string(maxDocumentBytes / 2, 'x')}};

@@ -323,7 +323,7 @@ TEST_F(Limits, AClassOfThirtyBehindOneAddressSignsInAndWritesAndReadsItsResults)
         for (const Status& answer : pupil.get()) EXPECT_EQ(answer.reason, "");
     }
     const QueryResult ranking = HttpStore(server.Address(), NewInstall()).Find({trial, "Secs_Fl", false, {}, 100});
-    EXPECT_EQ(ranking.documents.size(), 100U) << "of 150";
+    EXPECT_EQ(ranking.documents.size(), 30U) << "each pupil once, of 150 results";
 }
 
 /// A connection that sends nothing.

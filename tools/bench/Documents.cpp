@@ -22,7 +22,9 @@ constexpr int threadCount = 32;
 constexpr int playersPerThread = 12;
 constexpr int rankingsTimed = 100;
 
-const Path results{"TTResultsFl", "AllResultsFl", "BENCH"};
+/// A trial that the server ships with, since it takes results only of the trials that it holds.
+constexpr const char* trial = "1";
+const Path results{"TTResultsFl", "AllResultsFl", trial};
 
 void Require(const Status& status) {
     if (!status.Ok()) throw std::runtime_error("a request failed: " + status.reason);
@@ -50,7 +52,7 @@ Sailor NewSailor(const ServerAddress& server, const std::string& address) {
 /// A result with the recorded path of a minute's run.
 Table ResultFields() {
     Table fields{
-        {"Date_now", Timestamp{1'800'000'000'000}}, {"TTID", "BENCH"}, {"Room_name", "pub"}, {"Room_region", "us"}};
+        {"Date_now", Timestamp{1'800'000'000'000}}, {"TTID", trial}, {"Room_name", "pub"}, {"Room_region", "us"}};
     const auto samples = [](std::string_view sample) {
         return fmt::format("{}", fmt::join(std::vector(60, sample), ","));
     };
@@ -71,7 +73,7 @@ void WriteResults(const ServerAddress& server, int thread, std::atomic<int>& nex
         fields["UnixTimeSecs"] = unixSeconds;
         // Scattered, so that the index is not simply appended to.
         fields["Secs_Fl"] = 50 + index * 7919 % 20'000 / 100.0;
-        const std::string id = fmt::format("BENCH_{}_{}", sailor.name, unixSeconds);
+        const std::string id = fmt::format("{}_{}_{}", trial, sailor.name, unixSeconds);
         Require(sailor.store.Write({WriteMode::Set, results.Child(id), fields}));
     }
 }

@@ -153,6 +153,7 @@ void Read(const Json& json, Query& query) {
     query.limit = static_cast<int>(std::clamp<std::int64_t>(IntegerOf(Member(json, "limit")), -1, maxQueryLimit));
     if (json.contains("descending")) query.descending = FlagOf(Member(json, "descending"));
     if (json.contains("atMost")) query.atMost = FloatOf(Member(json, "atMost"));
+    if (json.contains("oneEach")) query.oneEach = FlagOf(Member(json, "oneEach"));
 }
 
 void Read(const Json& json, WriteRequest& request) {
@@ -198,6 +199,8 @@ std::string Encode(const Query& query) {
                                 {"descending", query.descending},
                                 {"limit", query.limit}});
     if (query.atMost) object["atMost"] = *query.atMost;
+    // Left out when not asked, as older servers know no such member.
+    if (query.oneEach) object["oneEach"] = true;
     return Dump(object);
 }
 

@@ -69,6 +69,7 @@ Status Validate(const Query& query) {
     if (!IsFieldName(query.orderBy)) return Invalid("a field's name is not allowed");
     if (query.atMost && !std::isfinite(*query.atMost)) return Invalid("a number is not finite");
     if (query.limit < 0) return Invalid("the limit is negative");
+    if (query.oneEach && query.descending) return Invalid("only an ascending query takes each author once");
     return ValidateSteps(query.collection);
 }
 

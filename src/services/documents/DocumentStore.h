@@ -51,6 +51,9 @@ struct WriteGuard {
     std::string lookAlike = {};
     /// None for writes that are not counted against anybody.
     std::optional<StorageQuota> quota = std::nullopt;
+    /// The number field by which the document is ranked once for its author among the collection's (a query of
+    /// `oneEach`); none for a document that is not.
+    std::string rankedBy = {};
 };
 
 struct WriteRequest {

@@ -51,6 +51,10 @@ struct Query {
     std::optional<float> atMost = std::nullopt;
     /// No more than `maxQueryLimit` documents come back.
     int limit = 10;
+    /// Only each author's first document in this order, so that one author's many cannot crowd out the rest: of the
+    /// documents whose writes ranked them by `orderBy` (`WriteGuard::rankedBy`). Ascending only. The server asks it of
+    /// every player's ranking of results.
+    bool oneEach = false;
 };
 
 constexpr int maxQueryLimit = 100;

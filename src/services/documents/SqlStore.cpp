@@ -28,6 +28,35 @@ constexpr const char* findAscending =
 constexpr const char* findDescending =
     "SELECT n.id, (SELECT body FROM documents d WHERE d.collection = n.collection AND d.id = n.id) FROM numbers n "
     "WHERE n.collection = $1 AND n.field = $2 AND n.value <= $3 ORDER BY n.value DESC, n.id DESC LIMIT $4";
+// Each author's numbers, and the first of them in each collection and field, from which rankings come.
+constexpr const char* addOwnNumber =
+    "INSERT INTO authored (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5)";
+constexpr const char* removeOwnNumber =
+    "DELETE FROM authored WHERE collection = $1 AND field = $2 AND author = $3 AND value = $4 AND id = $5";
+// A best goes with its number, and the author's next number takes its place.
+constexpr const char* removeBest =
+    "DELETE FROM bests WHERE collection = $1 AND field = $2 AND author = $3 AND id = $4 RETURNING id";
+constexpr const char* renewBest =
+    "INSERT INTO bests (collection, field, author, value, id) SELECT collection, field, author, value, id "
+    "FROM authored WHERE collection = $1 AND field = $2 AND author = $3 ORDER BY value, id LIMIT 1";
+// A new number becomes the best where it comes first, which leaves most writes with one look at the index.
+constexpr const char* offerBest =
+    "INSERT INTO bests (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (collection, field, author) DO UPDATE SET value = excluded.value, id = excluded.id "
+    "WHERE excluded.value < bests.value OR (excluded.value = bests.value AND excluded.id < bests.id)";
+constexpr const char* findBests =
+    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM bests b "
+    "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
+constexpr const char* anyOwnNumber = "SELECT 1 FROM authored WHERE field = $1 LIMIT 1";
+constexpr const char* openOwnNumbers =
+    "INSERT INTO authored (collection, field, author, value, id) SELECT n.collection, n.field, d.author, n.value, n.id "
+    "FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
+    "WHERE n.field = $1 AND substr(n.collection, 1, length($2)) = $2 ON CONFLICT DO NOTHING";
+constexpr const char* openBests =
+    "INSERT INTO bests (collection, field, author, value, id) SELECT a.collection, a.field, a.author, a.value, a.id "
+    "FROM authored a WHERE a.field = $1 AND substr(a.collection, 1, length($2)) = $2 AND NOT EXISTS "
+    "(SELECT 1 FROM authored b WHERE b.collection = a.collection AND b.field = a.field AND b.author = a.author AND "
+    "(b.value < a.value OR (b.value = a.value AND b.id < a.id))) ON CONFLICT DO NOTHING";
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
 // Counted in characters, which most of the JSON of older documents is. The allowance starts full.
 constexpr const char* openAccounts =
@@ -53,6 +82,10 @@ std::string LookAlikeLock(const Path& collection, const std::string& look) {
     return "/lookalikes/" + collection.ToText() + "/" + look;
 }
 
+std::string BestsLock(const Path& collection, const std::string& author) {
+    return "/bests/" + collection.ToText() + "/" + author;
+}
+
 struct Stored {
     std::string author;
     std::string body;
@@ -75,13 +108,25 @@ std::optional<double> SortKey(const Value& value) {
     return std::nullopt;
 }
 
-/// Runs `statement` for each number of `fields` that `others` does not hold too.
-void ChangeIndex(SqlConnection& db, const char* statement, const Path& document, const Table& fields,
-                 const Table& others) {
+/// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, with the
+/// author's best of the field that the document is ranked by.
+void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& author,
+                 const std::string& rankedBy, const Table& fields, const Table& others) {
     const std::string collection = document.Parent().ToText();
     for (const auto& [name, value] : fields) {
         const std::optional<double> key = SortKey(value);
-        if (key && key != SortKey(others.At(name))) db.Run(statement, {collection, name, *key, document.Id()});
+        if (!key || key == SortKey(others.At(name))) continue;
+        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *key, document.Id()});
+        if (name != rankedBy) continue;
+        if (adding) {
+            db.Run(sql::addOwnNumber, {collection, name, author, *key, document.Id()});
+            db.Run(sql::offerBest, {collection, name, author, *key, document.Id()});
+        } else {
+            db.Run(sql::removeOwnNumber, {collection, name, author, *key, document.Id()});
+            if (!db.Run(sql::removeBest, {collection, name, author, document.Id()}).empty()) {
+                db.Run(sql::renewBest, {collection, name, author});
+            }
+        }
     }
 }
 
@@ -200,8 +245,11 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     db.Run(sql::store, {document.Parent().ToText(), document.Id(), guard.author, body});
     if (!guard.lookAlike.empty())
         db.Run(sql::addLookAlike, {document.Parent().ToText(), guard.lookAlike, document.Id()});
-    ChangeIndex(db, sql::removeNumber, document, before, after);
-    ChangeIndex(db, sql::addNumber, document, after, before);
+    // A document keeps the author that made it.
+    const std::string& author = stored ? stored->author : guard.author;
+    // Every number that goes is taken out before any comes, so a best that rises is found again among the rest.
+    ChangeIndex(db, false, document, author, guard.rankedBy, before, after);
+    ChangeIndex(db, true, document, author, guard.rankedBy, after, before);
     return {};
 }
 
@@ -228,8 +276,10 @@ QueryResult SqlStore::Find(const Query& query) {
 
     SqlConnection::Rows rows;
     QueryResult result{WithConnection([&](SqlConnection& db) {
-        rows = db.Run(query.descending ? sql::findDescending : sql::findAscending,
-                      {query.collection.ToText(), query.orderBy, atMost, limit});
+        const char* statement = query.oneEach      ? sql::findBests
+                                : query.descending ? sql::findDescending
+                                                   : sql::findAscending;
+        rows = db.Run(statement, {query.collection.ToText(), query.orderBy, atMost, limit});
     })};
     for (auto& row : rows) {
         Document& document = result.documents.emplace_back(Document{std::move(row[0]), {}});
@@ -251,6 +301,16 @@ Status SqlStore::OpenAccounts() {
     return WithConnection([&](SqlConnection& db) {
         db.BeginWriting({});
         db.Run(sql::openAccounts);
+        db.Run("COMMIT");
+    });
+}
+
+Status SqlStore::OpenBests(std::string_view collections, const std::string& field) {
+    return WithConnection([&](SqlConnection& db) {
+        if (!db.Run(sql::anyOwnNumber, {field}).empty()) return;
+        db.BeginWriting({});
+        db.Run(sql::openOwnNumbers, {field, collections});
+        db.Run(sql::openBests, {field, collections});
         db.Run("COMMIT");
     });
 }
@@ -309,6 +369,8 @@ void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
             paths.push_back(AccountLock(request.guard.author));
             if (!quota->group.empty()) paths.push_back(AccountLock(quota->group));
         }
+        // The author of a document that exists is the writer, save where the administrator writes.
+        paths.push_back(BestsLock(request.document.Parent(), request.guard.author));
         if (!request.guard.lookAlike.empty()) {
             paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
         }

@@ -19,7 +19,9 @@ namespace services {
 /// The table `documents` holds each document's fields as JSON. The table `numbers` has a row for each of its number
 /// fields, sorted by collection, field and value, which answers any query from an index. The table `authors` keeps
 /// what each author has stored, for their `StorageQuota`, and what each group of authors may still add; and
-/// `lookalikes` the look-alike key of each document that was written with one.
+/// `lookalikes` the look-alike key of each document that was written with one. The table `authored` holds the numbers
+/// of the field that each document is ranked by again, sorted by author first, and `bests` each author's first of them
+/// in each collection, sorted by value, which answers a query of `oneEach`.
 class SqlStore final : public DocumentStore {
 public:
     /// Opens a connection and creates the two tables when they are missing.
@@ -35,6 +37,10 @@ public:
     /// When no author has an account yet, as in a database from before they were kept, opens one for each author of
     /// the stored documents. An author without one has stored nothing that counts.
     Status OpenAccounts();
+
+    /// When no author's numbers of that field are kept apart yet, as in a database from before they were, ranks the
+    /// stored documents of the collections whose paths begin with `collections` by it.
+    Status OpenBests(std::string_view collections, const std::string& field);
 
     /// The document of `collection` that was written with the look-alike key `look`; missing when there is none.
     Snapshot GetLookAlike(const Path& collection, const std::string& look);

@@ -23,6 +23,11 @@ constexpr const char* setUp[] = {
     "CREATE TABLE IF NOT EXISTS lookalikes (collection TEXT NOT NULL, look TEXT NOT NULL, id TEXT NOT NULL, "
     "PRIMARY KEY (collection, look)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS lookalikes_by_id ON lookalikes (collection, id)",
+    "CREATE TABLE IF NOT EXISTS authored (collection TEXT NOT NULL, field TEXT NOT NULL, author TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, author, value, id)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS bests (collection TEXT NOT NULL, field TEXT NOT NULL, author TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, author)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS bests_by_value ON bests (collection, field, value, id)",
 };
 
 class SqliteConnection final : public SqlConnection {
