@@ -79,9 +79,10 @@ constexpr const char* searchServer = "searchserv";
 
 // The players of this device
 constexpr const char* usrsThisDevice = "usrsThisDevice";
-constexpr const char* playerUniquePrefix = "PlayerUnique";  // text; + slot number
-constexpr const char* usrDisplayPrefix = "usr_Display";     // text; + slot number
-constexpr const char* playerName = "PlayerName";            // text
+constexpr const char* playerUniquePrefix = "PlayerUnique";           // text; + slot number
+constexpr const char* usrDisplayPrefix = "usr_Display";              // text; + slot number
+constexpr const char* usrDisplaySavingPrefix = "usr_DisplaySaving";  // text; + slot number
+constexpr const char* playerName = "PlayerName";                     // text
 
 // Launcher
 constexpr const char* loadedTimes = "loadedTimes";

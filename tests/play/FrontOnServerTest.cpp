@@ -1,3 +1,6 @@
+#include <csignal>
+#include <thread>
+
 #include "engine/core/Files.h"
 #include "game/hub/GameManager.h"
 #include "harness/ServerProcess.h"
@@ -51,6 +54,23 @@ protected:
     /// The game's own install, in a client of the player's own making.
     HttpStore PlayersOwnClient() const {
         return {server->Address(), {WelcomeScreen::userId, Identity::KeptSecret(folder.Path() / "install-secret")}};
+    }
+
+    /// Taps to save the typed name, and stops the game as a kill would once the save has gone as far as it can go
+    /// without an answer from the server, which is held meanwhile. Copies what the kill left on the disk to `left`.
+    /// When `serverDies`, the server is killed too, before it hears of the name.
+    void KillWhileSaving(bool serverDies, const std::filesystem::path& left) {
+        server->Signal(SIGSTOP);
+        game->Tap("NewNameSave");
+        game->Wait(2);
+        if (serverDies) {
+            server->Signal(SIGKILL);
+        } else {
+            server->Signal(SIGCONT);
+        }
+        // No frame runs from here on, so the game hears nothing more.
+        std::filesystem::copy(options.dataDir, left, std::filesystem::copy_options::recursive);
+        game.reset();
     }
 
     static Identity NewInstall() { return {Identity::RandomSecret(), Identity::RandomSecret()}; }
@@ -145,6 +165,56 @@ TEST_F(FrontOnServerTest, APlayerTakesBackItsOwnEarlierNamesAndNobodyElseCan) {
         EXPECT_TRUE(Says(std::string("Sorry been Taken: ") + taken)) << taken;
     }
     EXPECT_EQ(FirebaseUsers::usr_Display, othersName);
+    game.reset();
+}
+
+TEST_F(FrontOnServerTest, AGameKilledWhileSavingANameComesBackUnderItUnlessSomebodyElseHasItSince) {
+    Start();
+    SignIn();
+    game->Type("InName1", "Gale");
+    ASSERT_TRUE(Says("Available: Gale"));
+    const support::TempFolder killed;
+    KillWhileSaving(false, killed.Path());
+    // The server, going on, enters the name; the record is never told.
+    bool entered = false;
+    for (int tries = 0; tries < 100 && !entered; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        entered = PlayersOwnClient().Get(services::NameEntry("Gale")).exists;
+    }
+    ASSERT_TRUE(entered);
+    EXPECT_NE(PlayersOwnClient().Get(MyRecord()).fields.Text("usr_Display"), "Gale");
+
+    options.dataDir = killed.Path();
+    Start();
+    SignIn();
+    ASSERT_TRUE(Says("Play on (below)"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, "Gale");
+    EXPECT_EQ(PlayersOwnClient().Get(MyRecord()).fields.Text("usr_Display"), "Gale");
+    EXPECT_TRUE(game->CanTap("ButPlay"));
+
+    // This time the server goes down with the game, and somebody else takes the name before the player is back.
+    game->Type("InName1", "Squall");
+    ASSERT_TRUE(Says("Available: Squall"));
+    const support::TempFolder killedAgain;
+    KillWhileSaving(true, killedAgain.Path());
+    server.reset();
+    server.emplace(serverFolder.Path());
+    options.server = server->Address().Url();
+    HttpStore stranger(server->Address(), NewInstall());
+    ASSERT_TRUE(stranger.Write({WriteMode::Create, services::NameEntry("Squall"), {{"usr_Display", "Squall"}}}).Ok());
+
+    options.dataDir = killedAgain.Path();
+    Start();
+    SignIn();
+    EXPECT_TRUE(Says("Sorry been Taken: Squall"));
+    game->Reach("ButPlay");
+    EXPECT_EQ(FirebaseUsers::usr_Display, "Gale");
+    // The save is over, and the next start does not try it again.
+    Start();
+    SignIn();
+    game->Wait(1);
+    EXPECT_TRUE(game->Shows("Change Name OR Continue"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, "Gale");
     game.reset();
 }
 

@@ -32,7 +32,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
         std::filesystem::create_directories(options_.dataFolder);
         prefsFile = options_.dataFolder / "preferences.json";
     }
-    Install<PrefStore>(prefsFile);
+    Install<PrefStore>(prefsFile, options_.clock->IsVirtual());
     world_ = std::make_unique<World>();
     current = this;
 }

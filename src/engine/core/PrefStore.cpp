@@ -24,7 +24,8 @@ std::string Serialise(const PrefStore::Values& values) {
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
+PrefStore::PrefStore(std::filesystem::path file, bool onVirtualTime)
+    : file_(std::move(file)), onVirtualTime_(onVirtualTime) {
     if (file_.empty()) return;
     Load();
     saver_ = std::thread([this] { SaveWhenChanged(); });
@@ -66,15 +67,20 @@ void PrefStore::SaveWhenChanged() {
     std::unique_lock lock(mutex_);
     for (bool last = false; !last;) {
         wake_.wait(lock, [this] { return unsaved_ || closing_; });
-        last = wake_.wait_for(lock, gatherTime, [this] { return closing_; });
+        wake_.wait_for(lock, gatherTime, [this] { return closing_ || hurried_; });
+        last = closing_;
+        hurried_ = false;
         if (!std::exchange(unsaved_, false)) continue;
 
         const Values snapshot = values_;
+        const std::uint64_t held = changes_;
         lock.unlock();
         const bool saved = WriteFileDurably(file_, Serialise(snapshot));
         if (!saved && !failing) Log::Error("The preferences cannot be saved to {}", file_.string());
         failing = !saved;
         lock.lock();
+        tried_ = held;
+        wrote_.notify_all();
         unsaved_ = unsaved_ || failing;
     }
 }
@@ -83,7 +89,18 @@ template <class Edit>
 void PrefStore::Change(Edit edit) {
     const std::scoped_lock lock(mutex_);
     edit();
+    ++changes_;
     if (!std::exchange(unsaved_, true)) wake_.notify_one();
+}
+
+bool PrefStore::Saved() {
+    if (file_.empty() || tried_ == changes_) return true;
+    std::unique_lock lock(mutex_);
+    hurried_ = true;
+    wake_.notify_one();
+    if (!onVirtualTime_) return false;
+    wrote_.wait(lock, [this] { return tried_ == changes_; });
+    return true;
 }
 
 const PrefStore::Value* PrefStore::Find(std::string_view key) const {

@@ -55,4 +55,8 @@ void DeleteAll() {
     Store().Clear();
 }
 
+bool Saved() {
+    return Store().Saved();
+}
+
 }  // namespace engine::Prefs

@@ -18,6 +18,9 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
+/// Whether every change made so far is on the disk, or has failed to reach it; when not, they go there without waiting
+/// for more. A step that must not be taken before a change would survive the app's being killed waits for this.
+bool Saved();
 
 /// Flags are stored as the integers 1 and 0; anything but 1 is off.
 inline bool GetFlag(std::string_view key, bool fallback = false) {

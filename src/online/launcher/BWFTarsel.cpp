@@ -35,6 +35,8 @@ void BWFTarsel::Claim(const std::string& name) {
         nullptr, name, [self = Handle<BWFTarsel>(this), name, player = FirebaseUsers::usr_Unique](Answer answer) {
             if (answer == Answer::Free && player == FirebaseUsers::usr_Unique) {
                 FirebaseUsers::AdoptName(name);
+                // The player's latest name is this one, not one that a stopped save on the welcome scene left.
+                FirebaseUsers::NoteNameBeingSaved({});
                 services::Documents::Update(nullptr, PlayerRecord::Address(), PlayerRecord::NameFields());
             }
             if (!self) return;

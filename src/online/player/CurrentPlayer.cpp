@@ -30,6 +30,16 @@ void CurrentPlayer::SaveUsrDisplayLocally() {
     engine::Prefs::SetString(prefkey::usrDisplayPrefix + std::to_string(usr_Num), usr_Display);
 }
 
+std::string CurrentPlayer::NameBeingSaved() {
+    return engine::Prefs::GetString(prefkey::usrDisplaySavingPrefix + std::to_string(usr_Num));
+}
+
+void CurrentPlayer::NoteNameBeingSaved(const std::string& name) {
+    const std::string key = prefkey::usrDisplaySavingPrefix + std::to_string(usr_Num);
+    if (name.empty()) return engine::Prefs::DeleteKey(key);
+    engine::Prefs::SetString(key, name);
+}
+
 void CurrentPlayer::ResetStatics() {
     ClearPlayer();
     usr_Num = 1;

@@ -33,6 +33,11 @@ struct CurrentPlayer {
     static void AdoptName(const std::string& name);
     /// Stores the display name for the launcher and for the slot's row.
     static void SaveUsrDisplayLocally();
+    /// The name that the slot's player began to save and whose save has not ended, or "".
+    static std::string NameBeingSaved();
+    /// Notes the name that the slot's player begins to save, so that a game stopped before the save has ended can
+    /// finish it at the next sign-in. An empty name forgets it.
+    static void NoteNameBeingSaved(const std::string& name);
 
     static void ResetStatics();
 };

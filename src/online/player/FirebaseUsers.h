@@ -87,6 +87,7 @@ private:
         bool nameBusy = false;              // a look-up or a save is under way
         int randomDraws = 0;
         std::string freeName;     // passed the check
+        std::string nameToClaim;  // to be entered in the registry once the note of it is on disk
         std::string claimedName;  // entered in the registry
     };
 
@@ -126,6 +127,9 @@ private:
     void NameLookedUp(const std::string& name, NameRegistry::Answer answer);
     void NameNotAvailable();
     void NameAvailable(const std::string& name);
+    void ClaimWhenNoted();
+    /// Ends the save of a name that a game stopped before it could.
+    void FinishNameSave(const std::string& name);
     void NameClaimed(const std::string& name, NameRegistry::Answer answer);
     void NameNotSaved();
     void WriteNewUpdatedUser();

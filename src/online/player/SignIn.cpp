@@ -34,6 +34,7 @@ void FirebaseUsers::Start() {
 }
 
 void FirebaseUsers::Update() {
+    ClaimWhenNoted();
     if (firebaseUserCheckComplete || !firebaseGoodToGo) return;
     if (userCheckStage == Stage::SearchingRecord && !attempt_.userFlSearchStarted) SearchRecord();
     if (userCheckStage == Stage::Done) CompleteSignIn();
@@ -164,6 +165,8 @@ void FirebaseUsers::SearchOldRecord() {
 
 void FirebaseUsers::ApplyFoundRecord(const services::Table& record) {
     attempt_.record.ReadUserFlRecord(record);
+    const std::string saving = NameBeingSaved();
+    if (saving == usr_Display) NoteNameBeingSaved({});
     attempt_.playerKnown = true;
     ActiveRow().nameInput->SetTextWithoutNotify(usr_Display);
     SaveUsrDisplayLocally();
@@ -179,6 +182,9 @@ void FirebaseUsers::ApplyFoundRecord(const services::Table& record) {
         SendLogin("Welcome1Fl");
         userCheckStage = Stage::Done;
     }
+    // The game stopped while the player was saving that name: the save ends now, or is undone if the registry has
+    // given the name to somebody else since.
+    if (!saving.empty() && saving != usr_Display) FinishNameSave(saving);
 }
 
 // The player need not wait for this. When it fails, the record stays outdated and the next sign-in tries again.

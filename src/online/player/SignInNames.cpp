@@ -1,5 +1,7 @@
 // FirebaseUsers: checking and saving the chosen player's display name.
 
+#include <utility>
+
 #include "engine/ui/Widgets.h"
 #include "online/front/NewsScene.h"
 #include "online/front/WelcomeScreen.h"
@@ -128,10 +130,28 @@ void FirebaseUsers::NewNameSave() {
     ShowRowButtons(false, false);
     Welcome().DatabaseBusy();
     if (name == attempt_.claimedName) return NameClaimed(name, Answer::Free);
+    // A new player has no record to come back to. Another's name is noted first, so that a game stopped between the
+    // registry and the record finishes the save at the next sign-in.
+    if (!attempt_.writeFullUserInfo) NoteNameBeingSaved(name);
+    attempt_.nameToClaim = name;
+    ClaimWhenNoted();
+}
+
+void FirebaseUsers::ClaimWhenNoted() {
+    if (attempt_.nameToClaim.empty() || !(attempt_.writeFullUserInfo || Prefs::Saved())) return;
+    const std::string name = std::exchange(attempt_.nameToClaim, {});
     NameRegistry::Claim(this, name, WhileChosen([this, name](Answer answer) { NameClaimed(name, answer); }));
 }
 
+void FirebaseUsers::FinishNameSave(const std::string& name) {
+    ActiveRow().nameInput->SetTextWithoutNotify(name);
+    attempt_.freeName = name;
+    NewNameSave();
+}
+
 void FirebaseUsers::NameClaimed(const std::string& name, Answer answer) {
+    // The player is told that the name is not theirs, and is not to come back under it.
+    if (answer != Answer::Free) NoteNameBeingSaved({});
     if (answer == Answer::Unreachable) return NameNotSaved();
     if (answer == Answer::Taken) {
         UpdateMessageToUser("Sorry been Taken: " + name);
@@ -168,6 +188,7 @@ void FirebaseUsers::WriteUpdateUserFlDisplay() {
 
 void FirebaseUsers::NameSaved(const Status& status, const std::string& feedback) {
     if (!status.Ok()) return NameNotSaved();
+    NoteNameBeingSaved({});
     attempt_.writeFullUserInfo = false;
     attempt_.searchAndSaveNewName = false;
     attempt_.randomDraws = 0;

@@ -73,12 +73,16 @@ TEST_F(Stored, PreferencesAndInstallIdSurviveARestartWithTheirTypes) {
     EXPECT_THAT(Prefs::GetString("text"), testing::StartsWith("ñ \""));
 }
 
-TEST_F(Stored, AChangeReachesTheDiskWithoutAnotherFrameOrAQuit) {
+TEST_F(Stored, AChangeReachesTheDiskWithoutAnotherFrameOrAQuitAndSaysWhenItHas) {
     const Engine engine(options);
+    EXPECT_TRUE(Prefs::Saved());
     Prefs::SetInt("raced", 1);
-    for (int tries = 0; tries < 3000 && !ReadFile(file); ++tries)
+    EXPECT_FALSE(Prefs::Saved());
+    for (int tries = 0; tries < 3000 && !Prefs::Saved(); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr("raced"));
+    Prefs::SetInt("raced", 1);
+    EXPECT_TRUE(Prefs::Saved()) << "nothing has changed";
 }
 
 TEST_F(Stored, DamagedPreferencesAreSetAside) {
