@@ -370,7 +370,8 @@ void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
             if (!quota->group.empty()) paths.push_back(AccountLock(quota->group));
         }
         // The author of a document that exists is the writer, save where the administrator writes.
-        paths.push_back(BestsLock(request.document.Parent(), request.guard.author));
+        if (!request.guard.rankedBy.empty())
+            paths.push_back(BestsLock(request.document.Parent(), request.guard.author));
         if (!request.guard.lookAlike.empty()) {
             paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
         }
