@@ -148,7 +148,14 @@ TEST_F(FrontOnServerTest, TheGameRefusesANameForTheServersReasonAndTidiesWhatThe
             game->WaitUntil([&] { return PlayersOwnClient().Get(MyRecord()).fields.Text("usr_Display") == shown; }));
     }
     EXPECT_NE(FirebaseUsers::usr_Display, name);
-    game->Reach("ButPlay");
+    // The launcher's boat name is a display name too.
+    game->Tap("ButPlay");
+    game->Wait(0.3f);
+    game->Tap("ButFriends");
+    game->Tap("ButSailWithFriends");
+    game->Type("InBoatName", "Sea\uE000");
+    EXPECT_TRUE(Says("Sorry, a name cannot hold icons or unassigned characters"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, "\u1EC6n");
     game.reset();
 }
 
