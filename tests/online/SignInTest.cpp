@@ -5,6 +5,7 @@
 #include "online/front/NewsScene.h"
 #include "online/front/WelcomeScreen.h"
 #include "online/player/FirebaseUsers.h"
+#include "online/player/PlayerRecord.h"
 #include "support/play/RecordsTest.h"
 
 namespace {
@@ -252,6 +253,14 @@ TEST_F(SignInTest, ANewPlayerWhoseNameIsRefusedIsGivenAnotherAndPlaysOn) {
     game->Tap("ButSaveName2");
     EXPECT_TRUE(Says("Sorry, a name that this server does not take"));
     EXPECT_EQ(FirebaseUsers::usr_Display, held);
+    EXPECT_TRUE(game->CanTap("ButPlay"));
+    // A record that the server refuses is not a database out of reach.
+    database.Refuse(PlayerRecord::Address(), "that display name is not this install's");
+    game->Type("InName2", "Reef");
+    ASSERT_TRUE(Says("Available: Reef"));
+    game->Tap("ButSaveName2");
+    EXPECT_TRUE(Says("Sorry, that display name is not this install's. Please try again."));
+    EXPECT_FALSE(game->Shows("could not be reached"));
     EXPECT_TRUE(game->CanTap("ButPlay"));
 }
 

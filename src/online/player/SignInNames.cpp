@@ -200,7 +200,7 @@ void FirebaseUsers::WriteUpdateUserFlDisplay() {
 
 void FirebaseUsers::NameSaved(const Status& status, const std::string& feedback) {
     if (!status.Ok()) {
-        return NameNotSaved(status.outcome == services::Outcome::Denied ? "Sorry, " + status.reason
+        return NameNotSaved(status.outcome == services::Outcome::Denied ? "Sorry, " + status.reason + "."
                                                                         : "The database could not be reached.");
     }
     NoteNameBeingSaved({});
