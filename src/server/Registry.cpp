@@ -8,7 +8,7 @@
 namespace server {
 
 services::Status CheckNewNameEntry(services::DocumentStore& store, const services::Path& entry) {
-    const services::Snapshot stored = store.Get(entry);
+    services::Snapshot stored = store.Get(entry);
     if (!stored.Missing()) return stored;
     return CheckNewName(engine::ReplaceAll(entry.Id(), services::SafeId("/"), "/"));
 }

@@ -48,7 +48,7 @@ void NameRegistry::LookUp(Component* owner, const std::string& name, Done done) 
                              });
 }
 
-void NameRegistry::Claim(Component* owner, const std::string& name, Replied done) {
+void NameRegistry::Claim(Component* owner, const std::string& name, const Replied& done) {
     const services::Table entry{
         {"Date_last", services::Timestamp::Now()},
         {"UnixTimeSecs", TimeUtils::GetUnixTime()},

@@ -39,7 +39,7 @@ public:
     /// Enters the name, or enters again one of this install's own, unless somebody else has it (or one that looks like
     /// it): of two devices that ask at once, one is told `Taken`. Never answers `Own`.
     /// Developer mode may share a name, except one that a server gives to another install.
-    static void Claim(Component* owner, const std::string& name, Replied done);
+    static void Claim(Component* owner, const std::string& name, const Replied& done);
 };
 
 }  // namespace Kestrane::sail
