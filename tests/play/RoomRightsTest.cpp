@@ -21,6 +21,7 @@
 #include "support/play/GameTest.h"
 
 #include <chrono>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -129,6 +130,22 @@ protected:
         }));
     }
 
+    /// Each time the racer is back at the start, it is counted and sails off again.
+    void SailOffFromTheStart() {
+        const Vec3 startArea = GameObject::Find("RaceSpawnPoint")->Position();
+        if (glm::distance(Boat().Object().Position(), startArea) < 20) {
+            ++returns;
+            Boat().Object().SetPosition(startArea + Vec3{60, 0, 60});
+        }
+    }
+
+    /// The set-up calls that the game has made since the stranger came: one for each race that it published.
+    int GamesSetUps() const {
+        return static_cast<int>(std::ranges::count_if(callsHeard, [](const protocol::Call& call) {
+            return call.name == "NewJoinedRaceSetup" && call.sender == Network::LocalPlayer().number;
+        }));
+    }
+
     bool StrangerWasRefused(std::string_view reason) const {
         return std::find(refusals.begin(), refusals.end(), reason) != refusals.end();
     }
@@ -141,6 +158,7 @@ protected:
     std::vector<std::string> chatHeard;
     std::vector<protocol::Call> callsHeard;
     int boatSerial = 1;
+    int returns = 0;
     /// Every scene that the game has been in since the stranger came.
     std::set<int> scenes;
 
@@ -421,6 +439,61 @@ TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
     ASSERT_TRUE(Until([] { return Racing(5); }));
     sailFor(1);
     EXPECT_EQ(returns, 1) << "a new race is set up";
+}
+
+// Race after race, each as the race options would publish it and each with its set-up, a second apart.
+TEST_F(RoomRightsTest, ARaceOnceSetUpIsSailedHoweverOftenAStrangerPublishesAnother) {
+    StrangerJoinsARace();
+    const auto& clock = Hub().Partner<RaceControl>();
+    SailOffFromTheStart();
+    returns = 0;
+    float latestClock = clock.raceClock;
+    int race = 1;
+    for (int second = 0; second < 30; ++second) {
+        StrangerPublishesRace(++race);
+        StrangerCalls("NewJoinedRaceSetup", {});
+        Until(
+            [&] {
+                SailOffFromTheStart();
+                latestClock = std::max(latestClock, clock.raceClock);
+                return false;
+            },
+            1);
+    }
+    std::cout << "returns " << returns << ", latest clock " << latestClock << ", race "
+              << Environment().raceBaseNumber << "\n";
+    EXPECT_EQ(returns, 0);
+    EXPECT_GT(latestClock, 0) << "the gun goes";
+    EXPECT_EQ(Environment().raceBaseNumber, 1);
+    EXPECT_TRUE(StrangerWasRefused("a race that is being sailed is sailed to its end"));
+}
+
+// A race that no game takes, a third of a second apart, each with its set-up.
+TEST_F(RoomRightsTest, ARaceThatNoGameTakesNeitherReachesTheGamesNorDrivesTheMaster) {
+    StrangerJoinsARace();
+    ASSERT_TRUE(Network::IsMasterClient());
+    const auto& clock = Hub().Partner<RaceControl>();
+    SailOffFromTheStart();
+    returns = 0;
+    int race = 1;
+    const auto start = std::chrono::steady_clock::now();
+    for (int sent = 0; std::chrono::steady_clock::now() - start < std::chrono::seconds(30); ++sent) {
+        NextRace next{._raceBaseNumber = ++race, ._baseTide = 1e6f};
+        stranger->Send(protocol::SetProperties{MakeRoomTable(next, Network::Time(), false)});
+        StrangerCalls("NewJoinedRaceSetup", {});
+        Until(
+            [&] {
+                SailOffFromTheStart();
+                return false;
+            },
+            1.0f / 3);
+    }
+    std::cout << "races published by the game " << GamesSetUps() << ", returns " << returns << "\n";
+    EXPECT_EQ(GamesSetUps(), 0);
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(Environment().raceBaseNumber, 1);
+    EXPECT_LE(std::abs(Environment().baseTide), 3);
+    EXPECT_GT(clock.raceClock, 0);
 }
 
 }  // namespace
