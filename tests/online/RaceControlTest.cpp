@@ -1,6 +1,9 @@
+#include <map>
+
 #include "content/boats/BoatTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/camera/CameraControl.h"
 #include "game/hub/AudioManager.h"
 #include "game/training/ColourMe.h"
 #include "services/rooms/RaceRules.h"
@@ -335,6 +338,40 @@ TEST_F(RaceCommittee, ARaceThatTheMasterCannotTakeMakesItPublishOnlyOnce) {
     }
     EXPECT_EQ(Environment().raceBaseNumber, 2) << "one race in reply";
     EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"raceStartTime\" is missing or unusable")));
+}
+
+// Another player publishes a whole race every second, each with its set-up, for ten minutes.
+TEST_F(RaceCommittee, RaceAfterRaceFromAnotherPlayerStillLeavesTheRacerWholeRaces) {
+    GoRacing();
+    // The course's fly-over ends at the start.
+    ASSERT_TRUE(game->WaitUntil([] { return !Hub().Partner<CameraControl>().watchPath; }));
+    InviteRival();
+    const Vec3 startArea = GameObject::Find("RaceSpawnPoint")->Position();
+    int returns = 0;
+    std::map<int, float> latestClocks;  // of each race sailed
+    for (int second = 0; second < 600; ++second) {
+        RivalPublishes(RaceTable(100 + second));
+        RivalCalls("NewJoinedRaceSetup");
+        game->WaitUntil(
+            [&] {
+                // Each time the racer is back at the start, it sails off again.
+                if (glm::distance(Boat().Object().Position(), startArea) < 20) {
+                    ++returns;
+                    Boat().Object().SetPosition(startArea + Vec3{60, 0, 60});
+                }
+                float& latest =
+                    latestClocks.try_emplace(Environment().raceBaseNumber, RaceControl::noRace).first->second;
+                latest = std::max(latest, Control().raceClock);
+                return false;
+            },
+            1);
+    }
+    EXPECT_EQ(returns, std::ssize(latestClocks)) << "once a race";
+    ASSERT_GE(latestClocks.size(), 2U);
+    for (auto race = latestClocks.begin(); std::next(race) != latestClocks.end(); ++race) {
+        EXPECT_GT(race->second, 329) << "race " << race->first << " runs to its time-out";
+        EXPECT_LT(race->first, 100) << "the master client's race";
+    }
 }
 
 }  // namespace

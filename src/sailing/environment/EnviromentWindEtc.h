@@ -170,9 +170,9 @@ private:
     void ApplyCoursePreset(std::size_t index);
     void ApplyGustPreset(std::size_t index);
 
-    WindTable hashWindLocal;  ///< This client's base wind.
+    WindTable hashWindLocal;   ///< This client's base wind.
     std::string refusedRace_;  ///< The number and gun of the last race that this game refused.
-    float windDir = 0;        ///< Direction of the previous gust.
+    float windDir = 0;         ///< Direction of the previous gust.
 };
 
 }  // namespace Kestrane::sail

@@ -80,9 +80,8 @@ std::string EnviromentWindEtc::WhyNoNewRace() const {
     if (!Network::InRoom() || !Network::CurrentRoom().options.visible || Network::PlayerCount() < 2) return {};
     const services::Table& race = Network::RoomProperties();
     if (!HoldsRace(race)) return {};
-    const double from = services::race::ReplaceableFrom(race.Float("raceStartTime"),
-                                                        GetComponent<RaceControl>()->RaceTimeout(),
-                                                        Network::IsMasterClient());
+    const double from = services::race::ReplaceableFrom(
+        race.Float("raceStartTime"), GetComponent<RaceControl>()->RaceTimeout(), Network::IsMasterClient());
     const auto wait = static_cast<int>(std::ceil(from - Network::Time()));
     if (wait <= 0) return {};
     const std::string when = wait < 60 ? fmt::format("{} s", wait) : fmt::format("{} min {} s", wait / 60, wait % 60);

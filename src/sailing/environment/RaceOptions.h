@@ -32,7 +32,7 @@ struct RaceOptionsWidgets {
     Handle<ui::TextInput> inFlickSecsMin, inFlickSecsMax, inFlickSpeedMax, inFlickDirMax;
     Handle<ui::TextInput> inCourseSize;
     Handle<ui::Toggle> inTogMR, inTogMRSand, inTogTR, inTogTRSand, inTogTRLong, inTogTL, inTogTLSand;
-    Handle<ui::Toggle> inTogLearn;  ///< Learning graphics, for the whole room.
+    Handle<ui::Toggle> inTogLearn;     ///< Learning graphics, for the whole room.
     Handle<ui::Label> txRaceNotTaken;  ///< Why the race just created has not been published.
 
     Handle<ui::TextInput> InMarkStaysRaces;  ///< For how many more races a dropped mark stays.

@@ -94,7 +94,8 @@ bool IsSound(const Value& value, const RaceKey& key) {
             } else if (!value.Read(number)) {
                 return false;
             }
-            return std::abs(number) <= (key.kind == Kind::Time ? latestTime : largestNumber) && key.within.Holds(number);
+            return std::abs(number) <= (key.kind == Kind::Time ? latestTime : largestNumber) &&
+                   key.within.Holds(number);
         case Kind::Whole: {
             int whole = 0;
             return value.Read(whole) && std::abs(static_cast<float>(whole)) <= largestNumber &&

@@ -41,7 +41,8 @@ const CallRule* RuleFor(std::string_view call) {
 
 bool PublishesRace(const Table& changes) {
     // A null value takes its key away.
-    return std::ranges::all_of(race::RaceKeys(), [&](const race::RaceKey& key) { return !changes.At(key.name).IsNull(); });
+    return std::ranges::all_of(race::RaceKeys(),
+                               [&](const race::RaceKey& key) { return !changes.At(key.name).IsNull(); });
 }
 
 bool TouchesRace(const Table& changes) {
