@@ -13,7 +13,8 @@ namespace {
 //
 // Dropping and popping marks, chat, lines to everybody's feed and race reports are left to anyone: each is its
 // sender's own act, and a receiver shows words and reports under the sender's stamped nickname only. Room properties
-// are anyone's too, since any player may publish the next race.
+// are anyone's too, since any player may publish the next race: `HostedRoom` holds it to `race::RaceKeys` and, in a
+// public room, to the race in force having timed out.
 // clang-format off
 constexpr CallRule rules[] = {
     // The coach's tools of a friends room: stopping everybody, and gathering the boats. A race's creator may also
