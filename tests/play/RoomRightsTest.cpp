@@ -21,7 +21,6 @@
 #include "support/play/GameTest.h"
 
 #include <chrono>
-#include <iostream>
 #include <set>
 
 namespace {
@@ -453,8 +452,6 @@ TEST_F(RoomRightsTest, ARaceOnceSetUpIsSailedHoweverOftenAStrangerPublishesAnoth
             },
             1);
     }
-    std::cout << "returns " << returns << ", latest clock " << latestClock << ", race " << Environment().raceBaseNumber
-              << "\n";
     EXPECT_EQ(returns, 0);
     EXPECT_GT(latestClock, 0) << "the gun goes";
     EXPECT_EQ(Environment().raceBaseNumber, 1);
@@ -481,7 +478,7 @@ TEST_F(RoomRightsTest, ARaceThatNoGameTakesNeitherReachesTheGamesNorDrivesTheMas
             },
             1.0f / 3);
     }
-    std::cout << "races published by the game " << GamesSetUps() << ", returns " << returns << "\n";
+    EXPECT_TRUE(StrangerWasRefused("a race holds only what the race options publish"));
     EXPECT_EQ(GamesSetUps(), 0);
     EXPECT_EQ(returns, 0);
     EXPECT_EQ(Environment().raceBaseNumber, 1);
