@@ -25,6 +25,16 @@ protected:
         for (const char* trigger : triggers) Progress().CourseItem(trigger);
     }
     static const std::string& Feed() { return Hub().strleft; }
+
+    /// Has the guest report its start, marks and finish, as far as the race-clock times given.
+    void Sails(services::RoomClient& guest, const std::vector<float>& times) {
+        static constexpr const char* calls[] = {"ReportRaceProgressStartRPC", "ReportRaceProgressMark1RPC",
+                                                "ReportRaceProgressMark2RPC", "ReportRaceProgressMark3RPC",
+                                                "ReportRaceProgressFinRPC"};
+        for (std::size_t checkpoint = 0; checkpoint < times.size(); ++checkpoint) {
+            GuestCalls(guest, calls[checkpoint], {"Sailor", times[checkpoint]});
+        }
+    }
 };
 
 TEST_F(RaceCommittee, CountsDownToTheGunInStagesColoursAndSounds) {
@@ -81,8 +91,15 @@ TEST_F(RaceCommittee, TriggersCountOnlyInOrderAndAfterTheGun) {
     Pass({"start", "mark1Second", "mark2First", "finish"});
     EXPECT_EQ(Progress().courseIndex, 3);
 
+    // Each leg takes the time that a boat needs to sail it.
     Boat().motorUsedThisRace = true;
-    Pass({"mark1First", "mark1Second", "mark2First", "mark2Second", "mark1First", "mark1Second", "start", "finish"});
+    for (const auto& leg : {std::vector{"mark1First", "mark1Second"},
+                            {"mark2First", "mark2Second"},
+                            {"mark1First", "mark1Second"},
+                            {"start", "finish"}}) {
+        game->Wait(20);
+        for (const char* trigger : leg) Progress().CourseItem(trigger);
+    }
     Pass({"finished", "retired", "finish"});
     game->Wait(0.2f);
     EXPECT_EQ(Progress().courseIndex, 11);
@@ -95,9 +112,12 @@ TEST_F(RaceCommittee, TriggersCountOnlyInOrderAndAfterTheGun) {
 TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames) {
     services::RoomClient& ann = InviteGuest("Ann");
     services::RoomClient& bob = InviteGuest("Bob");
-    GuestCalls(ann, "ReportRaceProgressMark2RPC", {"Ann", 70.0f});
-    EXPECT_EQ(Report().standings[RaceReport::mark2].achieved, 1);
-    EXPECT_THAT(Feed(), Not(HasSubstr("Mark2")));
+    RaceFrom(100);
+    game->Press("ButGoSailing");
+    game->Wait(0.3f);
+    GuestCalls(ann, "ReportRaceProgressStartRPC", {"Ann", 99.0f});
+    EXPECT_EQ(Report().standings[RaceReport::start].achieved, 1);
+    EXPECT_THAT(Feed(), Not(HasSubstr("Ann")));
 
     RaceFrom(100);
     const struct {
@@ -112,6 +132,9 @@ TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames
         {bob, "ReportRaceProgressMark1RPC", "Ann", 40, "Mark1:  1st Bob at 40<"},
         {ann, "ReportRaceProgressMark1RPC", "Ann", 52.5f, "Mark1: 2 Ann at +12.5<"},
         {bob, "ReportRaceProgressMark2RPC", "Bob", 60, "Mark2:  1st Bob at 60<"},
+        {ann, "ReportRaceProgressMark2RPC", "Ann", 70, "Mark2: 2 Ann at +10<"},
+        {bob, "ReportRaceProgressMark3RPC", "Bob", 80, "Mark3:  1st Bob at 80<"},
+        {ann, "ReportRaceProgressMark3RPC", "Ann", 90, "Mark3: 2 Ann at +10<"},
         {bob, "ReportRaceProgressFinRPC", "Bob", 99, "First Boat Finished timer."},
         {ann, "ReportRaceProgressFinRPC", "Ann DNF (motor Used)", 9999, "Finish: 2 Ann DNF (motor Used) at +9900<"},
     };
@@ -128,23 +151,26 @@ TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames
 
 TEST_F(RaceCommittee, TheRaceTimesOutSoonerOrLaterAsBoatsStartAndFinish) {
     const struct {
-        std::vector<const char*> reports;
+        std::vector<float> sailed;  // the times of the rival's start, marks and finish
         float reportedAt;
         float timeOut;
     } cases[] = {
         {{}, 320, 330},
-        {{"ReportRaceProgressStartRPC"}, 329, 360},
-        {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 200, 260},
-        {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 325, 360},
+        {{1}, 329, 360},
+        {{1, 50, 100, 150, 199}, 200, 260},
+        {{1, 50, 100, 150, 324}, 325, 360},
     };
     InviteRival();
+    services::RoomClient& another = InviteGuest("Another");
     for (const auto& item : cases) {
         SCOPED_TRACE(item.timeOut);
         const int race = Environment().raceBaseNumber;
         RaceFrom(item.reportedAt);
-        for (const char* call : item.reports) RivalCalls(call, {"Rival", 1.0f});
+        Sails(*rival, item.sailed);
+        const bool finished = item.sailed.size() == RaceReport::checkpointCount;
+        if (finished) Sails(another, {2, 51, 101, 151});
         ASSERT_TRUE(AwaitClock(item.timeOut - 0.3f));
-        if (item.reports.size() == 2) RivalCalls(item.reports.back(), {"Another", 2.0f});
+        if (finished) GuestCalls(another, "ReportRaceProgressFinRPC", {"Another", Control().raceClock});
         game->Wait(1.2f);
         EXPECT_EQ(Control().raceClock, RaceControl::noRace);
         EXPECT_EQ(Control().stopwatchText->Text(), "");

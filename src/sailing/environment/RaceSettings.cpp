@@ -81,9 +81,6 @@ float GunAfterCountDown(double now) {
     return held < gun ? std::nextafter(held, std::numeric_limits<float>::infinity()) : held;
 }
 
-// Players' network clocks differ by a little.
-constexpr double clockSlack = 5;
-
 // A gun that a game of ours published: a count-down after some moment of the room, and no further ahead of `now` than
 // a count-down from now, rounded up as the publisher rounds it. A gun further ahead would hold every clock before the
 // start; one at 0 would stop the master client's clock, which times the race out.

@@ -80,6 +80,8 @@ struct NextRace {
 
 /// Seconds from publishing a race to its gun.
 constexpr int secondsBeforeStart = 30;
+/// How far players' network clocks, and so their race clocks, may differ, in seconds.
+constexpr double clockSlack = 5;
 
 /// A race as the room's properties describe it.
 struct PublishedRace {
