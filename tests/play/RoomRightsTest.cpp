@@ -9,6 +9,7 @@
 #include "harness/ServerProcess.h"
 #include "online/chat/ChatLine.h"
 #include "online/race/RaceControl.h"
+#include "online/race/RaceProgress.h"
 #include "online/race/RaceReport.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
@@ -141,6 +142,8 @@ protected:
     std::vector<std::string> chatHeard;
     std::vector<protocol::Call> callsHeard;
     int boatSerial = 1;
+    /// What the stranger does as soon as it hears a race's set-up.
+    std::function<void()> answerSetUp;
     /// Every scene that the game has been in since the stranger came.
     std::set<int> scenes;
 
@@ -154,6 +157,7 @@ private:
             const auto* call = std::get_if<protocol::Call>(&*event);
             if (call) callsHeard.push_back(*call);
             if (call && call->name == "ChatExchange") chatHeard.push_back(call->arguments.at(0).ToText());
+            if (call && call->name == "NewJoinedRaceSetup" && answerSetUp) answerSetUp();
         }
     }
 };
@@ -178,7 +182,6 @@ TEST_F(RoomRightsTest, AStrangerInAPublicRoomSpeaksOnlyForItselfAndFreezesNobody
     EXPECT_THAT(Feed(), HasSubstr("Mallory: SERVER: your account is suspended"));
     EXPECT_THAT("\n" + Feed(), Not(HasSubstr("\nSERVER")));
     EXPECT_THAT(Feed(), Not(HasSubstr(victim + ": has fake wind")));
-    EXPECT_EQ(Hub().Partner<RaceReport>().standings[RaceReport::finish].firstBoat, "Mallory");
     EXPECT_EQ(Hub().Partner<RaceReport>().standings[RaceReport::finish].myPosition, 0);
     EXPECT_FALSE(Environment().frozenRoom || Environment().frozenLocal);
     EXPECT_THAT(Feed(), Not(HasSubstr("FROZEN")));
@@ -421,6 +424,88 @@ TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
     ASSERT_TRUE(Until([] { return Racing(5); }));
     sailFor(1);
     EXPECT_EQ(returns, 1) << "a new race is set up";
+}
+
+// Reports of a race that nobody sailed, as a stranger sent them: a finish in answer to every set-up, which left no
+// race running; a start and a finish before the gun, which ended the race a minute later; and roundings within a second
+// or two of the gun, which headed every racer's board.
+TEST_F(RoomRightsTest, RaceReportsCountOnlyWhenABoatCouldHaveSailedThem) {
+    StrangerJoinsARace();
+    const auto& clock = Hub().Partner<RaceControl>();
+    const auto& board = Hub().Partner<RaceReport>();
+    const auto report = [&](const char* call, float time) { StrangerCalls(call, {"Mallory", time}); };
+    float latest = RaceControl::noRace;  // the furthest that the clock of the race has come
+    const auto runsTo = [&](float time) {
+        return Until(
+            [&] {
+                latest = std::max(latest, clock.raceClock);
+                return clock.raceClock >= time;
+            },
+            time - clock.raceClock + 5);
+    };
+
+    answerSetUp = [&] { report("ReportRaceProgressFinRPC", 12.5f); };
+    StrangerPublishesRace(2);
+    StrangerCalls("NewJoinedRaceSetup", {});
+    ASSERT_TRUE(Until([] { return Environment().raceBaseNumber >= 2; }));
+    int stopped = 0;
+    for (int sample = 0; sample < 20; ++sample) {
+        Pass(0.5f);
+        stopped += clock.raceClock == RaceControl::noRace;
+    }
+    answerSetUp = nullptr;
+    EXPECT_EQ(stopped, 0) << "of 20 samples, the clock read no race";
+    EXPECT_EQ(Environment().raceBaseNumber, 2);
+
+    // The next race, from its start.
+    Pass(3);
+    const int race = Environment().raceBaseNumber + 1;
+    StrangerPublishesRace(race);
+    StrangerCalls("NewJoinedRaceSetup", {});
+    ASSERT_TRUE(Until([&] { return Racing(race); }));
+    // The racer's boat stays behind the line, and sails only as the test says.
+    Environment().frozenLocal = true;
+    RaceProgress& own = *Hub().OnMyBoat<RaceProgress>();
+
+    ASSERT_LT(clock.raceClock, -15);
+    report("ReportRaceProgressStartRPC", 0.5f);
+    report("ReportRaceProgressFinRPC", 12.5f);
+
+    ASSERT_TRUE(runsTo(0.5f));
+    report("ReportRaceProgressStartRPC", 0.5f);
+    report("ReportRaceProgressMark1RPC", 0.5f);
+    ASSERT_TRUE(runsTo(1.25f));
+    report("ReportRaceProgressMark2RPC", 1.25f);
+    report("ReportRaceProgressMark3RPC", 1.25f);
+    report("ReportRaceProgressFinRPC", 1.25f);
+
+    // The racer sails the course, a leg every ten seconds.
+    ASSERT_TRUE(runsTo(2));
+    own.CourseItem("finish");
+    own.CourseItem("start");
+    for (const auto& [time, leg] : {std::pair{12.0f, std::vector{"mark1First", "mark1Second"}},
+                                    {22.0f, {"mark2First", "mark2Second"}},
+                                    {32.0f, {"mark1First", "mark1Second"}},
+                                    {42.0f, {"start", "finish"}}}) {
+        ASSERT_TRUE(runsTo(time)) << "the race ended at " << latest;
+        for (const char* trigger : leg) own.CourseItem(trigger);
+    }
+    ASSERT_TRUE(Until([&] { return board.standings[RaceReport::finish].achieved == 1; }));
+    EXPECT_EQ(Environment().raceBaseNumber, race);
+
+    const std::string racer = Hub().myBoatNickName;
+    EXPECT_THAT(Feed(), HasSubstr("First Starter:  Mallory at 0.5"));
+    EXPECT_THAT(Feed(), HasSubstr("Start: 2 " + racer + " at +2"));
+    for (const auto& [checkpoint, line] : {std::pair{RaceReport::mark1, "Mark1:  1st "},
+                                           {RaceReport::mark2, "Mark2:  1st "},
+                                           {RaceReport::mark3, "Mark3:  1st "},
+                                           {RaceReport::finish, "Finish:  1st "}}) {
+        EXPECT_THAT(Feed(), HasSubstr(line + racer));
+        EXPECT_EQ(board.standings[checkpoint].achieved, 1) << line;
+        EXPECT_EQ(board.standings[checkpoint].myPosition, 1) << line;
+    }
+    EXPECT_NEAR(board.standings[RaceReport::finish].myTime, 42, 0.3f);
+    EXPECT_THAT(Feed(), Not(HasSubstr("1st Mallory")));
 }
 
 }  // namespace
