@@ -26,13 +26,13 @@ protected:
     }
     static const std::string& Feed() { return Hub().strleft; }
 
+    static constexpr const char* reportCalls[] = {"ReportRaceProgressStartRPC", "ReportRaceProgressMark1RPC",
+                                                  "ReportRaceProgressMark2RPC", "ReportRaceProgressMark3RPC",
+                                                  "ReportRaceProgressFinRPC"};
     /// Has the guest report its start, marks and finish, as far as the race-clock times given.
     void Sails(services::RoomClient& guest, const std::vector<float>& times) {
-        static constexpr const char* calls[] = {"ReportRaceProgressStartRPC", "ReportRaceProgressMark1RPC",
-                                                "ReportRaceProgressMark2RPC", "ReportRaceProgressMark3RPC",
-                                                "ReportRaceProgressFinRPC"};
         for (std::size_t checkpoint = 0; checkpoint < times.size(); ++checkpoint) {
-            GuestCalls(guest, calls[checkpoint], {"Sailor", times[checkpoint]});
+            GuestCalls(guest, reportCalls[checkpoint], {"Sailor", times[checkpoint]});
         }
     }
 };
@@ -147,6 +147,59 @@ TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames
     GuestCalls(InviteGuest("<size=90>Eve"), "ReportRaceProgressFinRPC", {Hub().myBoatNickName, 100.0f});
     EXPECT_TRUE(game->Shows("Finish: 3 <size=90>Eve at +1")) << "a name is not markup";
     EXPECT_EQ(Report().standings[RaceReport::finish].myPosition, 0);
+}
+
+TEST_F(RaceCommittee, TheBoardCountsOnlyWhatABoatCouldHaveSailed) {
+    GoRacing();
+    ASSERT_TRUE(AwaitRace(1));
+    services::RoomClient& ann = InviteGuest("Ann");
+    services::RoomClient& bob = InviteGuest("Bob");
+    const struct {
+        float clock;
+        services::RoomClient& sender;
+        RaceReport::Checkpoint checkpoint;
+        const char* name;
+        float time;
+        bool counts;
+        const char* why;
+    } reports[] = {
+        {-10, ann, RaceReport::start, "Ann", 0.5f, false, "before the gun"},
+        {-10, ann, RaceReport::finish, "Ann", 12.5f, false, "before the gun"},
+        {0.5f, ann, RaceReport::mark1, "Ann", 0.5f, false, "before its start"},
+        {0.5f, ann, RaceReport::start, "Ann", 0.5f, true, "at the gun"},
+        {0.6f, ann, RaceReport::mark1, "Ann", 0.6f, false, "sooner than any boat sails there"},
+        {1, bob, RaceReport::start, "Bob", 9, false, "later than the clock"},
+        {1, bob, RaceReport::start, "Bob", 1, true, "in time"},
+        {30, ann, RaceReport::finish, "Ann", 30, false, "before its marks"},
+        {30, ann, RaceReport::mark2, "Ann", 30, true, "sailed from its start"},
+        {40, bob, RaceReport::mark1, "Bob", 39.5f, true, "a rounding"},
+        {50, bob, RaceReport::mark2, "Bob", 49.5f, true, "a rounding"},
+        {60, bob, RaceReport::mark3, "Bob", 59.5f, true, "a rounding"},
+        {60, ann, RaceReport::mark3, "Ann", 60, true, "a rounding"},
+        {70, bob, RaceReport::finish, "Bob DNF (motor Used)", 9999, true, "under motor, timed by the clock"},
+        {70, ann, RaceReport::start, "Ann", 70, true, "again, as after a change of boat"},
+        {70.5f, ann, RaceReport::mark1, "Ann", 70.5f, false, "sooner than any boat sails there"},
+    };
+    std::array<int, RaceReport::checkpointCount> counted{};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(testing::Message() << report.name << " at " << report.time << ", " << report.why);
+        ASSERT_TRUE(AwaitClock(report.clock));
+        GuestCalls(report.sender, reportCalls[report.checkpoint], {report.name, report.time});
+        counted[report.checkpoint] += report.counts ? 1 : 0;
+        for (std::size_t checkpoint = 0; checkpoint < counted.size(); ++checkpoint) {
+            EXPECT_EQ(Report().standings[checkpoint].achieved, counted[checkpoint]) << checkpoint;
+        }
+    }
+    EXPECT_THAT(Feed(), HasSubstr("First Starter:  Ann at 0.5"));
+    EXPECT_THAT(Feed(), HasSubstr("Mark2:  1st Ann at 30"));
+    EXPECT_THAT(Feed(), HasSubstr("Finish:  1st Bob DNF (motor Used) at 9999"));
+
+    // A board set up after the gun may have missed a boat's start, and times a boat's first report from the gun.
+    RaceFrom(100);
+    GuestCalls(ann, reportCalls[RaceReport::mark2], {"Ann", 99.0f});
+    GuestCalls(bob, reportCalls[RaceReport::finish], {"Bob", 5.0f});
+    EXPECT_EQ(Report().standings[RaceReport::mark2].achieved, 1);
+    EXPECT_EQ(Report().standings[RaceReport::finish].achieved, 0);
 }
 
 TEST_F(RaceCommittee, TheRaceTimesOutSoonerOrLaterAsBoatsStartAndFinish) {
