@@ -4,28 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "services/BoatSpeeds.h"
+
 namespace Kestrane::sail::courseplan {
 
 namespace {
 
-// Stand-in for the boat speed table until it is shared with the server.
-struct BoatSpeed {
-    int type;
-    float knots;
-    float reach;
-};
-constexpr BoatSpeed boatSpeeds[] = {{1, 29, 3}, {4, 31, 5}, {11, 31, 5}, {12, 31, 5}, {5, 36, 14}, {2, 33, 3}};
-constexpr BoatSpeed anyBoat{-1, 54, 72};
-const BoatSpeed& SpeedOf(int boatType) {
-    const auto* known = std::ranges::find(boatSpeeds, boatType, &BoatSpeed::type);
-    return known == std::end(boatSpeeds) ? anyBoat : *known;
-}
-float TopSpeedOverGroundKn(int boatType, float /*trueWindKn*/, float tideKn) {
-    return SpeedOf(boatType).knots + std::abs(tideKn);
-}
-float ReachM(int boatType) {
-    return SpeedOf(boatType).reach;
-}
+namespace boats = services::boats;
+
+/// Over the fastest measured, as for a trial: for what a measurement in steady wind misses.
 constexpr float speedMargin = 1.5f;
 
 /// The tall islands' wind is at most this share of the base wind.
@@ -58,14 +45,15 @@ std::array<float, checkpointCount> LeastLegSeconds(const RaceInForce& race, std:
     least.fill(std::numeric_limits<float>::infinity());
     least[start] = 0;
     for (const int type : boatTypes) {
-        const float metresPerSecond = speedMargin * TopSpeedOverGroundKn(type, StrongestWindKn(race), race.baseTide);
-        const float skipped = 2 * ReachM(type) + 2 * triggerDepth;
+        const float metresPerSecond =
+            speedMargin * boats::TopSpeedOverGroundKn(type, StrongestWindKn(race), race.baseTide);
+        const float skipped = 2 * boats::ReachM(type) + 2 * triggerDepth;
         for (std::size_t leg = mark1; leg < checkpointCount; ++leg) {
             least[leg] = std::min(least[leg], std::max(0.0f, metres[leg] - skipped) / metresPerSecond);
         }
     }
     // With no boat at all, nothing could be sailed, but nothing is judged either: any type may come.
-    if (boatTypes.empty()) return LeastLegSeconds(race, std::array{anyBoat.type});
+    if (boatTypes.empty()) return LeastLegSeconds(race, std::array{boats::anyBoat});
     return least;
 }
 
