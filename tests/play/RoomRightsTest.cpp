@@ -6,6 +6,7 @@
 #include "game/boat/BoatManager.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/GameManager.h"
+#include "harness/Process.h"
 #include "harness/ServerProcess.h"
 #include "online/chat/ChatLine.h"
 #include "online/race/RaceControl.h"
@@ -21,8 +22,13 @@
 #include "services/rooms/NetworkSession.h"
 #include "support/play/GameTest.h"
 
+#include <atomic>
 #include <chrono>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -31,6 +37,57 @@ using services::Network;
 namespace protocol = services::protocol;
 using testing::HasSubstr;
 using testing::Not;
+
+/// Another real game, in a process of its own, that comes to the first public room and races there. It runs only while
+/// it has lines to follow, so a thread of its own gives it one after another and keeps what it shows.
+class DrivenRacer {
+public:
+    DrivenRacer(const std::string& server, const std::string& name)
+        : process_({harness::ProgramPath("orvela-drive"), "--server", server, "--data-dir", folder_.Path(), "--size",
+                    "844x390"}) {
+        script_ = {"tap ButAccept", "type InName1 " + name, "tap NewNameSave", "tap ButPlay",
+                   "tap ButPlay",   "tap ButGoMenu",        "tap ButGoRacing"};
+        runner_ = std::thread([this] { Run(); });
+    }
+    ~DrivenRacer() {
+        stop_ = true;
+        runner_.join();
+    }
+
+    nlohmann::json State() const {
+        const std::lock_guard lock(mutex_);
+        return state_;
+    }
+    bool Racing() const {
+        const nlohmann::json state = State();
+        return state.value("mode", 0) == 1 && state.value("raceClock", -999.0f) > -100;
+    }
+    bool Shows(std::string_view text) const { return State()["texts"].dump().find(text) != std::string::npos; }
+
+private:
+    void Run() {
+        while (!stop_) {
+            if (!script_.empty()) {
+                process_.WriteLine(script_.front());
+                script_.pop_front();
+            }
+            process_.WriteLine("wait 0.1");
+            process_.WriteLine("state");
+            const std::string line = process_.ReadLine();
+            if (line.empty()) return;
+            const std::lock_guard lock(mutex_);
+            state_ = nlohmann::json::parse(line);
+        }
+    }
+
+    support::TempFolder folder_;
+    harness::Process process_;
+    std::deque<std::string> script_;
+    std::atomic<bool> stop_ = false;
+    mutable std::mutex mutex_;
+    nlohmann::json state_ = nlohmann::json::object();
+    std::thread runner_;
+};
 
 class RoomRightsTest : public support::GameTest {
 protected:
@@ -431,6 +488,9 @@ TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
 // or two of the gun, which headed every racer's board.
 TEST_F(RoomRightsTest, RaceReportsCountOnlyWhenABoatCouldHaveSailedThem) {
     StrangerJoinsARace();
+    // A second racer, with a game of its own.
+    DrivenRacer other(server.Address().Url(), "Other");
+    ASSERT_TRUE(Until([&] { return other.Racing() && Network::PlayerCount() == 3; }, 40));
     const auto& clock = Hub().Partner<RaceControl>();
     const auto& board = Hub().Partner<RaceReport>();
     const auto report = [&](const char* call, float time) { StrangerCalls(call, {"Mallory", time}); };
@@ -448,13 +508,15 @@ TEST_F(RoomRightsTest, RaceReportsCountOnlyWhenABoatCouldHaveSailedThem) {
     StrangerPublishesRace(2);
     StrangerCalls("NewJoinedRaceSetup", {});
     ASSERT_TRUE(Until([] { return Environment().raceBaseNumber >= 2; }));
-    int stopped = 0;
+    int stopped = 0, otherStopped = 0;
     for (int sample = 0; sample < 20; ++sample) {
         Pass(0.5f);
         stopped += clock.raceClock == RaceControl::noRace;
+        otherStopped += other.State().value("raceClock", -999.0f) == RaceControl::noRace;
     }
     answerSetUp = nullptr;
     EXPECT_EQ(stopped, 0) << "of 20 samples, the clock read no race";
+    EXPECT_EQ(otherStopped, 0) << "of 20 samples, the other racer's clock read no race";
     EXPECT_EQ(Environment().raceBaseNumber, 2);
 
     // The next race, from its start.
@@ -492,20 +554,25 @@ TEST_F(RoomRightsTest, RaceReportsCountOnlyWhenABoatCouldHaveSailedThem) {
     }
     ASSERT_TRUE(Until([&] { return board.standings[RaceReport::finish].achieved == 1; }));
     EXPECT_EQ(Environment().raceBaseNumber, race);
-
+    EXPECT_GT(other.State().value("raceClock", -999.0f), 40);
+    // Both racers' boards, alike.
+    EXPECT_TRUE(Until([&] { return other.Shows("Finish:  1st " + Hub().myBoatNickName); }));
     const std::string racer = Hub().myBoatNickName;
     EXPECT_THAT(Feed(), HasSubstr("First Starter:  Mallory at 0.5"));
-    EXPECT_THAT(Feed(), HasSubstr("Start: 2 " + racer + " at +2"));
+    EXPECT_TRUE(other.Shows("First Starter:  Mallory at 0.5"));
+    EXPECT_THAT(Feed(), HasSubstr(racer + " at +2"));
     for (const auto& [checkpoint, line] : {std::pair{RaceReport::mark1, "Mark1:  1st "},
                                            {RaceReport::mark2, "Mark2:  1st "},
                                            {RaceReport::mark3, "Mark3:  1st "},
                                            {RaceReport::finish, "Finish:  1st "}}) {
         EXPECT_THAT(Feed(), HasSubstr(line + racer));
+        EXPECT_TRUE(other.Shows(line + racer)) << line;
         EXPECT_EQ(board.standings[checkpoint].achieved, 1) << line;
         EXPECT_EQ(board.standings[checkpoint].myPosition, 1) << line;
     }
     EXPECT_NEAR(board.standings[RaceReport::finish].myTime, 42, 0.3f);
     EXPECT_THAT(Feed(), Not(HasSubstr("1st Mallory")));
+    EXPECT_FALSE(other.Shows("1st Mallory"));
 }
 
 }  // namespace
