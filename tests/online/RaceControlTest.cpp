@@ -197,7 +197,7 @@ TEST_F(RaceCommittee, TheBoardCountsOnlyWhatABoatCouldHaveSailed) {
     // A board set up after the gun may have missed a boat's start, and times a boat's first report from the gun.
     RaceFrom(100);
     GuestCalls(ann, reportCalls[RaceReport::mark2], {"Ann", 99.0f});
-    GuestCalls(bob, reportCalls[RaceReport::finish], {"Bob", 5.0f});
+    GuestCalls(bob, reportCalls[RaceReport::finish], {"Bob", 2.0f});
     EXPECT_EQ(Report().standings[RaceReport::mark2].achieved, 1);
     EXPECT_EQ(Report().standings[RaceReport::finish].achieved, 0);
 }
