@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Text.h"
+#include "services/BoatSpeeds.h"
 #include "services/SteadyClock.h"
 
 namespace server::course {
@@ -32,9 +33,7 @@ float At(const std::vector<float>& list, std::size_t index, float fallback) {
 }  // namespace
 
 float LeastSeconds(const services::Table& trial) {
-    const std::string type = trial.Text("TTBoatType");
-    const auto known = std::ranges::find(trialBoats, type, &TrialBoat::type);
-    const TrialBoat& boat = known == std::end(trialBoats) ? anyBoat : *known;
+    const int boat = services::boats::TrialBoatType(trial.Text("TTBoatType"));
 
     const std::vector<float> x = NumberList(trial, "stFlPXOb"), z = NumberList(trial, "stFlPZOb");
     const std::vector<float> scaleX = NumberList(trial, "stFlSXOb"), scaleZ = NumberList(trial, "stFlSZOb");
@@ -56,8 +55,8 @@ float LeastSeconds(const services::Table& trial) {
         ++index;
     }
     if (!std::isfinite(nearest)) return 0;
-    const float distance = std::max(0.0f, nearest - boat.reach);
-    return distance / (speedMargin * (boat.knots + tide));
+    const float distance = std::max(0.0f, nearest - services::boats::ReachM(boat));
+    return distance / (speedMargin * services::boats::TopSpeedOverGroundKn(boat, 30, tide));
 }
 
 services::Status LeastTimes::Of(services::DocumentStore& store, const std::string& trialId, float& seconds) {

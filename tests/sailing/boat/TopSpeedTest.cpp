@@ -4,13 +4,13 @@
 
 #include "content/boats/BoatDesign.h"
 #include "engine/ui/Slider.h"
-#include "server/TrialCourse.h"
+#include "services/BoatSpeeds.h"
 #include "support/play/BoatTest.h"
 
 namespace {
 
 using namespace Kestrane::sail;
-namespace course = server::course;
+namespace boats = services::boats;
 
 /// The strongest true wind that the boat model takes, in the wind limits of a trial's grade.
 constexpr float strongestWind = 30;
@@ -58,8 +58,8 @@ TEST_F(TopSpeed, OfEveryBoatIsWithinWhatTheServerAllowsATrial) {
                           BoatType::Helicopter, BoatType::YachtTiller, BoatType::YachtForces}) {
         fastest[type] = Fastest(type);
         const auto& hull = content::DesignOf(type).hull;
-        EXPECT_LE(fastest[type], course::anyBoat.knots) << static_cast<int>(type);
-        EXPECT_LE(std::max(hull.bow, -hull.stern), course::anyBoat.reach) << static_cast<int>(type);
+        EXPECT_LE(fastest[type], boats::TopSpeedKn(boats::anyBoat, strongestWind)) << static_cast<int>(type);
+        EXPECT_LE(std::max(hull.bow, -hull.stern), boats::ReachM(boats::anyBoat)) << static_cast<int>(type);
     }
     // The boats that a trial's type gives the player.
     const std::pair<std::string_view, BoatType> trialBoats[] = {
@@ -69,10 +69,10 @@ TEST_F(TopSpeed, OfEveryBoatIsWithinWhatTheServerAllowsATrial) {
         {"RIB", BoatType::Rib},
     };
     for (const auto& [trialType, type] : trialBoats) {
-        const course::TrialBoat& allowed = *std::ranges::find(course::trialBoats, trialType, &course::TrialBoat::type);
+        const int allowed = boats::TrialBoatType(trialType);
         const auto& hull = content::DesignOf(type).hull;
-        EXPECT_LE(fastest[type], allowed.knots) << trialType;
-        EXPECT_LE(std::max(hull.bow, -hull.stern), allowed.reach) << trialType;
+        EXPECT_LE(fastest[type], boats::TopSpeedKn(allowed, strongestWind)) << trialType;
+        EXPECT_LE(std::max(hull.bow, -hull.stern), boats::ReachM(allowed)) << trialType;
     }
 }
 

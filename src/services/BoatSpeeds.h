@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+/// How fast each boat can go, measured on the boat model, for the bounds that the server and the game put on times
+/// that players report: a trial's result, a race's marks and finish.
+namespace services::boats {
+
+/// The boat type numbers of the boat streams; any other number stands for whichever boat the player may have chosen.
+constexpr int anyBoat = -1;
+
+/// The fastest that a boat of the type was measured to go over the water, in knots (metres a second), on any point of
+/// sail or at full throttle, in a true wind of the given speed; for `anyBoat` or an unknown number, the fastest of all
+/// boats. Never less than what the boat sails in any wind up to that speed.
+float TopSpeedKn(int boatType, float trueWindKn);
+
+/// How far the boat's hull reaches from its origin, in metres; for `anyBoat`, the longest of all.
+float ReachM(int boatType);
+
+/// The fastest over the ground: the boat's top speed helped by a tide of the given strength at its back.
+inline float TopSpeedOverGroundKn(int boatType, float trueWindKn, float tideKn) {
+    return TopSpeedKn(boatType, trueWindKn) + (tideKn < 0 ? -tideKn : tideKn);
+}
+
+/// The boat that a trial's "TTBoatType" gives the player; `anyBoat` for a type that leaves the player's own boat.
+int TrialBoatType(std::string_view trialType);
+
+}  // namespace services::boats
