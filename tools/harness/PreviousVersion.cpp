@@ -27,7 +27,9 @@ Result ResultOf(int result, int installs) {
     } else if (install % 7 == 0 && round % 2 == 1) {
         name = 'R';
     }
-    return {install, name, static_cast<int>(static_cast<std::int64_t>(result) * 7919 % 80'000) + 200};
+    // The two runs of a round's pair are of one trial and three quarters apart, so that they rank together.
+    const std::int64_t pair = install + static_cast<std::int64_t>(round / 2) * installs;
+    return {install, name, static_cast<int>(pair * 7919 % 80'000) + 200 + round % 2 * 3};
 }
 
 std::string IdOf(int trial, const Result& result, int index) {
@@ -40,7 +42,8 @@ namespace sql {
 #define ORVELA_SPAN "WITH RECURSIVE n(i) AS (SELECT CAST($1 AS BIGINT) UNION ALL SELECT i + 1 FROM n WHERE i + 1 < $2) "
 #define ORVELA_RESULTS                                                                                       \
     ORVELA_SPAN                                                                                              \
-    ", r(j, p, t, q, name) AS (SELECT i, i % $3, (i * 13 + i / $3) % $4 + 1, (i * 7919) % 80000 + 200, "     \
+    ", r(j, p, t, q, name) AS (SELECT i, i % $3, (i / $3 / 2 + i % $3) % $4 + 1, "                           \
+    "(i % $3 + i / $3 / 2 * $3) * 7919 % 80000 + 200 + i / $3 % 2 * 3, "                                     \
     "CASE WHEN i % $3 % 10 = 0 AND i / $3 % 2 = 1 THEN 'Q' WHEN i % $3 % 7 = 0 AND i / $3 % 2 = 1 THEN 'R' " \
     "ELSE 'P' END || (i % $3) FROM n) "
 
@@ -121,7 +124,7 @@ void PreviousVersion::Fill(services::SqlConnection& db) const {
 }
 
 int PreviousVersion::TrialOf(int result) const {
-    return static_cast<int>((static_cast<std::int64_t>(result) * 13 + result / installs) % trials) + 1;
+    return (result / installs / 2 + result % installs) % trials + 1;
 }
 
 std::vector<std::string> PreviousVersion::Ranking(int trial, int limit) const {

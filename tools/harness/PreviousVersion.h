@@ -9,8 +9,9 @@ namespace harness {
 
 /// A club's documents in a database of the server's version before rankings were kept apart: the tables `documents`
 /// and `numbers` alone. Each install has a player record in its first slot, of `recordNumbers` numbers, and a
-/// registry entry. Every seventh install's player has renamed since, and sailed under both names; every tenth has a
-/// second player, who sails too.
+/// registry entry. Its results come in pairs of one trial and nearly one time: every seventh install's player has
+/// renamed since, and sailed the second of each pair under the new name; every tenth has a second player, who sailed
+/// it; the rest sailed both.
 struct PreviousVersion {
     int installs = 20'000;
     int results = 300'000;
