@@ -28,6 +28,12 @@ void TimedStart(const std::filesystem::path& folder, const std::vector<std::stri
         throw std::runtime_error("the server did not start: " + engine::ReadFile(folder / logName).value_or(""));
     }
     figures[name + "StartSecs"] = SteadySeconds() - began;
+    // Of which the filling of the rankings, as the server logs it.
+    const std::string log = engine::ReadFile(folder / logName).value_or("");
+    const std::string ready = "documents in ";
+    if (const std::size_t at = log.find(ready, log.find("rankings by Secs_Fl are ready")); at != std::string::npos) {
+        figures[name + "RankingSecs"] = std::stod(log.substr(at + ready.size()));
+    }
     int right = 0;
     HttpStore player(server->Address(), {Identity::RandomSecret(), Identity::RandomSecret()});
     for (int trial = 1; trial <= club.trials; ++trial) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -44,11 +45,14 @@ constexpr const char* renewBest =
     "INSERT INTO ranked_bests (collection, field, player, value, id) SELECT collection, field, player, value, id "
     "FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 ORDER BY value, id LIMIT 1";
 // A new number becomes the best where it comes first, which leaves most writes with one look at the index.
+#define ORVELA_KEEP_FIRST                                                                                  \
+    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "      \
+    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < " \
+    "ranked_bests.id)"
 constexpr const char* offerBest =
-    "INSERT INTO ranked_bests (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5) "
-    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "
-    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < "
-    "ranked_bests.id)";
+    "INSERT INTO ranked_bests (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5) " ORVELA_KEEP_FIRST;
+constexpr const char* keepFirst = ORVELA_KEEP_FIRST;
+#undef ORVELA_KEEP_FIRST
 constexpr const char* findBests =
     "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM ranked_bests b "
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
@@ -69,15 +73,6 @@ constexpr const char* nextNumbers =
     "SELECT n.value, n.id, d.author FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
     "WHERE n.collection = $1 AND n.field = $2 AND (n.value, n.id) > ($3, $4) ORDER BY n.value, n.id LIMIT $5";
 // A number that has gone since it was read is not ranked.
-constexpr const char* openBest =
-    "INSERT INTO ranked_bests (collection, field, player, value, id) SELECT $1, $2, $3, value, id "
-    "FROM numbers WHERE collection = $1 AND field = $2 AND value = $4 AND id = $5 "
-    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "
-    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < "
-    "ranked_bests.id)";
-constexpr const char* openOwnNumber =
-    "INSERT INTO ranked (collection, field, player, value, id) SELECT $1, $2, $3, value, id FROM numbers "
-    "WHERE collection = $1 AND field = $2 AND value = $4 AND id = $5 ON CONFLICT DO NOTHING";
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
 // Counted in characters, which most of the JSON of older documents is. The allowance starts full.
 constexpr const char* openAccounts =
@@ -91,6 +86,8 @@ constexpr const char* findLookAlike = "SELECT id FROM lookalikes WHERE collectio
 constexpr const char* addLookAlike =
     "INSERT INTO lookalikes (collection, look, id) VALUES ($1, $2, $3) ON CONFLICT (collection, look) DO NOTHING";
 constexpr const char* ids = "SELECT id FROM documents WHERE collection = $1";
+constexpr const char* idsBetween =
+    "SELECT id FROM documents WHERE collection = $1 AND id > $2 AND id >= $3 AND id < $4 ORDER BY id LIMIT $5";
 constexpr const char* looks = "SELECT look FROM lookalikes WHERE collection = $1";
 }  // namespace sql
 
@@ -114,6 +111,58 @@ std::string NextCollection(SqlConnection& db, std::string after, const std::stri
         if (found.empty()) return {};
         after = found[0][0];
         if (after.find('/', first.size()) == std::string::npos) return after;
+    }
+}
+
+/// A number of a stored document, to be ranked under that player.
+struct Ranked {
+    std::string player;
+    double value = 0;
+    std::string id;
+};
+
+/// Ranks 2^`power` numbers at once, or offers them as their players' bests, where they are still stored: of each, its
+/// player, value and id, and then the collection and field.
+const char* RankMany(bool bests, std::size_t power) {
+    constexpr std::size_t powers = 9;
+    static const auto statements = [] {
+        std::array<std::array<std::string, powers>, 2> made;
+        for (const bool offer : {false, true}) {
+            for (std::size_t power = 0; power < powers; ++power) {
+                const std::size_t rows = std::size_t{1} << power;
+                std::string values;
+                for (std::size_t i = 0; i < rows; ++i) {
+                    values += fmt::format("{}(${}, CAST(${} AS DOUBLE PRECISION), ${})", i == 0 ? "" : ", ", 3 * i + 1,
+                                          3 * i + 2, 3 * i + 3);
+                }
+                made[offer][power] = fmt::format(
+                    "INSERT INTO {} (collection, field, player, value, id) SELECT n.collection, n.field, v.column1, "
+                    "n.value, n.id FROM (VALUES {}) v, numbers n WHERE n.collection = ${} AND n.field = ${} AND "
+                    "n.value = v.column2 AND n.id = v.column3 {}",
+                    offer ? "ranked_bests" : "ranked", values, 3 * rows + 1, 3 * rows + 2,
+                    offer ? sql::keepFirst : "ON CONFLICT DO NOTHING");
+            }
+        }
+        return made;
+    }();
+    return statements.at(bests).at(std::min(power, powers - 1)).c_str();
+}
+
+void RankAll(SqlConnection& db, bool bests, const std::string& collection, const std::string& field,
+             std::span<const Ranked> numbers) {
+    constexpr std::size_t mostPower = 8;
+    std::vector<SqlConnection::Parameter> parameters;
+    for (std::size_t done = 0; done < numbers.size();) {
+        std::size_t power = mostPower;
+        while ((std::size_t{1} << power) > numbers.size() - done) --power;
+        const std::size_t count = std::size_t{1} << power;
+        parameters.clear();
+        for (const Ranked& number : numbers.subspan(done, count)) {
+            parameters.insert(parameters.end(), {number.player, number.value, number.id});
+        }
+        parameters.insert(parameters.end(), {collection, field});
+        db.RunWith(RankMany(bests, power), parameters);
+        done += count;
     }
 }
 
@@ -367,24 +416,24 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
         if (collection.empty()) collection = NextCollection(db, "", first, end);
         // Whom this start has offered a best in the collection, which only their first number can be.
         std::unordered_set<std::string> offered;
-        std::vector<std::string> keys;
+        std::vector<Ranked> numbers, firsts;
         while (!collection.empty()) {
             const Path path = Path::Parse(collection);
             const SqlConnection::Rows rows = id.empty()
                                                  ? db.Run(sql::firstNumbers, {collection, field, pageRows})
                                                  : db.Run(sql::nextNumbers, {collection, field, value, id, pageRows});
-            keys.assign(rows.size(), {});
+            numbers.assign(rows.size(), {});
+            firsts.clear();
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), keys[i]); !keyed.Ok()) return;
+                Ranked& number = numbers[i];
+                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), number.player); !keyed.Ok()) return;
+                number.value = std::stod(rows[i][0]);
+                number.id = rows[i][1];
+                if (offered.insert(number.player).second) firsts.push_back(number);
             }
             db.BeginWriting({});
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const double number = std::stod(rows[i][0]);
-                db.Run(sql::openOwnNumber, {collection, field, keys[i], number, rows[i][1]});
-                if (offered.insert(keys[i]).second) {
-                    db.Run(sql::openBest, {collection, field, keys[i], number, rows[i][1]});
-                }
-            }
+            RankAll(db, false, collection, field, numbers);
+            RankAll(db, true, collection, field, firsts);
             ranked += static_cast<std::int64_t>(rows.size());
             const std::string was = collection;
             if (static_cast<std::int64_t>(rows.size()) == pageRows) {
@@ -408,6 +457,23 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
                           SteadySeconds() - began);
     });
     return keyed.Ok() ? status : keyed;
+}
+
+Status SqlStore::EachId(const Path& collection, const std::string& start,
+                        const std::function<void(const std::string&)>& each) {
+    if (start.empty()) return {Outcome::Invalid, "ids are listed from a beginning"};
+    std::string end = start;
+    ++end.back();
+    constexpr std::int64_t pageRows = 5000;
+    return WithConnection([&](SqlConnection& db) {
+        for (std::string after;;) {
+            const SqlConnection::Rows rows =
+                db.Run(sql::idsBetween, {collection.ToText(), after, start, end, pageRows});
+            for (const auto& row : rows) each(row[0]);
+            if (static_cast<std::int64_t>(rows.size()) < pageRows) return;
+            after = rows.back()[0];
+        }
+    });
 }
 
 Status SqlStore::IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf) {
