@@ -63,6 +63,13 @@ protected:
         }
     };
 
+    /// A real server of the test's own, which the game is to use.
+    const harness::ServerProcess& OwnServer() {
+        server.emplace(serverFolder.Path());
+        options.server = "127.0.0.1:" + std::to_string(server->Address().port);
+        return *server;
+    }
+
     /// From the ranking on show, races its only result and checks that boat 3 sails it three seconds late.
     void ExpectToRaceTheRankedRun(const TrialPath& run, Vec3 spawn) {
         game->Tap("ButTablePathPushed");
@@ -73,6 +80,9 @@ protected:
         EXPECT_NEAR(glm::distance(from, PlaceOf(3)) + glm::distance(PlaceOf(3), to), glm::distance(from, to), 0.05f);
         EXPECT_GT(glm::length(PlaceOf(3)), 1);
     }
+
+    support::TempFolder serverFolder;
+    std::optional<harness::ServerProcess> server;
 };
 
 class ShippedTrial : public TimeTrials, public testing::WithParamInterface<int> {};
@@ -250,14 +260,12 @@ TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
 }
 
 TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImpossibleTimeIsRefused) {
-    const support::TempFolder serverFolder;
-    const harness::ServerProcess server(serverFolder.Path());
-    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    OwnServer();
     StartOnWater();
     const std::string name = FirebaseUsers::usr_Display;
 
     // Another install fills the ten places that a ranking shows with its own runs, faster than the player's.
-    Stranger stranger(server);
+    Stranger stranger(*server);
     const std::int64_t now = TimeUtils::GetUnixTime();
     const auto forge = [&](float seconds, std::int64_t at) {
         return stranger.Forge("Mallory", "Mallory", seconds, at);
@@ -279,9 +287,7 @@ TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImposs
 }
 
 TEST_F(TimeTrials, OnTheServerEachPlayerOfASharedTabletRanksOnceUnderTheirOwnName) {
-    const support::TempFolder serverFolder;
-    const harness::ServerProcess server(serverFolder.Path());
-    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    OwnServer();
 
     // The tablet's first player sails, renames, and sails again.
     StartOnWater();
@@ -319,14 +325,12 @@ TEST_F(TimeTrials, OnTheServerEachPlayerOfASharedTabletRanksOnceUnderTheirOwnNam
 }
 
 TEST_F(TimeTrials, OnTheServerOneInstallFillsAtMostItsThreePlayersRowsUnderAnyNames) {
-    const support::TempFolder serverFolder;
-    const harness::ServerProcess server(serverFolder.Path());
-    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    OwnServer();
     StartOnWater();
     const std::string name = FirebaseUsers::usr_Display;
 
     // Another install enters six names, gives its three slots three of them with all six as saved, and sails each.
-    Stranger stranger(server);
+    Stranger stranger(*server);
     const std::vector<std::string> names{"Mallory", "Mallory2", "Mallory3", "Mallory4", "Mallory5", "Mallory6"};
     for (std::size_t i = 1; i < names.size(); ++i) ASSERT_TRUE(stranger.Enter(names[i]));
     const std::string saved = fmt::format("{}", fmt::join(names, ","));

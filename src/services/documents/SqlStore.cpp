@@ -114,33 +114,30 @@ std::string NextCollection(SqlConnection& db, std::string after, const std::stri
     }
 }
 
-/// A number of a stored document, to be ranked under that player.
+/// A number of a stored document, to be ranked under that player. One that a server writing at the same time takes
+/// away between its reading and its ranking stays ranked.
 struct Ranked {
     std::string player;
     double value = 0;
     std::string id;
 };
 
-/// Ranks 2^`power` numbers at once, or offers them as their players' bests, where they are still stored: of each, its
-/// player, value and id, and then the collection and field.
+/// Ranks 2^`power` numbers at once, or offers them as their players' bests: of each, the collection, field, player,
+/// value and id.
 const char* RankMany(bool bests, std::size_t power) {
     constexpr std::size_t powers = 9;
     static const auto statements = [] {
         std::array<std::array<std::string, powers>, 2> made;
         for (const bool offer : {false, true}) {
             for (std::size_t power = 0; power < powers; ++power) {
-                const std::size_t rows = std::size_t{1} << power;
                 std::string values;
-                for (std::size_t i = 0; i < rows; ++i) {
-                    values += fmt::format("{}(${}, CAST(${} AS DOUBLE PRECISION), ${})", i == 0 ? "" : ", ", 3 * i + 1,
-                                          3 * i + 2, 3 * i + 3);
+                for (std::size_t i = 0; i < (std::size_t{1} << power); ++i) {
+                    values += fmt::format("{}(${}, ${}, ${}, ${}, ${})", i == 0 ? "" : ", ", 5 * i + 1, 5 * i + 2,
+                                          5 * i + 3, 5 * i + 4, 5 * i + 5);
                 }
-                made[offer][power] = fmt::format(
-                    "INSERT INTO {} (collection, field, player, value, id) SELECT n.collection, n.field, v.column1, "
-                    "n.value, n.id FROM (VALUES {}) v, numbers n WHERE n.collection = ${} AND n.field = ${} AND "
-                    "n.value = v.column2 AND n.id = v.column3 {}",
-                    offer ? "ranked_bests" : "ranked", values, 3 * rows + 1, 3 * rows + 2,
-                    offer ? sql::keepFirst : "ON CONFLICT DO NOTHING");
+                made[offer][power] = fmt::format("INSERT INTO {} (collection, field, player, value, id) VALUES {} {}",
+                                                 offer ? "ranked_bests" : "ranked", values,
+                                                 offer ? sql::keepFirst : "ON CONFLICT DO NOTHING");
             }
         }
         return made;
@@ -158,9 +155,8 @@ void RankAll(SqlConnection& db, bool bests, const std::string& collection, const
         const std::size_t count = std::size_t{1} << power;
         parameters.clear();
         for (const Ranked& number : numbers.subspan(done, count)) {
-            parameters.insert(parameters.end(), {number.player, number.value, number.id});
+            parameters.insert(parameters.end(), {collection, field, number.player, number.value, number.id});
         }
-        parameters.insert(parameters.end(), {collection, field});
         db.RunWith(RankMany(bests, power), parameters);
         done += count;
     }
