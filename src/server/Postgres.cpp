@@ -94,6 +94,8 @@ public:
         for (const std::string& path : paths) Run("SELECT pg_advisory_xact_lock(hashtextextended($1, 0))", {path});
     }
 
+    void InBulk(bool bulk) override { Run(bulk ? "SET synchronous_commit = off" : "SET synchronous_commit = on"); }
+
     /// An idle connection has nothing to read, unless it is the news of its end.
     bool IsOpen() override { return !IsSocketReady(POLLIN, 0); }
 

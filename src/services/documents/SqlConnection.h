@@ -36,6 +36,11 @@ public:
     /// Begins a transaction during which nobody else, in any process, writes the documents at these sorted paths.
     virtual void BeginWriting(const std::vector<std::string>& paths) = 0;
 
+    /// Whether the connection works in bulk, on work that is done again after a crash, such as the steps of an
+    /// upgrade that keep how far they have come: its commits need not wait until they are on disk, and it may keep
+    /// more of the database in memory. Off unless told otherwise.
+    virtual void InBulk(bool bulk) = 0;
+
     /// False when the other end has closed the connection since it was last used.
     virtual bool IsOpen() { return true; }
 };

@@ -58,6 +58,7 @@ constexpr const char* findBests =
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
 // The one-time filling walks the stored numbers collection by collection, each in the order of its ranking, so that
 // every step is a short look along the index.
+constexpr const char* indexRankedById = "CREATE INDEX IF NOT EXISTS ranked_by_id ON ranked (collection, field, id)";
 constexpr const char* upgradeAt = "SELECT collection, value, id, done FROM upgrades WHERE step = $1";
 constexpr const char* upgradeTo =
     "INSERT INTO upgrades (step, collection, value, id, done) VALUES ($1, $2, $3, $4, $5) "
@@ -392,14 +393,15 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
     const std::string first(collections);
     std::string end = first;
     ++end.back();
-    // Each step reads a page of numbers, and writes their ranks with how far it has come in a transaction of its own.
-    constexpr std::int64_t pageRows = 2000;
-    constexpr double logEverySeconds = 10;
+    // Each step ranks a collection, or what of it comes in a few seconds, with how far it has come, in a transaction
+    // of its own. Each statement in it reads or writes a page of numbers.
+    constexpr std::int64_t pageRows = 5000;
+    constexpr double stepSeconds = 5;
 
     Status keyed;
     const Status status = WithConnection([&](SqlConnection& db) {
         const SqlConnection::Rows at = db.Run(sql::upgradeAt, {step});
-        if (!at.empty() && at[0][3] == "1") return;
+        if (!at.empty() && at[0][3] == "1") return static_cast<void>(db.Run(sql::indexRankedById));
         // Under way: the collection, and the last number of it that is ranked; none yet when the id is empty.
         std::string collection = at.empty() ? "" : at[0][0];
         double value = at.empty() ? 0 : std::stod(at[0][1]);
@@ -407,14 +409,19 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
         engine::Log::Info("Ranking the stored documents of {}* by {}, once for this version{}", first, field,
                           collection.empty() ? "" : fmt::format(", going on from {}", collection));
         const double began = SteadySeconds();
-        double logged = began;
+        double stepBegan = began;
         std::int64_t ranked = 0;
         if (collection.empty()) collection = NextCollection(db, "", first, end);
         // Whom this start has offered a best in the collection, which only their first number can be.
         std::unordered_set<std::string> offered;
         std::vector<Ranked> numbers, firsts;
+        // What a crash loses of these steps is done again.
+        db.InBulk(true);
+        bool stepping = false;
         while (!collection.empty()) {
             const Path path = Path::Parse(collection);
+            if (!stepping) db.BeginWriting({});
+            stepping = true;
             const SqlConnection::Rows rows = id.empty()
                                                  ? db.Run(sql::firstNumbers, {collection, field, pageRows})
                                                  : db.Run(sql::nextNumbers, {collection, field, value, id, pageRows});
@@ -422,12 +429,15 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
             firsts.clear();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 Ranked& number = numbers[i];
-                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), number.player); !keyed.Ok()) return;
+                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), number.player); !keyed.Ok()) {
+                    db.Run("ROLLBACK");
+                    db.InBulk(false);
+                    return;
+                }
                 number.value = std::stod(rows[i][0]);
                 number.id = rows[i][1];
                 if (offered.insert(number.player).second) firsts.push_back(number);
             }
-            db.BeginWriting({});
             RankAll(db, false, collection, field, numbers);
             RankAll(db, true, collection, field, firsts);
             ranked += static_cast<std::int64_t>(rows.size());
@@ -441,13 +451,16 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
                 id.clear();
                 offered.clear();
             }
-            db.Run(sql::upgradeTo, {step, collection, value, id, std::int64_t{collection.empty() ? 1 : 0}});
-            db.Run("COMMIT");
-            if (const double now = SteadySeconds(); was != collection || now - logged >= logEverySeconds) {
+            if (const double now = SteadySeconds(); was != collection || now - stepBegan >= stepSeconds) {
+                db.Run(sql::upgradeTo, {step, collection, value, id, std::int64_t{collection.empty() ? 1 : 0}});
+                db.Run("COMMIT");
+                stepping = false;
+                stepBegan = now;
                 engine::Log::Info("Ranked {} documents by {} in {:.1f} s, up to {}", ranked, field, now - began, was);
-                logged = now;
             }
         }
+        db.InBulk(false);
+        db.Run(sql::indexRankedById);
         db.Run(sql::upgradeTo, {step, "", 0.0, "", std::int64_t{1}});
         engine::Log::Info("The rankings by {} are ready: {} documents in {:.1f} s", field, ranked,
                           SteadySeconds() - began);

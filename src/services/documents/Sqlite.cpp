@@ -27,7 +27,7 @@ constexpr const char* setUp[] = {
     "CREATE INDEX IF NOT EXISTS lookalikes_by_id ON lookalikes (collection, id)",
     "CREATE TABLE IF NOT EXISTS ranked (collection TEXT NOT NULL, field TEXT NOT NULL, player TEXT NOT NULL, "
     "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, player, value, id)) WITHOUT ROWID",
-    "CREATE INDEX IF NOT EXISTS ranked_by_id ON ranked (collection, field, id)",
+    // The index `ranked_by_id` comes once the rankings are filled, which goes faster without it.
     "CREATE TABLE IF NOT EXISTS ranked_bests (collection TEXT NOT NULL, field TEXT NOT NULL, player TEXT NOT NULL, "
     "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, player)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS ranked_bests_by_value ON ranked_bests (collection, field, value, id)",
@@ -69,6 +69,12 @@ public:
     }
 
     void BeginWriting(const std::vector<std::string>&) override { Run("BEGIN IMMEDIATE", {}); }
+
+    // A commit that does not wait may be lost in a power cut, though never half of it.
+    void InBulk(bool bulk) override {
+        Run(bulk ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+        Run(bulk ? "PRAGMA cache_size = -65536" : "PRAGMA cache_size = -2000");
+    }
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
