@@ -50,9 +50,13 @@ Standing StandingOf(services::DocumentStore& store, std::string_view installId) 
 
 services::Status ReadInstallPlayers(services::DocumentStore& store, std::string_view installId,
                                     InstallPlayers& players) {
-    for (std::size_t slot = 0; slot < std::size(deviceSlots); ++slot) {
+    // The later slots first: an install without their players has all its names in the first, which is not read.
+    bool shared = false;
+    for (std::size_t slot = std::size(deviceSlots); slot-- > 0;) {
+        if (slot == 0 && !shared) break;
         const services::Snapshot record = store.Get(PlayerRecordOf(deviceSlots[slot], installId));
         if (!record.Ok()) return record;
+        shared = shared || record.exists;
         if (const std::string* name = record.fields.At("usr_Display").IfText()) players.names[slot] = *name;
         if (const std::string* saved = record.fields.At("prevUsr_DisplayNames").IfText()) {
             for (const std::string_view each : engine::Split(*saved, ',')) players.saved[slot].emplace_back(each);

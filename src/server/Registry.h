@@ -34,7 +34,8 @@ struct Standing : services::Status {
 
 Standing StandingOf(services::DocumentStore& store, std::string_view installId);
 
-/// The names under which the players of an install's slots play, as their player records hold them.
+/// The names under which the players of an install's slots play, as their player records hold them; none for an
+/// install of one player, whose names all rank as the first slot's.
 struct InstallPlayers {
     /// Of each slot: its display name now, and every name that it has saved.
     std::array<std::string, std::size(deviceSlots)> names = {};
