@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "server/Registry.h"
 
@@ -59,9 +61,9 @@ struct Rule {
     std::string_view hidden = {};
     /// Each slot reads the install's standing, so that a ban of one holds for all.
     bool installStanding = false;
-    /// A number field by which each author's documents are ranked once: a player's ascending query by it takes only
-    /// each author's first, so that one player's many documents, under any of their names, cannot crowd out the
-    /// others'.
+    /// A number field by which each player's documents are ranked once: a player's ascending query by it takes only
+    /// each player's first, so that one player's many documents, under any of their names, cannot crowd out the
+    /// others'. The players of one install each rank under their own slot (`RankingKeyOf`).
     std::string_view rankedBy = {};
 };
 
@@ -223,11 +225,52 @@ Status CheckWrite(const Caller& caller, const services::WriteRequest& request, s
     return {};
 }
 
+Status RankingTerms(const Caller& caller, services::WriteRequest& request, services::DocumentStore& store) {
+    if (request.guard.rankedBy.empty()) return {};
+    // A player changes only their own documents; the administrator's write of another's leaves it theirs.
+    std::string author = caller.installId;
+    if (caller.administrator) {
+        const services::Snapshot stored = store.Get(request.document);
+        if (!stored.Ok()) return stored;
+        if (stored.exists) author = stored.author;
+    }
+    return RankingKeyOf(store, author, request.document, request.guard.rankedAs);
+}
+
 Status PrepareRankings(services::SqlStore& store) {
+    // An install of one player ranks all under its first slot, which needs no read of its record. The records of the
+    // others are read once, for all of their documents, when there is something to rank.
+    std::optional<std::unordered_map<std::string, std::optional<InstallPlayers>>> shared;
+    const auto listShared = [&] {
+        shared.emplace();
+        for (const char* slot : std::span(deviceSlots).subspan(1)) {
+            const Path record = PlayerRecordOf(slot, "");
+            const Status listed = store.EachId(record.Parent(), record.Id(), [&](const std::string& id) {
+                shared->try_emplace(id.substr(record.Id().size()));
+            });
+            if (!listed.Ok()) {
+                shared.reset();
+                return listed;
+            }
+        }
+        return Status{};
+    };
+    const auto keyOf = [&](const std::string& author, const Path& document, std::string& key) {
+        if (Status status = shared ? Status{} : listShared(); !status.Ok()) return status;
+        const auto found = shared->find(author);
+        if (found != shared->end() && !found->second) {
+            InstallPlayers players;
+            if (Status status = ReadInstallPlayers(store, author, players); !status.Ok()) return status;
+            found->second = std::move(players);
+        }
+        key = RankingKeyOf(found == shared->end() ? InstallPlayers{} : *found->second, author, document);
+        return Status{};
+    };
     for (const Rule& rule : rules) {
         if (rule.rankedBy.empty()) continue;
         const std::string_view documents = rule.documents;
-        const Status status = store.OpenBests(documents.substr(0, documents.find('*')), std::string(rule.rankedBy));
+        const Status status =
+            store.OpenBests(documents.substr(0, documents.find('*')), std::string(rule.rankedBy), keyOf);
         if (!status.Ok()) return status;
     }
     return {};

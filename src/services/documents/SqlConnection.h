@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,10 +27,19 @@ public:
     virtual ~SqlConnection() = default;
 
     /// Runs one statement, a string literal whose parameters first appear in the order `$1`, `$2`...
-    virtual Rows Run(const char* statement, std::initializer_list<Parameter> parameters = {}) = 0;
+    Rows Run(const char* statement, std::initializer_list<Parameter> parameters = {}) {
+        return RunWith(statement, {parameters.begin(), parameters.size()});
+    }
+    /// The same for any number of parameters, with a statement that outlasts the connection.
+    virtual Rows RunWith(const char* statement, std::span<const Parameter> parameters) = 0;
 
     /// Begins a transaction during which nobody else, in any process, writes the documents at these sorted paths.
     virtual void BeginWriting(const std::vector<std::string>& paths) = 0;
+
+    /// Whether the connection works in bulk, on work that is done again after a crash, such as the steps of an
+    /// upgrade that keep how far they have come: its commits need not wait until they are on disk, and it may keep
+    /// more of the database in memory. Off unless told otherwise.
+    virtual void InBulk(bool bulk) = 0;
 
     /// False when the other end has closed the connection since it was last used.
     virtual bool IsOpen() { return true; }

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "services/SteadyClock.h"
 #include "services/documents/DocumentJson.h"
 
 namespace services {
@@ -28,35 +31,49 @@ constexpr const char* findAscending =
 constexpr const char* findDescending =
     "SELECT n.id, (SELECT body FROM documents d WHERE d.collection = n.collection AND d.id = n.id) FROM numbers n "
     "WHERE n.collection = $1 AND n.field = $2 AND n.value <= $3 ORDER BY n.value DESC, n.id DESC LIMIT $4";
-// Each author's numbers, and the first of them in each collection and field, from which rankings come.
+// The numbers of each player that a document ranks under, and the first of them in each collection and field, from
+// which rankings come.
 constexpr const char* addOwnNumber =
-    "INSERT INTO authored (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5)";
+    "INSERT INTO ranked (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5)";
 constexpr const char* removeOwnNumber =
-    "DELETE FROM authored WHERE collection = $1 AND field = $2 AND author = $3 AND value = $4 AND id = $5";
-// A best goes with its number, and the author's next number takes its place.
+    "DELETE FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 AND value = $4 AND id = $5";
+constexpr const char* rankedAs = "SELECT player FROM ranked WHERE collection = $1 AND field = $2 AND id = $3 LIMIT 1";
+// A best goes with its number, and the player's next number takes its place.
 constexpr const char* removeBest =
-    "DELETE FROM bests WHERE collection = $1 AND field = $2 AND author = $3 AND id = $4 RETURNING id";
+    "DELETE FROM ranked_bests WHERE collection = $1 AND field = $2 AND player = $3 AND id = $4 RETURNING id";
 constexpr const char* renewBest =
-    "INSERT INTO bests (collection, field, author, value, id) SELECT collection, field, author, value, id "
-    "FROM authored WHERE collection = $1 AND field = $2 AND author = $3 ORDER BY value, id LIMIT 1";
+    "INSERT INTO ranked_bests (collection, field, player, value, id) SELECT collection, field, player, value, id "
+    "FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 ORDER BY value, id LIMIT 1";
 // A new number becomes the best where it comes first, which leaves most writes with one look at the index.
+#define ORVELA_KEEP_FIRST                                                                                  \
+    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "      \
+    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < " \
+    "ranked_bests.id)"
 constexpr const char* offerBest =
-    "INSERT INTO bests (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5) "
-    "ON CONFLICT (collection, field, author) DO UPDATE SET value = excluded.value, id = excluded.id "
-    "WHERE excluded.value < bests.value OR (excluded.value = bests.value AND excluded.id < bests.id)";
+    "INSERT INTO ranked_bests (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5) " ORVELA_KEEP_FIRST;
+constexpr const char* keepFirst = ORVELA_KEEP_FIRST;
+#undef ORVELA_KEEP_FIRST
 constexpr const char* findBests =
-    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM bests b "
+    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM ranked_bests b "
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
-constexpr const char* anyOwnNumber = "SELECT 1 FROM authored WHERE field = $1 LIMIT 1";
-constexpr const char* openOwnNumbers =
-    "INSERT INTO authored (collection, field, author, value, id) SELECT n.collection, n.field, d.author, n.value, n.id "
-    "FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
-    "WHERE n.field = $1 AND substr(n.collection, 1, length($2)) = $2 ON CONFLICT DO NOTHING";
-constexpr const char* openBests =
-    "INSERT INTO bests (collection, field, author, value, id) SELECT a.collection, a.field, a.author, a.value, a.id "
-    "FROM authored a WHERE a.field = $1 AND substr(a.collection, 1, length($2)) = $2 AND NOT EXISTS "
-    "(SELECT 1 FROM authored b WHERE b.collection = a.collection AND b.field = a.field AND b.author = a.author AND "
-    "(b.value < a.value OR (b.value = a.value AND b.id < a.id))) ON CONFLICT DO NOTHING";
+// The one-time filling walks the stored numbers collection by collection, each in the order of its ranking, so that
+// every step is a short look along the index.
+constexpr const char* indexRankedById = "CREATE INDEX IF NOT EXISTS ranked_by_id ON ranked (collection, field, id)";
+constexpr const char* upgradeAt = "SELECT collection, value, id, done FROM upgrades WHERE step = $1";
+constexpr const char* upgradeTo =
+    "INSERT INTO upgrades (step, collection, value, id, done) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (step) DO UPDATE SET collection = excluded.collection, value = excluded.value, id = excluded.id, "
+    "done = excluded.done";
+constexpr const char* nextCollection =
+    "SELECT collection FROM documents WHERE collection > $1 AND collection >= $2 AND collection < $3 "
+    "ORDER BY collection LIMIT 1";
+constexpr const char* firstNumbers =
+    "SELECT n.value, n.id, d.author FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
+    "WHERE n.collection = $1 AND n.field = $2 ORDER BY n.value, n.id LIMIT $3";
+constexpr const char* nextNumbers =
+    "SELECT n.value, n.id, d.author FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
+    "WHERE n.collection = $1 AND n.field = $2 AND (n.value, n.id) > ($3, $4) ORDER BY n.value, n.id LIMIT $5";
+// A number that has gone since it was read is not ranked.
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
 // Counted in characters, which most of the JSON of older documents is. The allowance starts full.
 constexpr const char* openAccounts =
@@ -70,6 +87,8 @@ constexpr const char* findLookAlike = "SELECT id FROM lookalikes WHERE collectio
 constexpr const char* addLookAlike =
     "INSERT INTO lookalikes (collection, look, id) VALUES ($1, $2, $3) ON CONFLICT (collection, look) DO NOTHING";
 constexpr const char* ids = "SELECT id FROM documents WHERE collection = $1";
+constexpr const char* idsBetween =
+    "SELECT id FROM documents WHERE collection = $1 AND id > $2 AND id >= $3 AND id < $4 ORDER BY id LIMIT $5";
 constexpr const char* looks = "SELECT look FROM lookalikes WHERE collection = $1";
 }  // namespace sql
 
@@ -82,8 +101,66 @@ std::string LookAlikeLock(const Path& collection, const std::string& look) {
     return "/lookalikes/" + collection.ToText() + "/" + look;
 }
 
-std::string BestsLock(const Path& collection, const std::string& author) {
-    return "/bests/" + collection.ToText() + "/" + author;
+std::string BestsLock(const Path& collection, const std::string& player) {
+    return "/bests/" + collection.ToText() + "/" + player;
+}
+
+/// The first collection after `after` whose path is the steps of `first` and one more.
+std::string NextCollection(SqlConnection& db, std::string after, const std::string& first, const std::string& end) {
+    for (;;) {
+        const SqlConnection::Rows found = db.Run(sql::nextCollection, {after, first, end});
+        if (found.empty()) return {};
+        after = found[0][0];
+        if (after.find('/', first.size()) == std::string::npos) return after;
+    }
+}
+
+/// A number of a stored document, to be ranked under that player. One that a server writing at the same time takes
+/// away between its reading and its ranking stays ranked.
+struct Ranked {
+    std::string player;
+    double value = 0;
+    std::string id;
+};
+
+/// Ranks 2^`power` numbers at once, or offers them as their players' bests: of each, the collection, field, player,
+/// value and id.
+const char* RankMany(bool bests, std::size_t power) {
+    constexpr std::size_t powers = 9;
+    static const auto statements = [] {
+        std::array<std::array<std::string, powers>, 2> made;
+        for (const bool offer : {false, true}) {
+            for (std::size_t power = 0; power < powers; ++power) {
+                std::string values;
+                for (std::size_t i = 0; i < (std::size_t{1} << power); ++i) {
+                    values += fmt::format("{}(${}, ${}, ${}, ${}, ${})", i == 0 ? "" : ", ", 5 * i + 1, 5 * i + 2,
+                                          5 * i + 3, 5 * i + 4, 5 * i + 5);
+                }
+                made[offer][power] = fmt::format("INSERT INTO {} (collection, field, player, value, id) VALUES {} {}",
+                                                 offer ? "ranked_bests" : "ranked", values,
+                                                 offer ? sql::keepFirst : "ON CONFLICT DO NOTHING");
+            }
+        }
+        return made;
+    }();
+    return statements.at(bests).at(std::min(power, powers - 1)).c_str();
+}
+
+void RankAll(SqlConnection& db, bool bests, const std::string& collection, const std::string& field,
+             std::span<const Ranked> numbers) {
+    constexpr std::size_t mostPower = 8;
+    std::vector<SqlConnection::Parameter> parameters;
+    for (std::size_t done = 0; done < numbers.size();) {
+        std::size_t power = mostPower;
+        while ((std::size_t{1} << power) > numbers.size() - done) --power;
+        const std::size_t count = std::size_t{1} << power;
+        parameters.clear();
+        for (const Ranked& number : numbers.subspan(done, count)) {
+            parameters.insert(parameters.end(), {collection, field, number.player, number.value, number.id});
+        }
+        db.RunWith(RankMany(bests, power), parameters);
+        done += count;
+    }
 }
 
 struct Stored {
@@ -109,8 +186,8 @@ std::optional<double> SortKey(const Value& value) {
 }
 
 /// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, with the
-/// author's best of the field that the document is ranked by.
-void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& author,
+/// best of the player that the document ranks under, of the field that it is ranked by.
+void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& player,
                  const std::string& rankedBy, const Table& fields, const Table& others) {
     const std::string collection = document.Parent().ToText();
     for (const auto& [name, value] : fields) {
@@ -119,12 +196,12 @@ void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std
         db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *key, document.Id()});
         if (name != rankedBy) continue;
         if (adding) {
-            db.Run(sql::addOwnNumber, {collection, name, author, *key, document.Id()});
-            db.Run(sql::offerBest, {collection, name, author, *key, document.Id()});
+            db.Run(sql::addOwnNumber, {collection, name, player, *key, document.Id()});
+            db.Run(sql::offerBest, {collection, name, player, *key, document.Id()});
         } else {
-            db.Run(sql::removeOwnNumber, {collection, name, author, *key, document.Id()});
-            if (!db.Run(sql::removeBest, {collection, name, author, document.Id()}).empty()) {
-                db.Run(sql::renewBest, {collection, name, author});
+            db.Run(sql::removeOwnNumber, {collection, name, player, *key, document.Id()});
+            if (!db.Run(sql::removeBest, {collection, name, player, document.Id()}).empty()) {
+                db.Run(sql::renewBest, {collection, name, player});
             }
         }
     }
@@ -245,11 +322,16 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     db.Run(sql::store, {document.Parent().ToText(), document.Id(), guard.author, body});
     if (!guard.lookAlike.empty())
         db.Run(sql::addLookAlike, {document.Parent().ToText(), guard.lookAlike, document.Id()});
-    // A document keeps the author that made it.
-    const std::string& author = stored ? stored->author : guard.author;
+    // A document keeps the author that made it, and the player that it ranks under, whatever their names are now.
+    std::string player = !guard.rankedAs.empty() ? guard.rankedAs : stored ? stored->author : guard.author;
+    if (stored && !guard.rankedBy.empty()) {
+        const SqlConnection::Rows was =
+            db.Run(sql::rankedAs, {document.Parent().ToText(), guard.rankedBy, document.Id()});
+        if (!was.empty()) player = was[0][0];
+    }
     // Every number that goes is taken out before any comes, so a best that rises is found again among the rest.
-    ChangeIndex(db, false, document, author, guard.rankedBy, before, after);
-    ChangeIndex(db, true, document, author, guard.rankedBy, after, before);
+    ChangeIndex(db, false, document, player, guard.rankedBy, before, after);
+    ChangeIndex(db, true, document, player, guard.rankedBy, after, before);
     return {};
 }
 
@@ -305,13 +387,101 @@ Status SqlStore::OpenAccounts() {
     });
 }
 
-Status SqlStore::OpenBests(std::string_view collections, const std::string& field) {
+Status SqlStore::OpenBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf) {
+    if (collections.empty()) return {Outcome::Invalid, "rankings are filled below a collection"};
+    const std::string step = fmt::format("rank {} {}", collections, field);
+    const std::string first(collections);
+    std::string end = first;
+    ++end.back();
+    // Each step ranks a collection, or what of it comes in a few seconds, with how far it has come, in a transaction
+    // of its own. Each statement in it reads or writes a page of numbers.
+    constexpr std::int64_t pageRows = 5000;
+    constexpr double stepSeconds = 5;
+
+    Status keyed;
+    const Status status = WithConnection([&](SqlConnection& db) {
+        const SqlConnection::Rows at = db.Run(sql::upgradeAt, {step});
+        if (!at.empty() && at[0][3] == "1") return static_cast<void>(db.Run(sql::indexRankedById));
+        // Under way: the collection, and the last number of it that is ranked; none yet when the id is empty.
+        std::string collection = at.empty() ? "" : at[0][0];
+        double value = at.empty() ? 0 : std::stod(at[0][1]);
+        std::string id = at.empty() ? "" : at[0][2];
+        engine::Log::Info("Ranking the stored documents of {}* by {}, once for this version{}", first, field,
+                          collection.empty() ? "" : fmt::format(", going on from {}", collection));
+        const double began = SteadySeconds();
+        double stepBegan = began;
+        std::int64_t ranked = 0;
+        if (collection.empty()) collection = NextCollection(db, "", first, end);
+        // Whom this start has offered a best in the collection, which only their first number can be.
+        std::unordered_set<std::string> offered;
+        std::vector<Ranked> numbers, firsts;
+        // What a crash loses of these steps is done again.
+        db.InBulk(true);
+        bool stepping = false;
+        while (!collection.empty()) {
+            const Path path = Path::Parse(collection);
+            if (!stepping) db.BeginWriting({});
+            stepping = true;
+            const SqlConnection::Rows rows = id.empty()
+                                                 ? db.Run(sql::firstNumbers, {collection, field, pageRows})
+                                                 : db.Run(sql::nextNumbers, {collection, field, value, id, pageRows});
+            numbers.assign(rows.size(), {});
+            firsts.clear();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                Ranked& number = numbers[i];
+                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), number.player); !keyed.Ok()) {
+                    db.Run("ROLLBACK");
+                    db.InBulk(false);
+                    return;
+                }
+                number.value = std::stod(rows[i][0]);
+                number.id = rows[i][1];
+                if (offered.insert(number.player).second) firsts.push_back(number);
+            }
+            RankAll(db, false, collection, field, numbers);
+            RankAll(db, true, collection, field, firsts);
+            ranked += static_cast<std::int64_t>(rows.size());
+            const std::string was = collection;
+            if (static_cast<std::int64_t>(rows.size()) == pageRows) {
+                value = std::stod(rows.back()[0]);
+                id = rows.back()[1];
+            } else {
+                collection = NextCollection(db, collection, first, end);
+                value = 0;
+                id.clear();
+                offered.clear();
+            }
+            if (const double now = SteadySeconds(); was != collection || now - stepBegan >= stepSeconds) {
+                db.Run(sql::upgradeTo, {step, collection, value, id, std::int64_t{collection.empty() ? 1 : 0}});
+                db.Run("COMMIT");
+                stepping = false;
+                stepBegan = now;
+                engine::Log::Info("Ranked {} documents by {} in {:.1f} s, up to {}", ranked, field, now - began, was);
+            }
+        }
+        db.InBulk(false);
+        db.Run(sql::indexRankedById);
+        db.Run(sql::upgradeTo, {step, "", 0.0, "", std::int64_t{1}});
+        engine::Log::Info("The rankings by {} are ready: {} documents in {:.1f} s", field, ranked,
+                          SteadySeconds() - began);
+    });
+    return keyed.Ok() ? status : keyed;
+}
+
+Status SqlStore::EachId(const Path& collection, const std::string& start,
+                        const std::function<void(const std::string&)>& each) {
+    if (start.empty()) return {Outcome::Invalid, "ids are listed from a beginning"};
+    std::string end = start;
+    ++end.back();
+    constexpr std::int64_t pageRows = 5000;
     return WithConnection([&](SqlConnection& db) {
-        if (!db.Run(sql::anyOwnNumber, {field}).empty()) return;
-        db.BeginWriting({});
-        db.Run(sql::openOwnNumbers, {field, collections});
-        db.Run(sql::openBests, {field, collections});
-        db.Run("COMMIT");
+        for (std::string after;;) {
+            const SqlConnection::Rows rows =
+                db.Run(sql::idsBetween, {collection.ToText(), after, start, end, pageRows});
+            for (const auto& row : rows) each(row[0]);
+            if (static_cast<std::int64_t>(rows.size()) < pageRows) return;
+            after = rows.back()[0];
+        }
     });
 }
 
@@ -369,9 +539,12 @@ void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
             paths.push_back(AccountLock(request.guard.author));
             if (!quota->group.empty()) paths.push_back(AccountLock(quota->group));
         }
-        // The author of a document that exists is the writer, save where the administrator writes.
-        if (!request.guard.rankedBy.empty())
-            paths.push_back(BestsLock(request.document.Parent(), request.guard.author));
+        // The player of a document that exists is the writer's, save where the administrator writes.
+        if (!request.guard.rankedBy.empty()) {
+            const WriteGuard& guard = request.guard;
+            paths.push_back(
+                BestsLock(request.document.Parent(), guard.rankedAs.empty() ? guard.author : guard.rankedAs));
+        }
         if (!request.guard.lookAlike.empty()) {
             paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
         }

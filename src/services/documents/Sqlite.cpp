@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 
 #include "services/Overloaded.h"
@@ -23,11 +25,14 @@ constexpr const char* setUp[] = {
     "CREATE TABLE IF NOT EXISTS lookalikes (collection TEXT NOT NULL, look TEXT NOT NULL, id TEXT NOT NULL, "
     "PRIMARY KEY (collection, look)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS lookalikes_by_id ON lookalikes (collection, id)",
-    "CREATE TABLE IF NOT EXISTS authored (collection TEXT NOT NULL, field TEXT NOT NULL, author TEXT NOT NULL, "
-    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, author, value, id)) WITHOUT ROWID",
-    "CREATE TABLE IF NOT EXISTS bests (collection TEXT NOT NULL, field TEXT NOT NULL, author TEXT NOT NULL, "
-    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, author)) WITHOUT ROWID",
-    "CREATE INDEX IF NOT EXISTS bests_by_value ON bests (collection, field, value, id)",
+    "CREATE TABLE IF NOT EXISTS ranked (collection TEXT NOT NULL, field TEXT NOT NULL, player TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, player, value, id)) WITHOUT ROWID",
+    // The index `ranked_by_id` comes once the rankings are filled, which goes faster without it.
+    "CREATE TABLE IF NOT EXISTS ranked_bests (collection TEXT NOT NULL, field TEXT NOT NULL, player TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, player)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS ranked_bests_by_value ON ranked_bests (collection, field, value, id)",
+    "CREATE TABLE IF NOT EXISTS upgrades (step TEXT NOT NULL PRIMARY KEY, collection TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, done INTEGER NOT NULL) WITHOUT ROWID",
 };
 
 class SqliteConnection final : public SqlConnection {
@@ -40,7 +45,7 @@ public:
         sqlite3_busy_timeout(db, timeoutSeconds * 1000);
     }
 
-    Rows Run(const char* statement, std::initializer_list<Parameter> parameters) override {
+    Rows RunWith(const char* statement, std::span<const Parameter> parameters) override {
         sqlite3_stmt* prepared = Prepared(statement);
         int index = 0;
         for (const Parameter& parameter : parameters) Check(Bind(prepared, ++index, parameter));
@@ -50,6 +55,11 @@ public:
         while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
             auto& row = rows.emplace_back();
             for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+                // SQLite's own text of a number keeps 15 digits, which may not read back as the same number.
+                if (sqlite3_column_type(prepared, column) == SQLITE_FLOAT) {
+                    row.push_back(fmt::format("{}", sqlite3_column_double(prepared, column)));
+                    continue;
+                }
                 const unsigned char* text = sqlite3_column_text(prepared, column);
                 row.emplace_back(text, text + sqlite3_column_bytes(prepared, column));
             }
@@ -59,6 +69,12 @@ public:
     }
 
     void BeginWriting(const std::vector<std::string>&) override { Run("BEGIN IMMEDIATE", {}); }
+
+    // A commit that does not wait may be lost in a power cut, though never half of it.
+    void InBulk(bool bulk) override {
+        Run(bulk ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+        Run(bulk ? "PRAGMA cache_size = -65536" : "PRAGMA cache_size = -2000");
+    }
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
