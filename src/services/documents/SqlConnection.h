@@ -30,6 +30,9 @@ public:
 
     /// Begins a transaction during which nobody else, in any process, writes the documents at these sorted paths.
     virtual void BeginWriting(const std::vector<std::string>& paths) = 0;
+    /// Within that transaction, also keeps everybody else from writing at these sorted paths. Every writer takes them
+    /// after those it began with, so that no two wait for each other.
+    virtual void LockAlso(const std::vector<std::string>& paths) = 0;
 
     /// False when the other end has closed the connection since it was last used.
     virtual bool IsOpen() { return true; }

@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -44,9 +49,29 @@ constexpr const char* offerBest =
     "INSERT INTO bests (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5) "
     "ON CONFLICT (collection, field, author) DO UPDATE SET value = excluded.value, id = excluded.id "
     "WHERE excluded.value < bests.value OR (excluded.value = bests.value AND excluded.id < bests.id)";
+// With each best, its author and whether it is still its document's number.
 constexpr const char* findBests =
-    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM bests b "
+    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id), b.author, "
+    "CASE WHEN EXISTS (SELECT 1 FROM numbers n WHERE n.collection = b.collection AND n.field = b.field AND "
+    "n.value = b.value AND n.id = b.id) THEN 1 ELSE 0 END FROM bests b "
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
+// What mends the rankings of a collection after writes that left them alone.
+constexpr const char* firstNumbered =
+    "SELECT collection FROM numbers WHERE collection >= $1 ORDER BY collection LIMIT 1";
+constexpr const char* firstAuthored =
+    "SELECT collection FROM authored WHERE collection >= $1 ORDER BY collection LIMIT 1";
+constexpr const char* nextNumbered = "SELECT collection FROM numbers WHERE collection > $1 ORDER BY collection LIMIT 1";
+constexpr const char* nextAuthored =
+    "SELECT collection FROM authored WHERE collection > $1 ORDER BY collection LIMIT 1";
+constexpr const char* sumNumbers =
+    "SELECT COUNT(*), COALESCE(SUM(value), 0), COALESCE(SUM(ABS(value)), 0) FROM numbers "
+    "WHERE collection = $1 AND field = $2";
+constexpr const char* sumOwnNumbers =
+    "SELECT COUNT(*), COALESCE(SUM(value), 0) FROM authored WHERE collection = $1 AND field = $2";
+constexpr const char* fieldNumbers = "SELECT value, id FROM numbers WHERE collection = $1 AND field = $2";
+constexpr const char* fieldOwnNumbers = "SELECT author, value, id FROM authored WHERE collection = $1 AND field = $2";
+constexpr const char* removeOwnNumbersOf =
+    "DELETE FROM authored WHERE collection = $1 AND field = $2 AND author = $3 AND id = $4";
 constexpr const char* anyOwnNumber = "SELECT 1 FROM authored WHERE field = $1 LIMIT 1";
 constexpr const char* openOwnNumbers =
     "INSERT INTO authored (collection, field, author, value, id) SELECT n.collection, n.field, d.author, n.value, n.id "
@@ -73,7 +98,8 @@ constexpr const char* ids = "SELECT id FROM documents WHERE collection = $1";
 constexpr const char* looks = "SELECT look FROM lookalikes WHERE collection = $1";
 }  // namespace sql
 
-/// Keys of what `BeginWriting` locks besides documents. A document's path never begins with "/".
+/// Keys of what writers lock besides documents: `BeginWriting` takes accounts and look-alike keys with the documents,
+/// and `LockAlso` the bests after them. A document's path never begins with "/".
 std::string AccountLock(const std::string& author) {
     return "/authors/" + author;
 }
@@ -82,8 +108,13 @@ std::string LookAlikeLock(const Path& collection, const std::string& look) {
     return "/lookalikes/" + collection.ToText() + "/" + look;
 }
 
-std::string BestsLock(const Path& collection, const std::string& author) {
-    return "/bests/" + collection.ToText() + "/" + author;
+std::string BestsLock(const Path& collection, const std::string& key) {
+    return "/bests/" + collection.ToText() + "/" + key;
+}
+
+void SortUnique(std::vector<std::string>& texts) {
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
 }
 
 struct Stored {
@@ -108,23 +139,28 @@ std::optional<double> SortKey(const Value& value) {
     return std::nullopt;
 }
 
+/// The key under which a document that `author` made, holding `fields`, is ranked once among its collection's.
+std::string RankingKey(const std::string& author, const Table& /*fields*/) {
+    return author;
+}
+
 /// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, with the
-/// author's best of the field that the document is ranked by.
-void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& author,
+/// best under `key` of the field that the document is ranked by.
+void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& key,
                  const std::string& rankedBy, const Table& fields, const Table& others) {
     const std::string collection = document.Parent().ToText();
     for (const auto& [name, value] : fields) {
-        const std::optional<double> key = SortKey(value);
-        if (!key || key == SortKey(others.At(name))) continue;
-        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *key, document.Id()});
+        const std::optional<double> number = SortKey(value);
+        if (!number || number == SortKey(others.At(name))) continue;
+        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *number, document.Id()});
         if (name != rankedBy) continue;
         if (adding) {
-            db.Run(sql::addOwnNumber, {collection, name, author, *key, document.Id()});
-            db.Run(sql::offerBest, {collection, name, author, *key, document.Id()});
+            db.Run(sql::addOwnNumber, {collection, name, key, *number, document.Id()});
+            db.Run(sql::offerBest, {collection, name, key, *number, document.Id()});
         } else {
-            db.Run(sql::removeOwnNumber, {collection, name, author, *key, document.Id()});
-            if (!db.Run(sql::removeBest, {collection, name, author, document.Id()}).empty()) {
-                db.Run(sql::renewBest, {collection, name, author});
+            db.Run(sql::removeOwnNumber, {collection, name, key, *number, document.Id()});
+            if (!db.Run(sql::removeBest, {collection, name, key, document.Id()}).empty()) {
+                db.Run(sql::renewBest, {collection, name, key});
             }
         }
     }
@@ -248,9 +284,154 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     // A document keeps the author that made it.
     const std::string& author = stored ? stored->author : guard.author;
     // Every number that goes is taken out before any comes, so a best that rises is found again among the rest.
-    ChangeIndex(db, false, document, author, guard.rankedBy, before, after);
-    ChangeIndex(db, true, document, author, guard.rankedBy, after, before);
+    ChangeIndex(db, false, document, RankingKey(author, before), guard.rankedBy, before, after);
+    ChangeIndex(db, true, document, RankingKey(author, after), guard.rankedBy, after, before);
     return {};
+}
+
+/// The bests that writes may change, to be locked once their documents are: under each ranked document's key before
+/// and after every write that may change its ranked number or its key. The document's author decides them, whoever
+/// writes. They are read under the documents' locks, so no other writer changes them meanwhile.
+std::vector<std::string> BestsLocks(SqlConnection& db, std::span<const WriteRequest* const> requests) {
+    struct Ranked {
+        std::string author;
+        Table fields;
+    };
+    // Each document as the writes before leave it, or would when they all succeed.
+    std::unordered_map<std::string, std::optional<Ranked>> documents;
+    std::vector<std::string> locks;
+    for (const WriteRequest* request : requests) {
+        const std::string& field = request->guard.rankedBy;
+        if (field.empty()) continue;
+        const auto [known, isNew] = documents.try_emplace(request->document.ToText());
+        std::optional<Ranked>& ranked = known->second;
+        if (std::optional<Stored> stored = isNew ? Load(db, request->document) : std::nullopt) {
+            ranked = Ranked{std::move(stored->author), {}};
+            if (!Parse(stored->body, ranked->fields).Ok()) ranked->fields = {};
+        }
+        if (!ranked) ranked = Ranked{request->guard.author, {}};
+        Table after = request->mode == WriteMode::Update ? ranked->fields : Table{};
+        after.Merge(request->fields);
+        const std::string keyBefore = RankingKey(ranked->author, ranked->fields);
+        const std::string keyAfter = RankingKey(ranked->author, after);
+        if (keyBefore != keyAfter || SortKey(ranked->fields.At(field)) != SortKey(after.At(field))) {
+            locks.push_back(BestsLock(request->document.Parent(), keyBefore));
+            locks.push_back(BestsLock(request->document.Parent(), keyAfter));
+        }
+        ranked->fields = std::move(after);
+    }
+    SortUnique(locks);
+    return locks;
+}
+
+/// Documents of one collection whose numbers of a ranked field may be ranked wrongly, by id, with the keys under which
+/// the rankings hold them. A server of an older version, or an administrator by hand, changes documents and their
+/// numbers and leaves the rankings as they were.
+using Suspects = std::map<std::string, std::vector<std::string>>;
+
+/// Ranks each suspect's number of `field` once, as its document holds it now and under its key, and gives each best
+/// that goes to its key's next.
+void Mend(SqlConnection& db, const Path& collection, const std::string& field, const Suspects& suspects) {
+    struct Truth {
+        std::string key;
+        std::optional<double> number;
+    };
+    std::vector<std::string> paths;
+    for (const auto& [id, keys] : suspects) paths.push_back(collection.Child(id).ToText());
+    db.BeginWriting(paths);
+    std::vector<Truth> truths;
+    std::vector<std::string> locks;
+    for (const auto& [id, keys] : suspects) {
+        Truth& truth = truths.emplace_back();
+        Table fields;
+        if (const std::optional<Stored> stored = Load(db, collection.Child(id));
+            stored && Parse(stored->body, fields).Ok()) {
+            truth = {RankingKey(stored->author, fields), SortKey(fields.At(field))};
+        }
+        for (const std::string& key : keys) locks.push_back(BestsLock(collection, key));
+        if (truth.number) locks.push_back(BestsLock(collection, truth.key));
+    }
+    SortUnique(locks);
+    db.LockAlso(locks);
+
+    const std::string text = collection.ToText();
+    std::set<std::string> renewed;
+    auto truth = truths.begin();
+    for (const auto& [id, keys] : suspects) {
+        std::vector<std::string> held = keys;
+        if (truth->number) held.push_back(truth->key);
+        for (const std::string& key : held) {
+            db.Run(sql::removeOwnNumbersOf, {text, field, key, id});
+            if (!db.Run(sql::removeBest, {text, field, key, id}).empty()) renewed.insert(key);
+        }
+        if (truth->number) db.Run(sql::addOwnNumber, {text, field, truth->key, *truth->number, id});
+        ++truth;
+    }
+    for (const std::string& key : renewed) db.Run(sql::renewBest, {text, field, key});
+    truth = truths.begin();
+    for (const auto& [id, keys] : suspects) {
+        if (truth->number) db.Run(sql::offerBest, {text, field, truth->key, *truth->number, id});
+        ++truth;
+    }
+    db.Run("COMMIT");
+}
+
+/// Each key's best of a ranking, after mending those that are no longer their document's number.
+SqlConnection::Rows FindBests(SqlConnection& db, const Query& query, double atMost, std::int64_t limit) {
+    constexpr int mostMends = 3;
+    const auto isStale = [](const std::vector<std::string>& row) { return row[3] == "0"; };
+    for (int mends = 0;; ++mends) {
+        SqlConnection::Rows rows = db.Run(sql::findBests, {query.collection.ToText(), query.orderBy, atMost, limit});
+        Suspects stale;
+        for (const auto& row : rows) {
+            if (isStale(row)) stale[row[0]].push_back(row[2]);
+        }
+        if (stale.empty()) return rows;
+        // Each mend may bring up the next best of a key, which older writes may have changed too.
+        if (mends == mostMends) {
+            std::erase_if(rows, isStale);
+            return rows;
+        }
+        Mend(db, query.collection, query.orderBy, stale);
+    }
+}
+
+/// The first collection after `from`, or at it, that holds numbers or ranked ones; empty when there is none.
+std::string NextCollection(SqlConnection& db, const std::string& from, bool orAt) {
+    std::string next;
+    for (const char* statement :
+         orAt ? std::array{sql::firstNumbered, sql::firstAuthored} : std::array{sql::nextNumbered, sql::nextAuthored}) {
+        const SqlConnection::Rows rows = db.Run(statement, {from});
+        if (!rows.empty() && (next.empty() || rows[0][0] < next)) next = rows[0][0];
+    }
+    return next;
+}
+
+/// Whether the rankings of a collection hold as many numbers of `field` as its documents, and the same in sum: so
+/// they do when no writer has left them alone since they were made whole. The two sums are added in other orders, so
+/// they may differ by their rounding.
+bool RankedOnce(SqlConnection& db, const std::string& collection, const std::string& field) {
+    const SqlConnection::Rows numbers = db.Run(sql::sumNumbers, {collection, field});
+    const SqlConnection::Rows ranked = db.Run(sql::sumOwnNumbers, {collection, field});
+    if (numbers[0][0] != ranked[0][0]) return false;
+    constexpr double roundingPerNumber = 1e-14;
+    const double rounding = roundingPerNumber * std::stod(numbers[0][0]) * std::stod(numbers[0][2]);
+    return std::abs(std::stod(numbers[0][1]) - std::stod(ranked[0][1])) <= rounding;
+}
+
+/// The documents of a collection whose numbers of `field` the rankings do not hold once each.
+Suspects FindSuspects(SqlConnection& db, const std::string& collection, const std::string& field) {
+    // Both tables write a number in the same way, so equal texts are equal numbers.
+    std::set<std::pair<std::string, std::string>> unranked;
+    for (auto& row : db.Run(sql::fieldNumbers, {collection, field})) {
+        unranked.emplace(std::move(row[0]), std::move(row[1]));
+    }
+    Suspects suspects;
+    for (auto& row : db.Run(sql::fieldOwnNumbers, {collection, field})) {
+        if (unranked.erase({row[1], row[2]}) == 0) suspects[row[2]].push_back(std::move(row[0]));
+    }
+    for (const auto& [number, id] : unranked) suspects[id];
+    return suspects;
 }
 
 }  // namespace
@@ -276,10 +457,12 @@ QueryResult SqlStore::Find(const Query& query) {
 
     SqlConnection::Rows rows;
     QueryResult result{WithConnection([&](SqlConnection& db) {
-        const char* statement = query.oneEach      ? sql::findBests
-                                : query.descending ? sql::findDescending
-                                                   : sql::findAscending;
-        rows = db.Run(statement, {query.collection.ToText(), query.orderBy, atMost, limit});
+        if (query.oneEach) {
+            rows = FindBests(db, query, atMost, limit);
+            return;
+        }
+        rows = db.Run(query.descending ? sql::findDescending : sql::findAscending,
+                      {query.collection.ToText(), query.orderBy, atMost, limit});
     })};
     for (auto& row : rows) {
         Document& document = result.documents.emplace_back(Document{std::move(row[0]), {}});
@@ -312,6 +495,25 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
         db.Run(sql::openOwnNumbers, {field, collections});
         db.Run(sql::openBests, {field, collections});
         db.Run("COMMIT");
+    });
+}
+
+Status SqlStore::MendBests(std::string_view collections, const std::string& field) {
+    return WithConnection([&](SqlConnection& db) {
+        std::string collection(collections);
+        for (bool first = true;; first = false) {
+            collection = NextCollection(db, collection, first);
+            if (collection.empty() || !collection.starts_with(collections)) return;
+            if (RankedOnce(db, collection, field)) continue;
+            // In steps, each well within the database's time for one statement and for one transaction.
+            constexpr std::size_t suspectsPerStep = 256;
+            const Suspects suspects = FindSuspects(db, collection, field);
+            for (auto step = suspects.begin(); step != suspects.end();) {
+                Suspects some;
+                for (; step != suspects.end() && some.size() < suspectsPerStep; ++step) some.insert(*step);
+                Mend(db, Path::Parse(collection), field, some);
+            }
+        }
     });
 }
 
@@ -361,26 +563,25 @@ std::vector<Status> SqlStore::WriteAll(std::span<const WriteRequest> requests) {
 
 void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
     std::vector<std::string> paths;
+    std::vector<const WriteRequest*> requests;
     paths.reserve(batch.size());
     for (const QueuedWrite& write : batch) {
         const WriteRequest& request = *write.request;
+        requests.push_back(&request);
         paths.push_back(request.document.ToText());
         if (const std::optional<StorageQuota>& quota = request.guard.quota) {
             paths.push_back(AccountLock(request.guard.author));
             if (!quota->group.empty()) paths.push_back(AccountLock(quota->group));
         }
-        // The author of a document that exists is the writer, save where the administrator writes.
-        if (!request.guard.rankedBy.empty())
-            paths.push_back(BestsLock(request.document.Parent(), request.guard.author));
         if (!request.guard.lookAlike.empty()) {
             paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
         }
     }
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    SortUnique(paths);
 
     const Status transaction = WithConnection([&](SqlConnection& db) {
         db.BeginWriting(paths);
+        db.LockAlso(BestsLocks(db, requests));
         for (const QueuedWrite& write : batch) *write.status = Apply(db, *write.request);
         db.Run("COMMIT");
     });

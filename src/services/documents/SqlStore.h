@@ -42,6 +42,11 @@ public:
     /// stored documents of the collections whose paths begin with `collections` by it.
     Status OpenBests(std::string_view collections, const std::string& field);
 
+    /// Ranks again the numbers of that field in those collections that writers which leave the rankings alone, such
+    /// as servers of an older version, have written, changed or taken away since. A ranking mends by itself those of
+    /// its bests that have changed or gone.
+    Status MendBests(std::string_view collections, const std::string& field);
+
     /// The document of `collection` that was written with the look-alike key `look`; missing when there is none.
     Snapshot GetLookAlike(const Path& collection, const std::string& look);
     /// Gives every document of `collection` the look-alike key that `lookOf` makes of its id, unless a document holds

@@ -59,6 +59,8 @@ public:
     }
 
     void BeginWriting(const std::vector<std::string>&) override { Run("BEGIN IMMEDIATE", {}); }
+    /// The transaction holds the whole database already.
+    void LockAlso(const std::vector<std::string>&) override {}
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
