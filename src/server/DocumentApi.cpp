@@ -120,6 +120,7 @@ Response DocumentApi::Write(const Caller& caller, const Request& http, double no
         }
     }
     if (const Status claim = CheckWrite(caller, request, store_, leastTimes_); !claim.Ok()) return Answer(claim);
+    if (const Status ranked = RankingTerms(caller, request, store_); !ranked.Ok()) return Answer(ranked);
     if (request.document.Parent() == names) request.guard.lookAlike = LookAlikeKey(request.document.Id());
     if (!caller.administrator) {
         request.guard.quota = StorageQuota{mostBytesPerInstall, newDocumentsPerHour, UnixSeconds(),

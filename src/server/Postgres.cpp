@@ -37,13 +37,16 @@ constexpr const char* setUp[] = {
     ("CREATE TABLE IF NOT EXISTS lookalikes (collection TEXT COLLATE \"C\", look TEXT COLLATE \"C\", "
      "id TEXT COLLATE \"C\" NOT NULL, PRIMARY KEY (collection, look))"),
     "CREATE INDEX IF NOT EXISTS lookalikes_by_id ON lookalikes (collection, id)",
-    ("CREATE TABLE IF NOT EXISTS authored (collection TEXT COLLATE \"C\", field TEXT COLLATE \"C\", "
-     "author TEXT COLLATE \"C\", value DOUBLE PRECISION, id TEXT COLLATE \"C\", "
-     "PRIMARY KEY (collection, field, author, value, id))"),
-    ("CREATE TABLE IF NOT EXISTS bests (collection TEXT COLLATE \"C\", field TEXT COLLATE \"C\", "
-     "author TEXT COLLATE \"C\", value DOUBLE PRECISION NOT NULL, id TEXT COLLATE \"C\" NOT NULL, "
-     "PRIMARY KEY (collection, field, author))"),
-    "CREATE INDEX IF NOT EXISTS bests_by_value ON bests (collection, field, value, id)",
+    ("CREATE TABLE IF NOT EXISTS ranked (collection TEXT COLLATE \"C\", field TEXT COLLATE \"C\", "
+     "player TEXT COLLATE \"C\", value DOUBLE PRECISION, id TEXT COLLATE \"C\", "
+     "PRIMARY KEY (collection, field, player, value, id))"),
+    "CREATE INDEX IF NOT EXISTS ranked_by_id ON ranked (collection, field, id)",
+    ("CREATE TABLE IF NOT EXISTS ranked_bests (collection TEXT COLLATE \"C\", field TEXT COLLATE \"C\", "
+     "player TEXT COLLATE \"C\", value DOUBLE PRECISION NOT NULL, id TEXT COLLATE \"C\" NOT NULL, "
+     "PRIMARY KEY (collection, field, player))"),
+    "CREATE INDEX IF NOT EXISTS ranked_bests_by_value ON ranked_bests (collection, field, value, id)",
+    ("CREATE TABLE IF NOT EXISTS upgrades (step TEXT COLLATE \"C\" PRIMARY KEY, collection TEXT COLLATE \"C\" "
+     "NOT NULL, value DOUBLE PRECISION NOT NULL, id TEXT COLLATE \"C\" NOT NULL, done INTEGER NOT NULL)"),
     "COMMIT",
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/documents/DocumentStore.h"
 
@@ -31,5 +33,23 @@ struct Standing : services::Status {
 };
 
 Standing StandingOf(services::DocumentStore& store, std::string_view installId);
+
+/// The names under which the players of an install's slots play, as their player records hold them.
+struct InstallPlayers {
+    /// Of each slot: its display name now, and every name that it has saved.
+    std::array<std::string, std::size(deviceSlots)> names = {};
+    std::array<std::vector<std::string>, std::size(deviceSlots)> saved = {};
+};
+
+services::Status ReadInstallPlayers(services::DocumentStore& store, std::string_view installId,
+                                    InstallPlayers& players);
+
+/// Whom a ranked document of the install ranks under: "<slot>_<install id>", the player record's id of the slot whose
+/// player wrote it under the name in its id, as a trial result's "<trial>_<name>_<seconds>" holds it. That is the slot
+/// whose display name it is, or else the one that saved it before; the first slot for any other name, so that an
+/// install ranks at most as many players as it has slots.
+std::string RankingKeyOf(const InstallPlayers& players, std::string_view installId, const services::Path& document);
+services::Status RankingKeyOf(services::DocumentStore& store, std::string_view installId,
+                              const services::Path& document, std::string& key);
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 
 #include "server/Registry.h"
 
@@ -58,9 +59,9 @@ struct Rule {
     std::string_view hidden = {};
     /// Each slot reads the install's standing, so that a ban of one holds for all.
     bool installStanding = false;
-    /// A number field by which each author's documents are ranked once: a player's ascending query by it takes only
-    /// each author's first, so that one player's many documents, under any of their names, cannot crowd out the
-    /// others'.
+    /// A number field by which each player's documents are ranked once: a player's ascending query by it takes only
+    /// each player's first, so that one player's many documents, under any of their names, cannot crowd out the
+    /// others'. The players of one install each rank under their own slot (`RankingKeyOf`).
     std::string_view rankedBy = {};
 };
 
@@ -219,13 +220,38 @@ Status CheckWrite(const Caller& caller, const services::WriteRequest& request, s
     return {};
 }
 
+Status RankingTerms(const Caller& caller, services::WriteRequest& request, services::DocumentStore& store) {
+    if (request.guard.rankedBy.empty()) return {};
+    // A player changes only their own documents; the administrator's write of another's leaves it theirs.
+    std::string author = caller.installId;
+    if (caller.administrator) {
+        const services::Snapshot stored = store.Get(request.document);
+        if (!stored.Ok()) return stored;
+        if (stored.exists) author = stored.author;
+    }
+    return RankingKeyOf(store, author, request.document, request.guard.rankedAs);
+}
+
 Status PrepareRankings(services::SqlStore& store) {
+    // Each install's players are read once, for all of their documents.
+    std::unordered_map<std::string, InstallPlayers> installs;
+    const auto keyOf = [&](const std::string& author, const Path& document, std::string& key) {
+        auto [known, isNew] = installs.try_emplace(author);
+        if (isNew) {
+            if (Status status = ReadInstallPlayers(store, author, known->second); !status.Ok()) {
+                installs.erase(known);
+                return status;
+            }
+        }
+        key = RankingKeyOf(known->second, author, document);
+        return Status{};
+    };
     for (const Rule& rule : rules) {
         if (rule.rankedBy.empty()) continue;
         const std::string_view documents = rule.documents;
         const std::string_view collections = documents.substr(0, documents.find('*'));
-        Status status = store.OpenBests(collections, std::string(rule.rankedBy));
-        if (status.Ok()) status = store.MendBests(collections, std::string(rule.rankedBy));
+        Status status = store.OpenBests(collections, std::string(rule.rankedBy), keyOf);
+        if (status.Ok()) status = store.MendBests(collections, std::string(rule.rankedBy), keyOf);
         if (!status.Ok()) return status;
     }
     return {};

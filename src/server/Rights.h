@@ -28,6 +28,10 @@ std::optional<services::WriteGuard> WriteTerms(const Caller& caller, const servi
 services::Status CheckWrite(const Caller& caller, const services::WriteRequest& request, services::DocumentStore& store,
                             course::LeastTimes& leastTimes);
 
+/// Sets whom a write that its terms allow ranks under, for a document that is ranked: the player of the document's
+/// author who writes under the name in its id.
+services::Status RankingTerms(const Caller& caller, services::WriteRequest& request, services::DocumentStore& store);
+
 /// Ranks the documents that were stored before the store ranked them, for the start of a server.
 services::Status PrepareRankings(services::SqlStore& store);
 

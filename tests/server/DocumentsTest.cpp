@@ -162,11 +162,15 @@ TEST_P(Documents, QueriesFilterOrderAndLimitByANumberField) {
     EXPECT_THAT(Ids({trial, "secs"}), ElementsAre("b", "c", "a", "d")) << "the index follows every change";
 }
 
-TEST_P(Documents, AQueryOfOneEachTakesEachAuthorsFirstAndFollowsEveryChange) {
+TEST_P(Documents, AQueryOfOneEachTakesEachPlayersFirstAndFollowsEveryChange) {
     if (GetParam() == BackEnd::Http) GTEST_SKIP() << "authors are the server's; its rankings are tried with its rights";
-    const Path times{"Times"};
+    const Path times{"Trials", "All", "1"};
+    // Each author ranks under its own name, save "dan", whose players "dan 1" and "dan 2" rank apart.
+    const auto playerOf = [](const std::string& author, const Path& document) {
+        return author == "dan" ? "dan " + document.Id().substr(1, 1) : author;
+    };
     const auto write = [&](const char* author, const char* id, const Table& fields) {
-        const WriteGuard guard{.author = author, .rankedBy = "t"};
+        const WriteGuard guard{.author = author, .rankedBy = "t", .rankedAs = playerOf(author, times.Child(id))};
         ASSERT_EQ(store->Write({WriteMode::Set, times.Child(id), fields, guard}).outcome, Outcome::Ok);
     };
     const auto ranking = [&](std::optional<float> atMost = std::nullopt, int limit = 10) {
@@ -199,14 +203,35 @@ TEST_P(Documents, AQueryOfOneEachTakesEachAuthorsFirstAndFollowsEveryChange) {
     EXPECT_EQ(store->Find({.collection = times, .orderBy = "t", .descending = true, .oneEach = true}).outcome,
               Outcome::Invalid);
 
-    // A database from before authors were ranked has its rankings made when it is opened.
+    // One author's players rank apart, and a stored document keeps whom it ranks under.
+    for (const auto& [id, t] : {std::pair{"d1a", 6}, {"d1b", 8}, {"d2a", 7}}) write("dan", id, {{"t", t}});
+    EXPECT_THAT(ranking(), ElementsAre("d1a", "a3", "d2a", "c1", "b2"));
+    const WriteGuard administrator{.author = "admin", .rankedBy = "t", .rankedAs = "admin"};
+    ASSERT_TRUE(store->Write({WriteMode::Update, times.Child("d1a"), {{"t", 11}}, administrator}).Ok());
+    EXPECT_THAT(ranking(), ElementsAre("a3", "d2a", "d1b", "c1", "b2"));
+
+    // A database from before players were ranked has its rankings made when it is opened, and only once.
     const auto opener = postgres ? server::PostgresDatabase(postgres->Url()) : SqliteFile(File());
     const auto db = opener();
-    for (const char* statement : {"DELETE FROM authored", "DELETE FROM bests"}) db->Run(statement);
+    for (const char* statement : {"DELETE FROM ranked", "DELETE FROM ranked_bests", "DELETE FROM upgrades"}) {
+        db->Run(statement);
+    }
     EXPECT_THAT(ranking(), IsEmpty());
     SqlStore reopened(opener);
-    ASSERT_TRUE(reopened.OpenBests("Times", "t").Ok());
-    EXPECT_THAT(ranking(), ElementsAre("a3", "c1", "b2"));
+    const auto keyOf = [&](const std::string& author, const Path& document, std::string& key) {
+        key = playerOf(author, document);
+        return Status{};
+    };
+    // Collections further down are not ranked by their writes, nor by the filling.
+    write("eve", "e1", {{"t", 1}});
+    ASSERT_TRUE(store->Write({WriteMode::Set, times.Child("e1").Child("more").Child("m1"), {{"t", 1}}}).Ok());
+    db->Run("DELETE FROM ranked");
+    db->Run("DELETE FROM ranked_bests");
+    ASSERT_TRUE(reopened.OpenBests("Trials/All/", "t", keyOf).Ok());
+    EXPECT_THAT(ranking(), ElementsAre("e1", "a3", "d2a", "d1b", "c1", "b2"));
+    db->Run("DELETE FROM ranked_bests");
+    ASSERT_TRUE(reopened.OpenBests("Trials/All/", "t", keyOf).Ok());
+    EXPECT_THAT(ranking(), IsEmpty()) << "a filling that is done is not done again";
 }
 
 TEST_P(Documents, RankingsMendWhatAServerOfThePreviousVersionWrote) {
@@ -242,15 +267,19 @@ TEST_P(Documents, RankingsMendWhatAServerOfThePreviousVersionWrote) {
     EXPECT_THAT(ranking(), ElementsAre("f1", "b1", "a2")) << "a ranking mends the bests that have gone or changed";
     EXPECT_THAT(ranking(), ElementsAre("f1", "b1", "a2"));
     SqlStore restarted(opener);
-    ASSERT_TRUE(restarted.MendBests("Times", "t").Ok());
+    const auto keyOf = [](const std::string& author, const Path&, std::string& key) {
+        key = author;
+        return Status{};
+    };
+    ASSERT_TRUE(restarted.MendBests("Times", "t", keyOf).Ok());
     EXPECT_THAT(ranking(), ElementsAre("f1", "b2", "e1", "a2")) << "a start ranks the documents written meanwhile";
     EXPECT_THAT(Ids({times, "t"}), ElementsAre("f1", "b2", "e1", "b1", "a2", "a1"));
     const auto count = [&](const char* table) { return db->Run(table).size(); };
-    EXPECT_EQ(count("SELECT * FROM authored"), 6U) << "one for each number";
-    EXPECT_EQ(count("SELECT * FROM bests"), 4U);
+    EXPECT_EQ(count("SELECT * FROM ranked"), 6U) << "one for each number";
+    EXPECT_EQ(count("SELECT * FROM ranked_bests"), 4U);
 
     // Old rankings of other authors stay as they are when nothing has changed.
-    ASSERT_TRUE(restarted.MendBests("Times", "t").Ok());
+    ASSERT_TRUE(restarted.MendBests("Times", "t", keyOf).Ok());
     EXPECT_THAT(ranking(), ElementsAre("f1", "b2", "e1", "a2"));
 }
 

@@ -54,6 +54,9 @@ struct WriteGuard {
     /// The number field by which the document is ranked once for its author among the collection's (a query of
     /// `oneEach`); none for a document that is not.
     std::string rankedBy = {};
+    /// Whom a new document of `rankedBy` ranks under once among the collection's, such as one player of the author's;
+    /// the author when empty. A stored document keeps the one that it ranks under.
+    std::string rankedAs = {};
 };
 
 struct WriteRequest {

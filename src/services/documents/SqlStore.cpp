@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "services/SteadyClock.h"
 #include "services/documents/DocumentJson.h"
 
 namespace services {
@@ -33,55 +35,67 @@ constexpr const char* findAscending =
 constexpr const char* findDescending =
     "SELECT n.id, (SELECT body FROM documents d WHERE d.collection = n.collection AND d.id = n.id) FROM numbers n "
     "WHERE n.collection = $1 AND n.field = $2 AND n.value <= $3 ORDER BY n.value DESC, n.id DESC LIMIT $4";
-// Each author's numbers, and the first of them in each collection and field, from which rankings come.
+// The numbers of each player that a document ranks under, and the first of them in each collection and field, from
+// which rankings come.
 constexpr const char* addOwnNumber =
-    "INSERT INTO authored (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5)";
+    "INSERT INTO ranked (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5)";
 constexpr const char* removeOwnNumber =
-    "DELETE FROM authored WHERE collection = $1 AND field = $2 AND author = $3 AND value = $4 AND id = $5";
-// A best goes with its number, and the author's next number takes its place.
+    "DELETE FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 AND value = $4 AND id = $5";
+constexpr const char* rankedAs = "SELECT player FROM ranked WHERE collection = $1 AND field = $2 AND id = $3 LIMIT 1";
+// A best goes with its number, and the player's next number takes its place.
 constexpr const char* removeBest =
-    "DELETE FROM bests WHERE collection = $1 AND field = $2 AND author = $3 AND id = $4 RETURNING id";
+    "DELETE FROM ranked_bests WHERE collection = $1 AND field = $2 AND player = $3 AND id = $4 RETURNING id";
 constexpr const char* renewBest =
-    "INSERT INTO bests (collection, field, author, value, id) SELECT collection, field, author, value, id "
-    "FROM authored WHERE collection = $1 AND field = $2 AND author = $3 ORDER BY value, id LIMIT 1";
+    "INSERT INTO ranked_bests (collection, field, player, value, id) SELECT collection, field, player, value, id "
+    "FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 ORDER BY value, id LIMIT 1";
 // A new number becomes the best where it comes first, which leaves most writes with one look at the index.
 constexpr const char* offerBest =
-    "INSERT INTO bests (collection, field, author, value, id) VALUES ($1, $2, $3, $4, $5) "
-    "ON CONFLICT (collection, field, author) DO UPDATE SET value = excluded.value, id = excluded.id "
-    "WHERE excluded.value < bests.value OR (excluded.value = bests.value AND excluded.id < bests.id)";
-// With each best, its author and whether it is still its document's number.
+    "INSERT INTO ranked_bests (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "
+    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < "
+    "ranked_bests.id)";
+// With each best, its player and whether it is still its document's number.
 constexpr const char* findBests =
-    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id), b.author, "
+    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id), b.player, "
     "CASE WHEN EXISTS (SELECT 1 FROM numbers n WHERE n.collection = b.collection AND n.field = b.field AND "
-    "n.value = b.value AND n.id = b.id) THEN 1 ELSE 0 END FROM bests b "
+    "n.value = b.value AND n.id = b.id) THEN 1 ELSE 0 END FROM ranked_bests b "
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
 // What mends the rankings of a collection after writes that left them alone.
-constexpr const char* firstNumbered =
-    "SELECT collection FROM numbers WHERE collection >= $1 ORDER BY collection LIMIT 1";
-constexpr const char* firstAuthored =
-    "SELECT collection FROM authored WHERE collection >= $1 ORDER BY collection LIMIT 1";
-constexpr const char* nextNumbered = "SELECT collection FROM numbers WHERE collection > $1 ORDER BY collection LIMIT 1";
-constexpr const char* nextAuthored =
-    "SELECT collection FROM authored WHERE collection > $1 ORDER BY collection LIMIT 1";
 constexpr const char* sumNumbers =
     "SELECT COUNT(*), COALESCE(SUM(value), 0), COALESCE(SUM(ABS(value)), 0) FROM numbers "
     "WHERE collection = $1 AND field = $2";
 constexpr const char* sumOwnNumbers =
-    "SELECT COUNT(*), COALESCE(SUM(value), 0) FROM authored WHERE collection = $1 AND field = $2";
+    "SELECT COUNT(*), COALESCE(SUM(value), 0) FROM ranked WHERE collection = $1 AND field = $2";
 constexpr const char* fieldNumbers = "SELECT value, id FROM numbers WHERE collection = $1 AND field = $2";
-constexpr const char* fieldOwnNumbers = "SELECT author, value, id FROM authored WHERE collection = $1 AND field = $2";
+constexpr const char* fieldOwnNumbers = "SELECT player, value, id FROM ranked WHERE collection = $1 AND field = $2";
 constexpr const char* removeOwnNumbersOf =
-    "DELETE FROM authored WHERE collection = $1 AND field = $2 AND author = $3 AND id = $4";
-constexpr const char* anyOwnNumber = "SELECT 1 FROM authored WHERE field = $1 LIMIT 1";
-constexpr const char* openOwnNumbers =
-    "INSERT INTO authored (collection, field, author, value, id) SELECT n.collection, n.field, d.author, n.value, n.id "
-    "FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
-    "WHERE n.field = $1 AND substr(n.collection, 1, length($2)) = $2 ON CONFLICT DO NOTHING";
-constexpr const char* openBests =
-    "INSERT INTO bests (collection, field, author, value, id) SELECT a.collection, a.field, a.author, a.value, a.id "
-    "FROM authored a WHERE a.field = $1 AND substr(a.collection, 1, length($2)) = $2 AND NOT EXISTS "
-    "(SELECT 1 FROM authored b WHERE b.collection = a.collection AND b.field = a.field AND b.author = a.author AND "
-    "(b.value < a.value OR (b.value = a.value AND b.id < a.id))) ON CONFLICT DO NOTHING";
+    "DELETE FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 AND id = $4";
+// The one-time filling walks the stored numbers collection by collection, each in the order of its ranking, so that
+// every step is a short look along the index.
+constexpr const char* upgradeAt = "SELECT collection, value, id, done FROM upgrades WHERE step = $1";
+constexpr const char* upgradeTo =
+    "INSERT INTO upgrades (step, collection, value, id, done) VALUES ($1, $2, $3, $4, $5) "
+    "ON CONFLICT (step) DO UPDATE SET collection = excluded.collection, value = excluded.value, id = excluded.id, "
+    "done = excluded.done";
+constexpr const char* nextCollection =
+    "SELECT collection FROM documents WHERE collection > $1 AND collection >= $2 AND collection < $3 "
+    "ORDER BY collection LIMIT 1";
+constexpr const char* firstNumbers =
+    "SELECT n.value, n.id, d.author FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
+    "WHERE n.collection = $1 AND n.field = $2 ORDER BY n.value, n.id LIMIT $3";
+constexpr const char* nextNumbers =
+    "SELECT n.value, n.id, d.author FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
+    "WHERE n.collection = $1 AND n.field = $2 AND (n.value, n.id) > ($3, $4) ORDER BY n.value, n.id LIMIT $5";
+// A number that has gone since it was read is not ranked.
+constexpr const char* openBest =
+    "INSERT INTO ranked_bests (collection, field, player, value, id) SELECT $1, $2, $3, value, id "
+    "FROM numbers WHERE collection = $1 AND field = $2 AND value = $4 AND id = $5 "
+    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "
+    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < "
+    "ranked_bests.id)";
+constexpr const char* openOwnNumber =
+    "INSERT INTO ranked (collection, field, player, value, id) SELECT $1, $2, $3, value, id FROM numbers "
+    "WHERE collection = $1 AND field = $2 AND value = $4 AND id = $5 ON CONFLICT DO NOTHING";
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
 // Counted in characters, which most of the JSON of older documents is. The allowance starts full.
 constexpr const char* openAccounts =
@@ -108,8 +122,18 @@ std::string LookAlikeLock(const Path& collection, const std::string& look) {
     return "/lookalikes/" + collection.ToText() + "/" + look;
 }
 
-std::string BestsLock(const Path& collection, const std::string& key) {
-    return "/bests/" + collection.ToText() + "/" + key;
+std::string BestsLock(const Path& collection, const std::string& player) {
+    return "/bests/" + collection.ToText() + "/" + player;
+}
+
+/// The first collection after `after` whose path is the steps of `first` and one more.
+std::string NextCollection(SqlConnection& db, std::string after, const std::string& first, const std::string& end) {
+    for (;;) {
+        const SqlConnection::Rows found = db.Run(sql::nextCollection, {after, first, end});
+        if (found.empty()) return {};
+        after = found[0][0];
+        if (after.find('/', first.size()) == std::string::npos) return after;
+    }
 }
 
 void SortUnique(std::vector<std::string>& texts) {
@@ -139,28 +163,23 @@ std::optional<double> SortKey(const Value& value) {
     return std::nullopt;
 }
 
-/// The key under which a document that `author` made, holding `fields`, is ranked once among its collection's.
-std::string RankingKey(const std::string& author, const Table& /*fields*/) {
-    return author;
-}
-
 /// Takes out of the indexes, or puts into them, each number of `fields` that `others` does not hold too, with the
-/// best under `key` of the field that the document is ranked by.
-void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& key,
+/// best of the player that the document ranks under, of the field that it is ranked by.
+void ChangeIndex(SqlConnection& db, bool adding, const Path& document, const std::string& player,
                  const std::string& rankedBy, const Table& fields, const Table& others) {
     const std::string collection = document.Parent().ToText();
     for (const auto& [name, value] : fields) {
-        const std::optional<double> number = SortKey(value);
-        if (!number || number == SortKey(others.At(name))) continue;
-        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *number, document.Id()});
+        const std::optional<double> key = SortKey(value);
+        if (!key || key == SortKey(others.At(name))) continue;
+        db.Run(adding ? sql::addNumber : sql::removeNumber, {collection, name, *key, document.Id()});
         if (name != rankedBy) continue;
         if (adding) {
-            db.Run(sql::addOwnNumber, {collection, name, key, *number, document.Id()});
-            db.Run(sql::offerBest, {collection, name, key, *number, document.Id()});
+            db.Run(sql::addOwnNumber, {collection, name, player, *key, document.Id()});
+            db.Run(sql::offerBest, {collection, name, player, *key, document.Id()});
         } else {
-            db.Run(sql::removeOwnNumber, {collection, name, key, *number, document.Id()});
-            if (!db.Run(sql::removeBest, {collection, name, key, document.Id()}).empty()) {
-                db.Run(sql::renewBest, {collection, name, key});
+            db.Run(sql::removeOwnNumber, {collection, name, player, *key, document.Id()});
+            if (!db.Run(sql::removeBest, {collection, name, player, document.Id()}).empty()) {
+                db.Run(sql::renewBest, {collection, name, player});
             }
         }
     }
@@ -243,6 +262,19 @@ Status Charge(SqlConnection& db, const std::string& author, const StorageQuota& 
     return {};
 }
 
+/// The player whose best a write of a ranked document changes. A document keeps the author that made it, and the player
+/// that it ranks under, whatever their names are now.
+std::string RankedUnder(SqlConnection& db, const WriteRequest& request, const std::optional<Stored>& stored) {
+    const WriteGuard& guard = request.guard;
+    if (stored && !guard.rankedBy.empty()) {
+        const Path& document = request.document;
+        const SqlConnection::Rows was =
+            db.Run(sql::rankedAs, {document.Parent().ToText(), guard.rankedBy, document.Id()});
+        if (!was.empty()) return was[0][0];
+    }
+    return !guard.rankedAs.empty() ? guard.rankedAs : stored ? stored->author : guard.author;
+}
+
 Status Apply(SqlConnection& db, const WriteRequest& request) {
     const Path& document = request.document;
     const WriteGuard& guard = request.guard;
@@ -281,57 +313,59 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     db.Run(sql::store, {document.Parent().ToText(), document.Id(), guard.author, body});
     if (!guard.lookAlike.empty())
         db.Run(sql::addLookAlike, {document.Parent().ToText(), guard.lookAlike, document.Id()});
-    // A document keeps the author that made it.
-    const std::string& author = stored ? stored->author : guard.author;
+    const std::string player = RankedUnder(db, request, stored);
     // Every number that goes is taken out before any comes, so a best that rises is found again among the rest.
-    ChangeIndex(db, false, document, RankingKey(author, before), guard.rankedBy, before, after);
-    ChangeIndex(db, true, document, RankingKey(author, after), guard.rankedBy, after, before);
+    ChangeIndex(db, false, document, player, guard.rankedBy, before, after);
+    ChangeIndex(db, true, document, player, guard.rankedBy, after, before);
     return {};
 }
 
-/// The bests that writes may change, to be locked once their documents are: under each ranked document's key before
-/// and after every write that may change its ranked number or its key. The document's author decides them, whoever
-/// writes. They are read under the documents' locks, so no other writer changes them meanwhile.
+/// The bests that writes may change, to be locked once their documents are: those of the players that the documents
+/// rank under, whoever writes, for every write that may change a document's ranked number. They are read under the
+/// documents' locks, so no other writer changes them meanwhile.
 std::vector<std::string> BestsLocks(SqlConnection& db, std::span<const WriteRequest* const> requests) {
     struct Ranked {
-        std::string author;
+        std::optional<Stored> stored;
+        // As the writes before leave it, or would when they all succeed.
         Table fields;
+        // Each write names one, which an earlier write of the same document may have made it rank under.
+        std::vector<std::string> players;
+        bool changed = false;
     };
-    // Each document as the writes before leave it, or would when they all succeed.
-    std::unordered_map<std::string, std::optional<Ranked>> documents;
-    std::vector<std::string> locks;
+    std::map<std::string, Ranked> documents;
     for (const WriteRequest* request : requests) {
         const std::string& field = request->guard.rankedBy;
         if (field.empty()) continue;
         const auto [known, isNew] = documents.try_emplace(request->document.ToText());
-        std::optional<Ranked>& ranked = known->second;
-        if (std::optional<Stored> stored = isNew ? Load(db, request->document) : std::nullopt) {
-            ranked = Ranked{std::move(stored->author), {}};
-            if (!Parse(stored->body, ranked->fields).Ok()) ranked->fields = {};
+        Ranked& ranked = known->second;
+        if (isNew) {
+            ranked.stored = Load(db, request->document);
+            if (ranked.stored && !Parse(ranked.stored->body, ranked.fields).Ok()) ranked.fields = {};
         }
-        if (!ranked) ranked = Ranked{request->guard.author, {}};
-        Table after = request->mode == WriteMode::Update ? ranked->fields : Table{};
+        ranked.players.push_back(RankedUnder(db, *request, ranked.stored));
+        Table after = request->mode == WriteMode::Update ? ranked.fields : Table{};
         after.Merge(request->fields);
-        const std::string keyBefore = RankingKey(ranked->author, ranked->fields);
-        const std::string keyAfter = RankingKey(ranked->author, after);
-        if (keyBefore != keyAfter || SortKey(ranked->fields.At(field)) != SortKey(after.At(field))) {
-            locks.push_back(BestsLock(request->document.Parent(), keyBefore));
-            locks.push_back(BestsLock(request->document.Parent(), keyAfter));
-        }
-        ranked->fields = std::move(after);
+        ranked.changed = ranked.changed || SortKey(ranked.fields.At(field)) != SortKey(after.At(field));
+        ranked.fields = std::move(after);
+    }
+    std::vector<std::string> locks;
+    for (const auto& [path, ranked] : documents) {
+        if (!ranked.changed) continue;
+        for (const std::string& player : ranked.players) locks.push_back(BestsLock(Path::Parse(path).Parent(), player));
     }
     SortUnique(locks);
     return locks;
 }
 
-/// Documents of one collection whose numbers of a ranked field may be ranked wrongly, by id, with the keys under which
-/// the rankings hold them. A server of an older version, or an administrator by hand, changes documents and their
-/// numbers and leaves the rankings as they were.
+/// Documents of one collection whose numbers of a ranked field may be ranked wrongly, by id, with the players under
+/// which the rankings hold them. A server of an older version, or an administrator by hand, changes documents and
+/// their numbers and leaves the rankings as they were.
 using Suspects = std::map<std::string, std::vector<std::string>>;
 
-/// Ranks each suspect's number of `field` once, as its document holds it now and under its key, and gives each best
-/// that goes to its key's next.
-void Mend(SqlConnection& db, const Path& collection, const std::string& field, const Suspects& suspects) {
+/// Ranks each suspect's number of `field` once, as its document holds it now, under the player that it ranks under,
+/// or else under the one of `newPlayers` (by id) or its author, and gives each best that goes to its player's next.
+void Mend(SqlConnection& db, const Path& collection, const std::string& field, const Suspects& suspects,
+          const std::map<std::string, std::string>& newPlayers = {}) {
     struct Truth {
         std::string key;
         std::optional<double> number;
@@ -346,7 +380,9 @@ void Mend(SqlConnection& db, const Path& collection, const std::string& field, c
         Table fields;
         if (const std::optional<Stored> stored = Load(db, collection.Child(id));
             stored && Parse(stored->body, fields).Ok()) {
-            truth = {RankingKey(stored->author, fields), SortKey(fields.At(field))};
+            const auto player = newPlayers.find(id);
+            truth.key = !keys.empty() ? keys.front() : player != newPlayers.end() ? player->second : stored->author;
+            truth.number = SortKey(fields.At(field));
         }
         for (const std::string& key : keys) locks.push_back(BestsLock(collection, key));
         if (truth.number) locks.push_back(BestsLock(collection, truth.key));
@@ -394,17 +430,6 @@ SqlConnection::Rows FindBests(SqlConnection& db, const Query& query, double atMo
         }
         Mend(db, query.collection, query.orderBy, stale);
     }
-}
-
-/// The first collection after `from`, or at it, that holds numbers or ranked ones; empty when there is none.
-std::string NextCollection(SqlConnection& db, const std::string& from, bool orAt) {
-    std::string next;
-    for (const char* statement :
-         orAt ? std::array{sql::firstNumbered, sql::firstAuthored} : std::array{sql::nextNumbered, sql::nextAuthored}) {
-        const SqlConnection::Rows rows = db.Run(statement, {from});
-        if (!rows.empty() && (next.empty() || rows[0][0] < next)) next = rows[0][0];
-    }
-    return next;
 }
 
 /// Whether the rankings of a collection hold as many numbers of `field` as its documents, and the same in sum: so
@@ -488,33 +513,105 @@ Status SqlStore::OpenAccounts() {
     });
 }
 
-Status SqlStore::OpenBests(std::string_view collections, const std::string& field) {
-    return WithConnection([&](SqlConnection& db) {
-        if (!db.Run(sql::anyOwnNumber, {field}).empty()) return;
-        db.BeginWriting({});
-        db.Run(sql::openOwnNumbers, {field, collections});
-        db.Run(sql::openBests, {field, collections});
-        db.Run("COMMIT");
+Status SqlStore::OpenBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf) {
+    if (collections.empty()) return {Outcome::Invalid, "rankings are filled below a collection"};
+    const std::string step = fmt::format("rank {} {}", collections, field);
+    const std::string first(collections);
+    std::string end = first;
+    ++end.back();
+    // Each step reads a page of numbers, and writes their ranks with how far it has come in a transaction of its own.
+    constexpr std::int64_t pageRows = 2000;
+    constexpr double logEverySeconds = 10;
+
+    Status keyed;
+    const Status status = WithConnection([&](SqlConnection& db) {
+        const SqlConnection::Rows at = db.Run(sql::upgradeAt, {step});
+        if (!at.empty() && at[0][3] == "1") return;
+        // Under way: the collection, and the last number of it that is ranked; none yet when the id is empty.
+        std::string collection = at.empty() ? "" : at[0][0];
+        double value = at.empty() ? 0 : std::stod(at[0][1]);
+        std::string id = at.empty() ? "" : at[0][2];
+        engine::Log::Info("Ranking the stored documents of {}* by {}, once for this version{}", first, field,
+                          collection.empty() ? "" : fmt::format(", going on from {}", collection));
+        const double began = SteadySeconds();
+        double logged = began;
+        std::int64_t ranked = 0;
+        if (collection.empty()) collection = NextCollection(db, "", first, end);
+        // Whom this start has offered a best in the collection, which only their first number can be.
+        std::unordered_set<std::string> offered;
+        std::vector<std::string> keys;
+        while (!collection.empty()) {
+            const Path path = Path::Parse(collection);
+            const SqlConnection::Rows rows = id.empty()
+                                                 ? db.Run(sql::firstNumbers, {collection, field, pageRows})
+                                                 : db.Run(sql::nextNumbers, {collection, field, value, id, pageRows});
+            keys.assign(rows.size(), {});
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), keys[i]); !keyed.Ok()) return;
+            }
+            db.BeginWriting({});
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const double number = std::stod(rows[i][0]);
+                db.Run(sql::openOwnNumber, {collection, field, keys[i], number, rows[i][1]});
+                if (offered.insert(keys[i]).second) {
+                    db.Run(sql::openBest, {collection, field, keys[i], number, rows[i][1]});
+                }
+            }
+            ranked += static_cast<std::int64_t>(rows.size());
+            const std::string was = collection;
+            if (static_cast<std::int64_t>(rows.size()) == pageRows) {
+                value = std::stod(rows.back()[0]);
+                id = rows.back()[1];
+            } else {
+                collection = NextCollection(db, collection, first, end);
+                value = 0;
+                id.clear();
+                offered.clear();
+            }
+            db.Run(sql::upgradeTo, {step, collection, value, id, std::int64_t{collection.empty() ? 1 : 0}});
+            db.Run("COMMIT");
+            if (const double now = SteadySeconds(); was != collection || now - logged >= logEverySeconds) {
+                engine::Log::Info("Ranked {} documents by {} in {:.1f} s, up to {}", ranked, field, now - began, was);
+                logged = now;
+            }
+        }
+        db.Run(sql::upgradeTo, {step, "", 0.0, "", std::int64_t{1}});
+        engine::Log::Info("The rankings by {} are ready: {} documents in {:.1f} s", field, ranked,
+                          SteadySeconds() - began);
     });
+    return keyed.Ok() ? status : keyed;
 }
 
-Status SqlStore::MendBests(std::string_view collections, const std::string& field) {
-    return WithConnection([&](SqlConnection& db) {
-        std::string collection(collections);
-        for (bool first = true;; first = false) {
-            collection = NextCollection(db, collection, first);
-            if (collection.empty() || !collection.starts_with(collections)) return;
+Status SqlStore::MendBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf) {
+    if (collections.empty()) return {Outcome::Invalid, "rankings are mended below a collection"};
+    const std::string first(collections);
+    std::string end = first;
+    ++end.back();
+    // In steps, each well within the database's time for one statement and for one transaction.
+    constexpr std::size_t suspectsPerStep = 256;
+    Status keyed;
+    const Status status = WithConnection([&](SqlConnection& db) {
+        for (std::string collection = NextCollection(db, "", first, end); !collection.empty();
+             collection = NextCollection(db, collection, first, end)) {
             if (RankedOnce(db, collection, field)) continue;
-            // In steps, each well within the database's time for one statement and for one transaction.
-            constexpr std::size_t suspectsPerStep = 256;
+            const Path path = Path::Parse(collection);
             const Suspects suspects = FindSuspects(db, collection, field);
+            engine::Log::Info("Ranking again {} documents of {} that were written without their ranking",
+                              suspects.size(), collection);
             for (auto step = suspects.begin(); step != suspects.end();) {
                 Suspects some;
-                for (; step != suspects.end() && some.size() < suspectsPerStep; ++step) some.insert(*step);
-                Mend(db, Path::Parse(collection), field, some);
+                std::map<std::string, std::string> newPlayers;
+                for (; step != suspects.end() && some.size() < suspectsPerStep; ++step) {
+                    const auto& [id, players] = *some.insert(*step).first;
+                    const std::optional<Stored> stored = players.empty() ? Load(db, path.Child(id)) : std::nullopt;
+                    if (!stored) continue;
+                    if (keyed = keyOf(stored->author, path.Child(id), newPlayers[id]); !keyed.Ok()) return;
+                }
+                Mend(db, path, field, some, newPlayers);
             }
         }
     });
+    return keyed.Ok() ? status : keyed;
 }
 
 Status SqlStore::IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf) {

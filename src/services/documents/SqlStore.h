@@ -19,9 +19,10 @@ namespace services {
 /// The table `documents` holds each document's fields as JSON. The table `numbers` has a row for each of its number
 /// fields, sorted by collection, field and value, which answers any query from an index. The table `authors` keeps
 /// what each author has stored, for their `StorageQuota`, and what each group of authors may still add; and
-/// `lookalikes` the look-alike key of each document that was written with one. The table `authored` holds the numbers
-/// of the field that each document is ranked by again, sorted by author first, and `bests` each author's first of them
-/// in each collection, sorted by value, which answers a query of `oneEach`.
+/// `lookalikes` the look-alike key of each document that was written with one. The table `ranked` holds the numbers of
+/// the field that each document is ranked by again, sorted by the player that it ranks under first, and `ranked_bests`
+/// each player's first of them in each collection, sorted by value, which answers a query of `oneEach`. The table
+/// `upgrades` keeps how far each one-time filling of them has come.
 class SqlStore final : public DocumentStore {
 public:
     /// Opens a connection and creates the two tables when they are missing.
@@ -38,14 +39,19 @@ public:
     /// the stored documents. An author without one has stored nothing that counts.
     Status OpenAccounts();
 
-    /// When no author's numbers of that field are kept apart yet, as in a database from before they were, ranks the
-    /// stored documents of the collections whose paths begin with `collections` by it.
-    Status OpenBests(std::string_view collections, const std::string& field);
+    /// The player that a document of that author ranks under (`WriteGuard::rankedAs`), or why it is not known.
+    using RankingKeys = std::function<Status(const std::string& author, const Path& document, std::string& key)>;
+
+    /// Unless it has been done, ranks the stored documents of the collections whose paths are the steps of
+    /// `collections` and one more, as a database from before they were ranked under `keyOf`'s players needs once. It
+    /// goes in steps of its own transactions, each well within the database's statement limit, logs how far it has
+    /// come, and a start that was stopped half-way goes on from its last step.
+    Status OpenBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf);
 
     /// Ranks again the numbers of that field in those collections that writers which leave the rankings alone, such
     /// as servers of an older version, have written, changed or taken away since. A ranking mends by itself those of
     /// its bests that have changed or gone.
-    Status MendBests(std::string_view collections, const std::string& field);
+    Status MendBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf);
 
     /// The document of `collection` that was written with the look-alike key `look`; missing when there is none.
     Snapshot GetLookAlike(const Path& collection, const std::string& look);

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 
 #include "services/Overloaded.h"
@@ -23,11 +25,14 @@ constexpr const char* setUp[] = {
     "CREATE TABLE IF NOT EXISTS lookalikes (collection TEXT NOT NULL, look TEXT NOT NULL, id TEXT NOT NULL, "
     "PRIMARY KEY (collection, look)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS lookalikes_by_id ON lookalikes (collection, id)",
-    "CREATE TABLE IF NOT EXISTS authored (collection TEXT NOT NULL, field TEXT NOT NULL, author TEXT NOT NULL, "
-    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, author, value, id)) WITHOUT ROWID",
-    "CREATE TABLE IF NOT EXISTS bests (collection TEXT NOT NULL, field TEXT NOT NULL, author TEXT NOT NULL, "
-    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, author)) WITHOUT ROWID",
-    "CREATE INDEX IF NOT EXISTS bests_by_value ON bests (collection, field, value, id)",
+    "CREATE TABLE IF NOT EXISTS ranked (collection TEXT NOT NULL, field TEXT NOT NULL, player TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, player, value, id)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS ranked_by_id ON ranked (collection, field, id)",
+    "CREATE TABLE IF NOT EXISTS ranked_bests (collection TEXT NOT NULL, field TEXT NOT NULL, player TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, PRIMARY KEY (collection, field, player)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS ranked_bests_by_value ON ranked_bests (collection, field, value, id)",
+    "CREATE TABLE IF NOT EXISTS upgrades (step TEXT NOT NULL PRIMARY KEY, collection TEXT NOT NULL, "
+    "value REAL NOT NULL, id TEXT NOT NULL, done INTEGER NOT NULL) WITHOUT ROWID",
 };
 
 class SqliteConnection final : public SqlConnection {
@@ -50,6 +55,11 @@ public:
         while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
             auto& row = rows.emplace_back();
             for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+                // SQLite's own text of a number keeps 15 digits, which may not read back as the same number.
+                if (sqlite3_column_type(prepared, column) == SQLITE_FLOAT) {
+                    row.push_back(fmt::format("{}", sqlite3_column_double(prepared, column)));
+                    continue;
+                }
                 const unsigned char* text = sqlite3_column_text(prepared, column);
                 row.emplace_back(text, text + sqlite3_column_bytes(prepared, column));
             }
