@@ -1,15 +1,19 @@
 // The real orvela-server, as whoever runs it sees it.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <csignal>
+#include <future>
+#include <latch>
 #include <thread>
 
 #include "engine/core/Files.h"
 #include "harness/ServerProcess.h"
 #include "server/support/PostgresCluster.h"
 #include "services/Install.h"
+#include "services/Names.h"
 #include "services/SteadyClock.h"
 #include "services/Web.h"
 #include "services/documents/DocumentJson.h"
@@ -68,6 +72,55 @@ TEST_F(Server, ServersOnOnePostgresShareDocumentsAndInstallsAndNeverSeedOverAnEd
     const Identity impostor{identity.installId, Identity::RandomSecret()};
     EXPECT_EQ(HttpStore(second.Address(), impostor).CheckReady().outcome, Outcome::Denied);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "documents.sqlite"));
+}
+
+TEST_F(Server, AResultThatTheAdministratorReplacesOnOneServerWhileItsPlayerWritesOnAnotherLeavesThePlayersBest) {
+    const support::PostgresCluster postgres;
+    const auto settings = folder.Path() / "settings.json";
+    engine::WriteFileDurably(settings, R"({"adminKey": "key"})");
+    const std::vector<std::string> arguments{"--database", postgres.Url(), "--settings", settings};
+    const ServerProcess first(folder.Path(), arguments);
+    const ServerProcess second(folder.Path(), arguments);
+    HttpStore administrator(first.Address(), identity, "key");
+    const Path trial{"TTResultsFl", "AllResultsFl", "1"};
+
+    constexpr int rounds = 40;
+    int failed = 0;
+    int wrong = 0;
+    std::string reason;
+    for (int round = 0; round < rounds; ++round) {
+        // A new sailor each round, on the second server, with two results.
+        const std::string name = fmt::format("Sailor{}", round);
+        HttpStore sailor(second.Address(), {Identity::RandomSecret(), Identity::RandomSecret()});
+        const auto result = [&](int seconds) { return trial.Child(fmt::format("1_{}_{}", name, seconds)); };
+        const auto fields = [&](float seconds) {
+            return Table{{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "SECRET"}};
+        };
+        ASSERT_TRUE(
+            sailor.Write({WriteMode::Create, {"UserNames", UpperCaseName(name)}, {{"usr_Display", name}}}).Ok());
+        for (const int seconds : {10, 15})
+            ASSERT_TRUE(sailor.Write({WriteMode::Set, result(seconds), fields(seconds)}).Ok());
+
+        // The administrator slows the faster while the sailor slows the other further.
+        std::latch start(2);
+        auto replaced = std::async(std::launch::async, [&] {
+            start.arrive_and_wait();
+            return administrator.Write({WriteMode::Update, result(10), {{"Secs_Fl", 50.0F}}});
+        });
+        start.arrive_and_wait();
+        const Status own = sailor.Write({WriteMode::Set, result(15), fields(60)});
+        for (const Status& status : {own, replaced.get()}) {
+            if (!status.Ok()) reason = status.reason;
+            failed += status.Ok() ? 0 : 1;
+        }
+        std::vector<std::string> rows;
+        for (const Document& row : sailor.Find({.collection = trial, .orderBy = "Secs_Fl", .limit = 100}).documents) {
+            if (row.fields.Text("usr_Display") == name) rows.push_back(row.id);
+        }
+        wrong += rows == std::vector{result(10).Id()} ? 0 : 1;
+    }
+    EXPECT_EQ(failed, 0) << reason;
+    EXPECT_EQ(wrong, 0) << "of " << rounds << " rounds";
 }
 
 TEST_F(Server, ClientsVerifyItsCertificate) {
