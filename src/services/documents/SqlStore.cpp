@@ -415,7 +415,8 @@ void Mend(SqlConnection& db, const Path& collection, const std::string& field, c
 /// Each key's best of a ranking, after mending those that are no longer their document's number.
 SqlConnection::Rows FindBests(SqlConnection& db, const Query& query, double atMost, std::int64_t limit) {
     constexpr int mostMends = 3;
-    const auto isStale = [](const std::vector<std::string>& row) { return row[3] == "0"; };
+    // A document that has gone has no body, where a stored one holds at least "{}".
+    const auto isStale = [](const std::vector<std::string>& row) { return row[3] == "0" || row[1].empty(); };
     for (int mends = 0;; ++mends) {
         SqlConnection::Rows rows = db.Run(sql::findBests, {query.collection.ToText(), query.orderBy, atMost, limit});
         Suspects stale;
