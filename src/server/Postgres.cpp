@@ -65,7 +65,7 @@ public:
         Check(PQstatus(db_.get()) == CONNECTION_OK && PQsetnonblocking(db_.get(), 1) == 0);
     }
 
-    Rows Run(const char* statement, std::initializer_list<Parameter> parameters) override {
+    Rows RunWith(const char* statement, std::span<const Parameter> parameters) override {
         std::vector<std::string> texts;
         for (const Parameter& parameter : parameters) {
             texts.push_back(std::visit([](auto value) { return fmt::format("{}", value); }, parameter));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -233,17 +234,32 @@ Status RankingTerms(const Caller& caller, services::WriteRequest& request, servi
 }
 
 Status PrepareRankings(services::SqlStore& store) {
-    // Each install's players are read once, for all of their documents.
-    std::unordered_map<std::string, InstallPlayers> installs;
-    const auto keyOf = [&](const std::string& author, const Path& document, std::string& key) {
-        auto [known, isNew] = installs.try_emplace(author);
-        if (isNew) {
-            if (Status status = ReadInstallPlayers(store, author, known->second); !status.Ok()) {
-                installs.erase(known);
-                return status;
+    // An install of one player ranks all under its first slot, which needs no read of its record. The records of the
+    // others are read once, for all of their documents, when there is something to rank.
+    std::optional<std::unordered_map<std::string, std::optional<InstallPlayers>>> shared;
+    const auto listShared = [&] {
+        shared.emplace();
+        for (const char* slot : std::span(deviceSlots).subspan(1)) {
+            const Path record = PlayerRecordOf(slot, "");
+            const Status listed = store.EachId(record.Parent(), record.Id(), [&](const std::string& id) {
+                shared->try_emplace(id.substr(record.Id().size()));
+            });
+            if (!listed.Ok()) {
+                shared.reset();
+                return listed;
             }
         }
-        key = RankingKeyOf(known->second, author, document);
+        return Status{};
+    };
+    const auto keyOf = [&](const std::string& author, const Path& document, std::string& key) {
+        if (Status status = shared ? Status{} : listShared(); !status.Ok()) return status;
+        const auto found = shared->find(author);
+        if (found != shared->end() && !found->second) {
+            InstallPlayers players;
+            if (Status status = ReadInstallPlayers(store, author, players); !status.Ok()) return status;
+            found->second = std::move(players);
+        }
+        key = RankingKeyOf(found == shared->end() ? InstallPlayers{} : *found->second, author, document);
         return Status{};
     };
     for (const Rule& rule : rules) {

@@ -41,12 +41,17 @@ protected:
 
     /// Another install, with its own name "Mallory", that writes results of trial 1 as no game would.
     struct Stranger {
+        services::Identity identity{services::Identity::RandomSecret(), services::Identity::RandomSecret()};
         services::HttpStore store;
 
-        explicit Stranger(const harness::ServerProcess& server)
-            : store(server.Address(), {services::Identity::RandomSecret(), services::Identity::RandomSecret()}) {
-            const services::Table entry{{"usr_Display", "Mallory"}};
-            EXPECT_TRUE(store.Write({services::WriteMode::Create, services::NameEntry("Mallory"), entry}).Ok());
+        explicit Stranger(const harness::ServerProcess& server) : store(server.Address(), identity) {
+            EXPECT_TRUE(Enter("Mallory"));
+        }
+
+        /// Enters another name in the registry for this install.
+        bool Enter(const std::string& name) {
+            const services::Table entry{{"usr_Display", name}};
+            return store.Write({services::WriteMode::Create, services::NameEntry(name), entry}).Ok();
         }
 
         /// A result under the name `named`, in the id of `writer`'s result at the Unix second `at`.
@@ -58,6 +63,13 @@ protected:
         }
     };
 
+    /// A real server of the test's own, which the game is to use.
+    const harness::ServerProcess& OwnServer() {
+        server.emplace(serverFolder.Path());
+        options.server = "127.0.0.1:" + std::to_string(server->Address().port);
+        return *server;
+    }
+
     /// From the ranking on show, races its only result and checks that boat 3 sails it three seconds late.
     void ExpectToRaceTheRankedRun(const TrialPath& run, Vec3 spawn) {
         game->Tap("ButTablePathPushed");
@@ -68,6 +80,9 @@ protected:
         EXPECT_NEAR(glm::distance(from, PlaceOf(3)) + glm::distance(PlaceOf(3), to), glm::distance(from, to), 0.05f);
         EXPECT_GT(glm::length(PlaceOf(3)), 1);
     }
+
+    support::TempFolder serverFolder;
+    std::optional<harness::ServerProcess> server;
 };
 
 class ShippedTrial : public TimeTrials, public testing::WithParamInterface<int> {};
@@ -245,14 +260,12 @@ TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
 }
 
 TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImpossibleTimeIsRefused) {
-    const support::TempFolder serverFolder;
-    const harness::ServerProcess server(serverFolder.Path());
-    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    OwnServer();
     StartOnWater();
     const std::string name = FirebaseUsers::usr_Display;
 
     // Another install fills the ten places that a ranking shows with its own runs, faster than the player's.
-    Stranger stranger(server);
+    Stranger stranger(*server);
     const std::int64_t now = TimeUtils::GetUnixTime();
     const auto forge = [&](float seconds, std::int64_t at) {
         return stranger.Forge("Mallory", "Mallory", seconds, at);
@@ -270,6 +283,76 @@ TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImposs
     EXPECT_TRUE(Sees("1. Mallory   (8) "));
     EXPECT_TRUE(Sees("2. " + name));
     EXPECT_FALSE(game->Shows("3. "));
+    game.reset();
+}
+
+TEST_F(TimeTrials, OnTheServerEachPlayerOfASharedTabletRanksOnceUnderTheirOwnName) {
+    OwnServer();
+
+    // The tablet's first player sails, renames, and sails again.
+    StartOnWater();
+    ASSERT_TRUE(FirebaseUsers::usr_Unique.starts_with("1_"));
+    const std::string first = FirebaseUsers::usr_Display;
+    Pilot().Open("1");
+    FinishAfter(3.5f);
+    Start();
+    SignIn();
+    ASSERT_TRUE(FirebaseUsers::usr_Unique.starts_with("1_"));
+    game->Type("InName1", "Sea Breeze");
+    ASSERT_TRUE(Sees("Available: Sea Breeze"));
+    game->Tap("NewNameSave");
+    ASSERT_TRUE(Sees("Play on"));
+    GoToWater();
+    Pilot().Open("1");
+    FinishAfter(4.5f);
+
+    // A second player, added on the welcome screen, sails slower than both.
+    Start();
+    SignIn();
+    game->Tap("ButAddUser");
+    SignIn();
+    ASSERT_TRUE(game->WaitUntil([] { return FirebaseUsers::usr_Unique.starts_with("2_"); }));
+    const std::string second = FirebaseUsers::usr_Display;
+    GoToWater();
+    Pilot().Open("1");
+    FinishAfter(5.5f);
+    game->Tap("ButFinishLineAllResults");
+    EXPECT_TRUE(Sees("1. " + first));
+    EXPECT_TRUE(Sees("2. " + second));
+    EXPECT_FALSE(game->Shows("3. ")) << "the first player's later run under a new name is theirs too";
+    EXPECT_FALSE(game->Shows("Sea Breeze"));
+    game.reset();
+}
+
+TEST_F(TimeTrials, OnTheServerOneInstallFillsAtMostItsThreePlayersRowsUnderAnyNames) {
+    OwnServer();
+    StartOnWater();
+    const std::string name = FirebaseUsers::usr_Display;
+
+    // Another install enters six names, gives its three slots three of them with all six as saved, and sails each.
+    Stranger stranger(*server);
+    const std::vector<std::string> names{"Mallory", "Mallory2", "Mallory3", "Mallory4", "Mallory5", "Mallory6"};
+    for (std::size_t i = 1; i < names.size(); ++i) ASSERT_TRUE(stranger.Enter(names[i]));
+    const std::string saved = fmt::format("{}", fmt::join(names, ","));
+    for (int slot = 1; slot <= 3; ++slot) {
+        const Table record{{"usr_Display", names[slot - 1]}, {"prevUsr_DisplayNames", saved}};
+        const services::Path path{"UsersFl", fmt::format("{}_{}", slot, stranger.identity.installId)};
+        ASSERT_TRUE(stranger.store.Write({services::WriteMode::Set, path, record}).Ok());
+    }
+    const std::int64_t now = TimeUtils::GetUnixTime();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float seconds = 8.0f + static_cast<float>(i);
+        ASSERT_TRUE(stranger.Forge(names[i], names[i], seconds, now + static_cast<std::int64_t>(i)).Ok());
+    }
+
+    drive::TrialPilot pilot = Pilot();
+    pilot.Open("1");
+    ASSERT_TRUE(pilot.Sail());
+    ASSERT_TRUE(Sees("Results Written"));
+    game->Tap("ButFinishLineAllResults");
+    EXPECT_TRUE(Sees("3. Mallory3   (10) "));
+    EXPECT_TRUE(Sees("4. " + name));
+    EXPECT_FALSE(game->Shows("5. "));
     game.reset();
 }
 

@@ -20,6 +20,11 @@ services::Table Greedy();
 /// A racing game's processor time and memory while a stranger in its room drops marks as fast as the host lets it.
 services::Table Marks();
 
+/// Starts of a real server on a club's database of the previous version: 300,000 results of 20 trials by 20,000
+/// players, whose records hold 150 numbers each, with the rankings checked each time.
+services::Table UpgradeSqlite();
+services::Table UpgradePostgres();
+
 /// The sample that `fraction` of all samples do not exceed.
 double Percentile(std::vector<double> samples, double fraction);
 

@@ -17,8 +17,14 @@ double bench::Percentile(std::vector<double> samples, double fraction) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, services::Table (*)()> cases{
-        {"sim", bench::Sim},       {"frame", bench::Frame}, {"rooms", bench::Rooms}, {"documents", bench::Documents},
-        {"greedy", bench::Greedy}, {"marks", bench::Marks},
+        {"sim", bench::Sim},
+        {"frame", bench::Frame},
+        {"rooms", bench::Rooms},
+        {"documents", bench::Documents},
+        {"greedy", bench::Greedy},
+        {"marks", bench::Marks},
+        {"upgrade-sqlite", bench::UpgradeSqlite},
+        {"upgrade-postgres", bench::UpgradePostgres},
     };
 
     std::string name;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ public:
     virtual ~SqlConnection() = default;
 
     /// Runs one statement, a string literal whose parameters first appear in the order `$1`, `$2`...
-    virtual Rows Run(const char* statement, std::initializer_list<Parameter> parameters = {}) = 0;
+    Rows Run(const char* statement, std::initializer_list<Parameter> parameters = {}) {
+        return RunWith(statement, {parameters.begin(), parameters.size()});
+    }
+    /// The same for any number of parameters, with a statement that outlasts the connection.
+    virtual Rows RunWith(const char* statement, std::span<const Parameter> parameters) = 0;
 
     /// Begins a transaction during which nobody else, in any process, writes the documents at these sorted paths.
     virtual void BeginWriting(const std::vector<std::string>& paths) = 0;

@@ -49,11 +49,14 @@ constexpr const char* renewBest =
     "INSERT INTO ranked_bests (collection, field, player, value, id) SELECT collection, field, player, value, id "
     "FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 ORDER BY value, id LIMIT 1";
 // A new number becomes the best where it comes first, which leaves most writes with one look at the index.
+#define ORVELA_KEEP_FIRST                                                                                  \
+    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "      \
+    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < " \
+    "ranked_bests.id)"
 constexpr const char* offerBest =
-    "INSERT INTO ranked_bests (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5) "
-    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "
-    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < "
-    "ranked_bests.id)";
+    "INSERT INTO ranked_bests (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5) " ORVELA_KEEP_FIRST;
+constexpr const char* keepFirst = ORVELA_KEEP_FIRST;
+#undef ORVELA_KEEP_FIRST
 // With each best, its player and whether it is still its document's number.
 constexpr const char* findBests =
     "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id), b.player, "
@@ -87,15 +90,6 @@ constexpr const char* nextNumbers =
     "SELECT n.value, n.id, d.author FROM numbers n JOIN documents d ON d.collection = n.collection AND d.id = n.id "
     "WHERE n.collection = $1 AND n.field = $2 AND (n.value, n.id) > ($3, $4) ORDER BY n.value, n.id LIMIT $5";
 // A number that has gone since it was read is not ranked.
-constexpr const char* openBest =
-    "INSERT INTO ranked_bests (collection, field, player, value, id) SELECT $1, $2, $3, value, id "
-    "FROM numbers WHERE collection = $1 AND field = $2 AND value = $4 AND id = $5 "
-    "ON CONFLICT (collection, field, player) DO UPDATE SET value = excluded.value, id = excluded.id "
-    "WHERE excluded.value < ranked_bests.value OR (excluded.value = ranked_bests.value AND excluded.id < "
-    "ranked_bests.id)";
-constexpr const char* openOwnNumber =
-    "INSERT INTO ranked (collection, field, player, value, id) SELECT $1, $2, $3, value, id FROM numbers "
-    "WHERE collection = $1 AND field = $2 AND value = $4 AND id = $5 ON CONFLICT DO NOTHING";
 constexpr const char* loadAccount = "SELECT bytes, allowance, refilled FROM authors WHERE author = $1";
 // Counted in characters, which most of the JSON of older documents is. The allowance starts full.
 constexpr const char* openAccounts =
@@ -109,6 +103,8 @@ constexpr const char* findLookAlike = "SELECT id FROM lookalikes WHERE collectio
 constexpr const char* addLookAlike =
     "INSERT INTO lookalikes (collection, look, id) VALUES ($1, $2, $3) ON CONFLICT (collection, look) DO NOTHING";
 constexpr const char* ids = "SELECT id FROM documents WHERE collection = $1";
+constexpr const char* idsBetween =
+    "SELECT id FROM documents WHERE collection = $1 AND id > $2 AND id >= $3 AND id < $4 ORDER BY id LIMIT $5";
 constexpr const char* looks = "SELECT look FROM lookalikes WHERE collection = $1";
 }  // namespace sql
 
@@ -139,6 +135,54 @@ std::string NextCollection(SqlConnection& db, std::string after, const std::stri
 void SortUnique(std::vector<std::string>& texts) {
     std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+}
+
+/// A number of a stored document, to be ranked under that player. One that a server writing at the same time takes
+/// away between its reading and its ranking stays ranked.
+struct Ranked {
+    std::string player;
+    double value = 0;
+    std::string id;
+};
+
+/// Ranks 2^`power` numbers at once, or offers them as their players' bests: of each, the collection, field, player,
+/// value and id.
+const char* RankMany(bool bests, std::size_t power) {
+    constexpr std::size_t powers = 9;
+    static const auto statements = [] {
+        std::array<std::array<std::string, powers>, 2> made;
+        for (const bool offer : {false, true}) {
+            for (std::size_t power = 0; power < powers; ++power) {
+                std::string values;
+                for (std::size_t i = 0; i < (std::size_t{1} << power); ++i) {
+                    values += fmt::format("{}(${}, ${}, ${}, ${}, ${})", i == 0 ? "" : ", ", 5 * i + 1, 5 * i + 2,
+                                          5 * i + 3, 5 * i + 4, 5 * i + 5);
+                }
+                made[offer][power] = fmt::format("INSERT INTO {} (collection, field, player, value, id) VALUES {} {}",
+                                                 offer ? "ranked_bests" : "ranked", values,
+                                                 offer ? sql::keepFirst : "ON CONFLICT DO NOTHING");
+            }
+        }
+        return made;
+    }();
+    return statements.at(bests).at(std::min(power, powers - 1)).c_str();
+}
+
+void RankAll(SqlConnection& db, bool bests, const std::string& collection, const std::string& field,
+             std::span<const Ranked> numbers) {
+    constexpr std::size_t mostPower = 8;
+    std::vector<SqlConnection::Parameter> parameters;
+    for (std::size_t done = 0; done < numbers.size();) {
+        std::size_t power = mostPower;
+        while ((std::size_t{1} << power) > numbers.size() - done) --power;
+        const std::size_t count = std::size_t{1} << power;
+        parameters.clear();
+        for (const Ranked& number : numbers.subspan(done, count)) {
+            parameters.insert(parameters.end(), {collection, field, number.player, number.value, number.id});
+        }
+        db.RunWith(RankMany(bests, power), parameters);
+        done += count;
+    }
 }
 
 struct Stored {
@@ -324,7 +368,7 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
 /// rank under, whoever writes, for every write that may change a document's ranked number. They are read under the
 /// documents' locks, so no other writer changes them meanwhile.
 std::vector<std::string> BestsLocks(SqlConnection& db, std::span<const WriteRequest* const> requests) {
-    struct Ranked {
+    struct Written {
         std::optional<Stored> stored;
         // As the writes before leave it, or would when they all succeed.
         Table fields;
@@ -332,26 +376,27 @@ std::vector<std::string> BestsLocks(SqlConnection& db, std::span<const WriteRequ
         std::vector<std::string> players;
         bool changed = false;
     };
-    std::map<std::string, Ranked> documents;
+    std::map<std::string, Written> documents;
     for (const WriteRequest* request : requests) {
         const std::string& field = request->guard.rankedBy;
         if (field.empty()) continue;
         const auto [known, isNew] = documents.try_emplace(request->document.ToText());
-        Ranked& ranked = known->second;
+        Written& written = known->second;
         if (isNew) {
-            ranked.stored = Load(db, request->document);
-            if (ranked.stored && !Parse(ranked.stored->body, ranked.fields).Ok()) ranked.fields = {};
+            written.stored = Load(db, request->document);
+            if (written.stored && !Parse(written.stored->body, written.fields).Ok()) written.fields = {};
         }
-        ranked.players.push_back(RankedUnder(db, *request, ranked.stored));
-        Table after = request->mode == WriteMode::Update ? ranked.fields : Table{};
+        written.players.push_back(RankedUnder(db, *request, written.stored));
+        Table after = request->mode == WriteMode::Update ? written.fields : Table{};
         after.Merge(request->fields);
-        ranked.changed = ranked.changed || SortKey(ranked.fields.At(field)) != SortKey(after.At(field));
-        ranked.fields = std::move(after);
+        written.changed = written.changed || SortKey(written.fields.At(field)) != SortKey(after.At(field));
+        written.fields = std::move(after);
     }
     std::vector<std::string> locks;
-    for (const auto& [path, ranked] : documents) {
-        if (!ranked.changed) continue;
-        for (const std::string& player : ranked.players) locks.push_back(BestsLock(Path::Parse(path).Parent(), player));
+    for (const auto& [path, written] : documents) {
+        if (!written.changed) continue;
+        for (const std::string& player : written.players)
+            locks.push_back(BestsLock(Path::Parse(path).Parent(), player));
     }
     SortUnique(locks);
     return locks;
@@ -540,24 +585,24 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
         if (collection.empty()) collection = NextCollection(db, "", first, end);
         // Whom this start has offered a best in the collection, which only their first number can be.
         std::unordered_set<std::string> offered;
-        std::vector<std::string> keys;
+        std::vector<Ranked> numbers, firsts;
         while (!collection.empty()) {
             const Path path = Path::Parse(collection);
             const SqlConnection::Rows rows = id.empty()
                                                  ? db.Run(sql::firstNumbers, {collection, field, pageRows})
                                                  : db.Run(sql::nextNumbers, {collection, field, value, id, pageRows});
-            keys.assign(rows.size(), {});
+            numbers.assign(rows.size(), {});
+            firsts.clear();
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), keys[i]); !keyed.Ok()) return;
+                Ranked& number = numbers[i];
+                if (keyed = keyOf(rows[i][2], path.Child(rows[i][1]), number.player); !keyed.Ok()) return;
+                number.value = std::stod(rows[i][0]);
+                number.id = rows[i][1];
+                if (offered.insert(number.player).second) firsts.push_back(number);
             }
             db.BeginWriting({});
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const double number = std::stod(rows[i][0]);
-                db.Run(sql::openOwnNumber, {collection, field, keys[i], number, rows[i][1]});
-                if (offered.insert(keys[i]).second) {
-                    db.Run(sql::openBest, {collection, field, keys[i], number, rows[i][1]});
-                }
-            }
+            RankAll(db, false, collection, field, numbers);
+            RankAll(db, true, collection, field, firsts);
             ranked += static_cast<std::int64_t>(rows.size());
             const std::string was = collection;
             if (static_cast<std::int64_t>(rows.size()) == pageRows) {
@@ -613,6 +658,23 @@ Status SqlStore::MendBests(std::string_view collections, const std::string& fiel
         }
     });
     return keyed.Ok() ? status : keyed;
+}
+
+Status SqlStore::EachId(const Path& collection, const std::string& start,
+                        const std::function<void(const std::string&)>& each) {
+    if (start.empty()) return {Outcome::Invalid, "ids are listed from a beginning"};
+    std::string end = start;
+    ++end.back();
+    constexpr std::int64_t pageRows = 5000;
+    return WithConnection([&](SqlConnection& db) {
+        for (std::string after;;) {
+            const SqlConnection::Rows rows =
+                db.Run(sql::idsBetween, {collection.ToText(), after, start, end, pageRows});
+            for (const auto& row : rows) each(row[0]);
+            if (static_cast<std::int64_t>(rows.size()) < pageRows) return;
+            after = rows.back()[0];
+        }
+    });
 }
 
 Status SqlStore::IndexLookAlikes(const Path& collection, const std::function<std::string(std::string_view)>& lookOf) {

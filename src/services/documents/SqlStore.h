@@ -53,6 +53,10 @@ public:
     /// its bests that have changed or gone.
     Status MendBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf);
 
+    /// Hands `each` the id of every document of `collection` whose id begins with `start`, in order, a page at a time.
+    Status EachId(const Path& collection, const std::string& start,
+                  const std::function<void(const std::string&)>& each);
+
     /// The document of `collection` that was written with the look-alike key `look`; missing when there is none.
     Snapshot GetLookAlike(const Path& collection, const std::string& look);
     /// Gives every document of `collection` the look-alike key that `lookOf` makes of its id, unless a document holds

@@ -45,7 +45,7 @@ public:
         sqlite3_busy_timeout(db, timeoutSeconds * 1000);
     }
 
-    Rows Run(const char* statement, std::initializer_list<Parameter> parameters) override {
+    Rows RunWith(const char* statement, std::span<const Parameter> parameters) override {
         sqlite3_stmt* prepared = Prepared(statement);
         int index = 0;
         for (const Parameter& parameter : parameters) Check(Bind(prepared, ++index, parameter));
