@@ -478,9 +478,9 @@ SqlConnection::Rows FindBests(SqlConnection& db, const Query& query, double atMo
     }
 }
 
-/// Whether the rankings of a collection hold as many numbers of `field` as its documents, and the same in sum: so
-/// they do when no writer has left them alone since they were made whole. The two sums are added in other orders, so
-/// they may differ by their rounding.
+/// Whether the rankings of a collection hold as many numbers of `field` as its documents, and the same in sum, as they
+/// do unless a writer that leaves the rankings alone has changed the collection since they were made whole. The two
+/// sums are added in other orders, so they may differ by their rounding.
 bool RankedOnce(SqlConnection& db, const std::string& collection, const std::string& field) {
     const SqlConnection::Rows numbers = db.Run(sql::sumNumbers, {collection, field});
     const SqlConnection::Rows ranked = db.Run(sql::sumOwnNumbers, {collection, field});
