@@ -90,6 +90,10 @@ public:
 
     void BeginWriting(const std::vector<std::string>& paths) override {
         Run("BEGIN ISOLATION LEVEL READ COMMITTED", {});
+        LockAlso(paths);
+    }
+
+    void LockAlso(const std::vector<std::string>& paths) override {
         // A row lock would not cover a document that does not exist yet.
         for (const std::string& path : paths) Run("SELECT pg_advisory_xact_lock(hashtextextended($1, 0))", {path});
     }

@@ -269,8 +269,9 @@ Status PrepareRankings(services::SqlStore& store) {
     for (const Rule& rule : rules) {
         if (rule.rankedBy.empty()) continue;
         const std::string_view documents = rule.documents;
-        const Status status =
-            store.OpenBests(documents.substr(0, documents.find('*')), std::string(rule.rankedBy), keyOf);
+        const std::string_view collections = documents.substr(0, documents.find('*'));
+        Status status = store.OpenBests(collections, std::string(rule.rankedBy), keyOf);
+        if (status.Ok()) status = store.MendBests(collections, std::string(rule.rankedBy), keyOf);
         if (!status.Ok()) return status;
     }
     return {};

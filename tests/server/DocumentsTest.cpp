@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <future>
+#include <latch>
 #include <limits>
 
 #include "engine/core/Files.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace services;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -230,6 +232,110 @@ TEST_P(Documents, AQueryOfOneEachTakesEachPlayersFirstAndFollowsEveryChange) {
     db->Run("DELETE FROM ranked_bests");
     ASSERT_TRUE(reopened.OpenBests("Trials/All/", "t", keyOf).Ok());
     EXPECT_THAT(ranking(), IsEmpty()) << "a filling that is done is not done again";
+}
+
+TEST_P(Documents, RankingsMendWhatAServerOfThePreviousVersionWrote) {
+    if (server) GTEST_SKIP() << "it takes the database itself";
+    const Path times{"Times"};
+    const auto write = [&](DocumentStore& to, WriteMode mode, const char* id, const Table& fields, WriteGuard guard) {
+        ASSERT_EQ(to.Write({mode, times.Child(id), fields, std::move(guard)}).outcome, Outcome::Ok) << id;
+    };
+    const auto ranking = [&] { return Ids({.collection = times, .orderBy = "t", .oneEach = true}); };
+    for (const auto& [author, id, t] : {std::tuple{"ann", "a1", 5},
+                                        {"ann", "a2", 7},
+                                        {"bob", "b1", 4},
+                                        {"cat", "c1", 9},
+                                        {"dan", "d1", 6},
+                                        {"fay", "f1", 8}}) {
+        write(*store, WriteMode::Set, id, {{"t", t}}, {.author = author, .rankedBy = "t"});
+    }
+    ASSERT_THAT(ranking(), ElementsAre("b1", "a1", "d1", "f1", "c1"));
+
+    // A server of the previous version writes the documents and their numbers, and knows nothing of rankings.
+    const std::unique_ptr<DocumentStore> previous = Open();
+    write(*previous, WriteMode::Set, "e1", {{"t", 3}}, {.author = "eve"});
+    write(*previous, WriteMode::Set, "b2", {{"t", 2}}, {.author = "bob"});
+    write(*previous, WriteMode::Update, "a1", {{"t", 8}}, {.author = "admin"});
+    write(*previous, WriteMode::Update, "c1", {{"t", "none"}}, {.author = "admin"});
+    write(*previous, WriteMode::Update, "f1", {{"t", 1}}, {.author = "admin"});
+    // And a club's administrator deletes one by hand.
+    const auto opener = postgres ? server::PostgresDatabase(postgres->Url()) : SqliteFile(File());
+    const auto db = opener();
+    db->Run("DELETE FROM documents WHERE id = 'd1'");
+    db->Run("DELETE FROM numbers WHERE id = 'd1'");
+
+    EXPECT_THAT(ranking(), ElementsAre("f1", "b1", "a2")) << "a ranking mends the bests that have gone or changed";
+    EXPECT_THAT(ranking(), ElementsAre("f1", "b1", "a2"));
+    SqlStore restarted(opener);
+    const auto keyOf = [](const std::string& author, const Path&, std::string& key) {
+        key = author;
+        return Status{};
+    };
+    ASSERT_TRUE(restarted.MendBests("Times", "t", keyOf).Ok());
+    EXPECT_THAT(ranking(), ElementsAre("f1", "b2", "e1", "a2")) << "a start ranks the documents written meanwhile";
+    EXPECT_THAT(Ids({times, "t"}), ElementsAre("f1", "b2", "e1", "b1", "a2", "a1"));
+    const auto count = [&](const char* table) { return db->Run(table).size(); };
+    EXPECT_EQ(count("SELECT * FROM ranked"), 6U) << "one for each number";
+    EXPECT_EQ(count("SELECT * FROM ranked_bests"), 4U);
+
+    // Old rankings of other authors stay as they are when nothing has changed.
+    ASSERT_TRUE(restarted.MendBests("Times", "t", keyOf).Ok());
+    EXPECT_THAT(ranking(), ElementsAre("f1", "b2", "e1", "a2"));
+}
+
+TEST_P(Documents, AnAdministratorsReplacementOnOneServerAndThePlayersOwnWriteOnAnotherLeaveThePlayersBest) {
+    if (server) GTEST_SKIP() << "the two stores stand for two servers on one database";
+    const std::unique_ptr<DocumentStore> other = Open();
+    const WriteGuard player{.author = "ann", .ownOnly = true, .rankedBy = "t"};
+    const WriteGuard administrator{.author = "admin", .rankedBy = "t"};
+    struct Race {
+        std::vector<std::pair<const char*, int>> stored;
+        const char* replaced;
+        int replacedBy;
+        const char* own;
+        int ownTime;
+    };
+    // Ann's results, the one the administrator replaces, and the one she writes meanwhile.
+    const Race races[] = {
+        {{{"r", 10}, {"s", 15}}, "r", 50, "s", 60},
+        {{{"r", 10}, {"s", 15}}, "r", 50, "n", 30},
+        {{{"r", 10}, {"s", 15}}, "r", 50, "n", 12},
+        {{{"r", 10}, {"s", 15}}, "s", 5, "r", 60},
+        {{{"r", 10}}, "r", 50, "n", 30},
+        {{{"r", 10}, {"s", 15}}, "s", 60, "r", 70},
+    };
+    constexpr int rounds = 40;
+    // For each race, the rounds in which a write failed, and those that left Ann ranked by another than her fastest.
+    std::array<int, std::size(races)> failed{};
+    std::array<int, std::size(races)> wrong{};
+    std::string reason;
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t index = 0; index < std::size(races); ++index) {
+            const Race& race = races[index];
+            const Path times{fmt::format("Times{}.{}", round, index)};
+            for (const auto& [id, t] : race.stored) {
+                ASSERT_TRUE(store->Write({WriteMode::Set, times.Child(id), {{"t", t}}, player}).Ok());
+            }
+            std::latch start(2);
+            auto replacement = std::async(std::launch::async, [&] {
+                start.arrive_and_wait();
+                return store->Write(
+                    {WriteMode::Update, times.Child(race.replaced), {{"t", race.replacedBy}}, administrator});
+            });
+            start.arrive_and_wait();
+            const Status own = other->Write({WriteMode::Set, times.Child(race.own), {{"t", race.ownTime}}, player});
+            const Status replaced = replacement.get();
+            for (const Status& status : {own, replaced}) {
+                if (!status.Ok()) reason = status.reason;
+            }
+            failed[index] += own.Ok() && replaced.Ok() ? 0 : 1;
+            const std::vector<std::string> all = Ids({times, "t"});
+            wrong[index] +=
+                Ids({.collection = times, .orderBy = "t", .oneEach = true}) == std::vector{all.front()} ? 0 : 1;
+        }
+    }
+    EXPECT_THAT(failed, Each(0)) << reason;
+    EXPECT_THAT(wrong, Each(0)) << "of " << rounds << " rounds each";
 }
 
 TEST_P(Documents, BadRequestsAreRefusedWithAReasonAndChangeNothing) {

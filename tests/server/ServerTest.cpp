@@ -1,20 +1,26 @@
 // The real orvela-server, as whoever runs it sees it.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <csignal>
+#include <future>
+#include <latch>
 #include <thread>
 
 #include "engine/core/Files.h"
 #include "harness/ServerProcess.h"
+#include "server/Postgres.h"
 #include "server/support/PostgresCluster.h"
 #include "services/Install.h"
+#include "services/Names.h"
 #include "services/SteadyClock.h"
 #include "services/Web.h"
 #include "services/documents/DocumentJson.h"
 #include "services/documents/Documents.h"
 #include "services/documents/HttpStore.h"
+#include "services/documents/SqlStore.h"
 #include "services/rooms/RemoteLink.h"
 #include "services/rooms/RoomClient.h"
 #include "support/basics/EngineTest.h"
@@ -68,6 +74,107 @@ TEST_F(Server, ServersOnOnePostgresShareDocumentsAndInstallsAndNeverSeedOverAnEd
     const Identity impostor{identity.installId, Identity::RandomSecret()};
     EXPECT_EQ(HttpStore(second.Address(), impostor).CheckReady().outcome, Outcome::Denied);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "documents.sqlite"));
+}
+
+/// A player of a new install, with a name of their own, who writes results of trial 1 as the game does.
+struct Sailor {
+    Sailor(const ServerAddress& server, std::string name)
+        : name(std::move(name)), store(server, {Identity::RandomSecret(), Identity::RandomSecret()}) {}
+
+    void Register() {
+        ASSERT_TRUE(store.Write({WriteMode::Create, {"UserNames", UpperCaseName(name)}, {{"usr_Display", name}}}).Ok());
+    }
+    Path Result(int seconds) const { return trial.Child(fmt::format("1_{}_{}", name, seconds)); }
+    Table Fields(float seconds) const {
+        return {{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "SECRET"}};
+    }
+    /// The ids of the rows under this name in the ranking that a player reads.
+    std::vector<std::string> Ranked(HttpStore& reader) const {
+        std::vector<std::string> ids;
+        for (const Document& row : reader.Find({.collection = trial, .orderBy = "Secs_Fl", .limit = 100}).documents) {
+            if (row.fields.Text("usr_Display") == name) ids.push_back(row.id);
+        }
+        return ids;
+    }
+
+    static inline const Path trial{"TTResultsFl", "AllResultsFl", "1"};
+    std::string name;
+    HttpStore store;
+};
+
+/// Arguments for servers that share one PostgreSQL database and an administrator's key.
+std::vector<std::string> SharedDatabase(const support::PostgresCluster& postgres, const std::filesystem::path& folder) {
+    const auto settings = folder / "settings.json";
+    engine::WriteFileDurably(settings, R"({"adminKey": "key"})");
+    return {"--database", postgres.Url(), "--settings", settings};
+}
+
+TEST_F(Server, AResultThatTheAdministratorReplacesOnOneServerWhileItsPlayerWritesOnAnotherLeavesThePlayersBest) {
+    const support::PostgresCluster postgres;
+    const std::vector<std::string> arguments = SharedDatabase(postgres, folder.Path());
+    const ServerProcess first(folder.Path(), arguments);
+    const ServerProcess second(folder.Path(), arguments);
+    HttpStore administrator(first.Address(), identity, "key");
+
+    constexpr int rounds = 40;
+    int failed = 0;
+    int wrong = 0;
+    std::string reason;
+    for (int round = 0; round < rounds; ++round) {
+        // A new sailor each round, on the second server, with two results.
+        Sailor sailor(second.Address(), fmt::format("Sailor{}", round));
+        sailor.Register();
+        for (const int seconds : {10, 15}) {
+            ASSERT_TRUE(sailor.store.Write({WriteMode::Set, sailor.Result(seconds), sailor.Fields(seconds)}).Ok());
+        }
+        // The administrator slows the faster while the sailor slows the other further.
+        std::latch start(2);
+        auto replaced = std::async(std::launch::async, [&] {
+            start.arrive_and_wait();
+            return administrator.Write({WriteMode::Update, sailor.Result(10), {{"Secs_Fl", 50.0F}}});
+        });
+        start.arrive_and_wait();
+        const Status own = sailor.store.Write({WriteMode::Set, sailor.Result(15), sailor.Fields(60)});
+        for (const Status& status : {own, replaced.get()}) {
+            if (!status.Ok()) reason = status.reason;
+            failed += status.Ok() ? 0 : 1;
+        }
+        wrong += sailor.Ranked(sailor.store) == std::vector{sailor.Result(10).Id()} ? 0 : 1;
+    }
+    EXPECT_EQ(failed, 0) << reason;
+    EXPECT_EQ(wrong, 0) << "of " << rounds << " rounds";
+}
+
+TEST_F(Server, RankingsHoldWhatAServerOfThePreviousVersionWritesOnTheSharedDatabase) {
+    const support::PostgresCluster postgres;
+    const std::vector<std::string> arguments = SharedDatabase(postgres, folder.Path());
+    std::optional<ServerProcess> server(std::in_place, folder.Path(), arguments);
+    Sailor ann(server->Address(), "Ann");
+    Sailor bob(server->Address(), "Bob");
+    for (Sailor* sailor : {&ann, &bob}) {
+        sailor->Register();
+        for (const int seconds : {10, 15}) {
+            ASSERT_TRUE(sailor->store.Write({WriteMode::Set, sailor->Result(seconds), sailor->Fields(seconds)}).Ok());
+        }
+    }
+    ASSERT_EQ(ann.Ranked(ann.store), std::vector{ann.Result(10).Id()});
+
+    // A server of the previous version writes documents and their numbers alone.
+    services::SqlStore previous(server::PostgresDatabase(postgres.Url()));
+    ASSERT_TRUE(previous.Write({WriteMode::Update, ann.Result(10), {{"Secs_Fl", 50.0F}}, {.author = "admin"}}).Ok());
+    Sailor cat(server->Address(), "Cat");
+    ASSERT_TRUE(previous.Write({WriteMode::Set, cat.Result(20), cat.Fields(20), {.author = "cat"}}).Ok());
+    // And the club's administrator deletes a result by hand.
+    const auto db = server::PostgresDatabase(postgres.Url())();
+    db->Run("DELETE FROM documents WHERE id = '1_Bob_10'");
+    db->Run("DELETE FROM numbers WHERE id = '1_Bob_10'");
+
+    EXPECT_EQ(ann.Ranked(ann.store), std::vector{ann.Result(15).Id()});
+    EXPECT_EQ(bob.Ranked(ann.store), std::vector{bob.Result(15).Id()});
+    server.emplace(folder.Path(), arguments);
+    HttpStore reader(server->Address(), identity);
+    EXPECT_EQ(cat.Ranked(reader), std::vector{cat.Result(20).Id()}) << "ranked at the next start";
+    EXPECT_EQ(ann.Ranked(reader), std::vector{ann.Result(15).Id()});
 }
 
 TEST_F(Server, ClientsVerifyItsCertificate) {

@@ -35,6 +35,9 @@ public:
 
     /// Begins a transaction during which nobody else, in any process, writes the documents at these sorted paths.
     virtual void BeginWriting(const std::vector<std::string>& paths) = 0;
+    /// Within that transaction, also keeps everybody else from writing at these sorted paths. Every writer takes them
+    /// after those it began with, so that no two wait for each other.
+    virtual void LockAlso(const std::vector<std::string>& paths) = 0;
 
     /// Whether the connection works in bulk, on work that is done again after a crash, such as the steps of an
     /// upgrade that keep how far they have come: its commits need not wait until they are on disk, and it may keep

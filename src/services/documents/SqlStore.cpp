@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -53,9 +57,22 @@ constexpr const char* offerBest =
     "INSERT INTO ranked_bests (collection, field, player, value, id) VALUES ($1, $2, $3, $4, $5) " ORVELA_KEEP_FIRST;
 constexpr const char* keepFirst = ORVELA_KEEP_FIRST;
 #undef ORVELA_KEEP_FIRST
+// With each best, its player and whether it is still its document's number.
 constexpr const char* findBests =
-    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id) FROM ranked_bests b "
+    "SELECT b.id, (SELECT body FROM documents d WHERE d.collection = b.collection AND d.id = b.id), b.player, "
+    "CASE WHEN EXISTS (SELECT 1 FROM numbers n WHERE n.collection = b.collection AND n.field = b.field AND "
+    "n.value = b.value AND n.id = b.id) THEN 1 ELSE 0 END FROM ranked_bests b "
     "WHERE b.collection = $1 AND b.field = $2 AND b.value <= $3 ORDER BY b.value, b.id LIMIT $4";
+// What mends the rankings of a collection after writes that left them alone.
+constexpr const char* sumNumbers =
+    "SELECT COUNT(*), COALESCE(SUM(value), 0), COALESCE(SUM(ABS(value)), 0) FROM numbers "
+    "WHERE collection = $1 AND field = $2";
+constexpr const char* sumOwnNumbers =
+    "SELECT COUNT(*), COALESCE(SUM(value), 0) FROM ranked WHERE collection = $1 AND field = $2";
+constexpr const char* fieldNumbers = "SELECT value, id FROM numbers WHERE collection = $1 AND field = $2";
+constexpr const char* fieldOwnNumbers = "SELECT player, value, id FROM ranked WHERE collection = $1 AND field = $2";
+constexpr const char* removeOwnNumbersOf =
+    "DELETE FROM ranked WHERE collection = $1 AND field = $2 AND player = $3 AND id = $4";
 // The one-time filling walks the stored numbers collection by collection, each in the order of its ranking, so that
 // every step is a short look along the index.
 constexpr const char* indexRankedById = "CREATE INDEX IF NOT EXISTS ranked_by_id ON ranked (collection, field, id)";
@@ -92,7 +109,8 @@ constexpr const char* idsBetween =
 constexpr const char* looks = "SELECT look FROM lookalikes WHERE collection = $1";
 }  // namespace sql
 
-/// Keys of what `BeginWriting` locks besides documents. A document's path never begins with "/".
+/// Keys of what writers lock besides documents: `BeginWriting` takes accounts and look-alike keys with the documents,
+/// and `LockAlso` the bests after them. A document's path never begins with "/".
 std::string AccountLock(const std::string& author) {
     return "/authors/" + author;
 }
@@ -113,6 +131,11 @@ std::string NextCollection(SqlConnection& db, std::string after, const std::stri
         after = found[0][0];
         if (after.find('/', first.size()) == std::string::npos) return after;
     }
+}
+
+void SortUnique(std::vector<std::string>& texts) {
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
 }
 
 /// A number of a stored document, to be ranked under that player. One that a server writing at the same time takes
@@ -284,6 +307,19 @@ Status Charge(SqlConnection& db, const std::string& author, const StorageQuota& 
     return {};
 }
 
+/// The player whose best a write of a ranked document changes. A document keeps the author that made it, and the player
+/// that it ranks under, whatever their names are now.
+std::string RankedUnder(SqlConnection& db, const WriteRequest& request, const std::optional<Stored>& stored) {
+    const WriteGuard& guard = request.guard;
+    if (stored && !guard.rankedBy.empty()) {
+        const Path& document = request.document;
+        const SqlConnection::Rows was =
+            db.Run(sql::rankedAs, {document.Parent().ToText(), guard.rankedBy, document.Id()});
+        if (!was.empty()) return was[0][0];
+    }
+    return !guard.rankedAs.empty() ? guard.rankedAs : stored ? stored->author : guard.author;
+}
+
 Status Apply(SqlConnection& db, const WriteRequest& request) {
     const Path& document = request.document;
     const WriteGuard& guard = request.guard;
@@ -322,17 +358,152 @@ Status Apply(SqlConnection& db, const WriteRequest& request) {
     db.Run(sql::store, {document.Parent().ToText(), document.Id(), guard.author, body});
     if (!guard.lookAlike.empty())
         db.Run(sql::addLookAlike, {document.Parent().ToText(), guard.lookAlike, document.Id()});
-    // A document keeps the author that made it, and the player that it ranks under, whatever their names are now.
-    std::string player = !guard.rankedAs.empty() ? guard.rankedAs : stored ? stored->author : guard.author;
-    if (stored && !guard.rankedBy.empty()) {
-        const SqlConnection::Rows was =
-            db.Run(sql::rankedAs, {document.Parent().ToText(), guard.rankedBy, document.Id()});
-        if (!was.empty()) player = was[0][0];
-    }
+    const std::string player = RankedUnder(db, request, stored);
     // Every number that goes is taken out before any comes, so a best that rises is found again among the rest.
     ChangeIndex(db, false, document, player, guard.rankedBy, before, after);
     ChangeIndex(db, true, document, player, guard.rankedBy, after, before);
     return {};
+}
+
+/// The bests that writes may change, to be locked once their documents are: those of the players that the documents
+/// rank under, whoever writes, for every write that may change a document's ranked number. They are read under the
+/// documents' locks, so no other writer changes them meanwhile.
+std::vector<std::string> BestsLocks(SqlConnection& db, std::span<const WriteRequest* const> requests) {
+    struct Written {
+        std::optional<Stored> stored;
+        // As the writes before leave it, or would when they all succeed.
+        Table fields;
+        // Each write names one, which an earlier write of the same document may have made it rank under.
+        std::vector<std::string> players;
+        bool changed = false;
+    };
+    std::map<std::string, Written> documents;
+    for (const WriteRequest* request : requests) {
+        const std::string& field = request->guard.rankedBy;
+        if (field.empty()) continue;
+        const auto [known, isNew] = documents.try_emplace(request->document.ToText());
+        Written& written = known->second;
+        if (isNew) {
+            written.stored = Load(db, request->document);
+            if (written.stored && !Parse(written.stored->body, written.fields).Ok()) written.fields = {};
+        }
+        written.players.push_back(RankedUnder(db, *request, written.stored));
+        Table after = request->mode == WriteMode::Update ? written.fields : Table{};
+        after.Merge(request->fields);
+        written.changed = written.changed || SortKey(written.fields.At(field)) != SortKey(after.At(field));
+        written.fields = std::move(after);
+    }
+    std::vector<std::string> locks;
+    for (const auto& [path, written] : documents) {
+        if (!written.changed) continue;
+        for (const std::string& player : written.players)
+            locks.push_back(BestsLock(Path::Parse(path).Parent(), player));
+    }
+    SortUnique(locks);
+    return locks;
+}
+
+/// Documents of one collection whose numbers of a ranked field may be ranked wrongly, by id, with the players under
+/// which the rankings hold them. A server of an older version, or an administrator by hand, changes documents and
+/// their numbers and leaves the rankings as they were.
+using Suspects = std::map<std::string, std::vector<std::string>>;
+
+/// Ranks each suspect's number of `field` once, as its document holds it now, under the player that it ranks under,
+/// or else under the one of `newPlayers` (by id) or its author, and gives each best that goes to its player's next.
+void Mend(SqlConnection& db, const Path& collection, const std::string& field, const Suspects& suspects,
+          const std::map<std::string, std::string>& newPlayers = {}) {
+    struct Truth {
+        std::string key;
+        std::optional<double> number;
+    };
+    std::vector<std::string> paths;
+    for (const auto& [id, keys] : suspects) paths.push_back(collection.Child(id).ToText());
+    db.BeginWriting(paths);
+    std::vector<Truth> truths;
+    std::vector<std::string> locks;
+    for (const auto& [id, keys] : suspects) {
+        Truth& truth = truths.emplace_back();
+        Table fields;
+        if (const std::optional<Stored> stored = Load(db, collection.Child(id));
+            stored && Parse(stored->body, fields).Ok()) {
+            const auto player = newPlayers.find(id);
+            truth.key = !keys.empty() ? keys.front() : player != newPlayers.end() ? player->second : stored->author;
+            truth.number = SortKey(fields.At(field));
+        }
+        for (const std::string& key : keys) locks.push_back(BestsLock(collection, key));
+        if (truth.number) locks.push_back(BestsLock(collection, truth.key));
+    }
+    SortUnique(locks);
+    db.LockAlso(locks);
+
+    const std::string text = collection.ToText();
+    std::set<std::string> renewed;
+    auto truth = truths.begin();
+    for (const auto& [id, keys] : suspects) {
+        std::vector<std::string> held = keys;
+        if (truth->number) held.push_back(truth->key);
+        for (const std::string& key : held) {
+            db.Run(sql::removeOwnNumbersOf, {text, field, key, id});
+            if (!db.Run(sql::removeBest, {text, field, key, id}).empty()) renewed.insert(key);
+        }
+        if (truth->number) db.Run(sql::addOwnNumber, {text, field, truth->key, *truth->number, id});
+        ++truth;
+    }
+    for (const std::string& key : renewed) db.Run(sql::renewBest, {text, field, key});
+    truth = truths.begin();
+    for (const auto& [id, keys] : suspects) {
+        if (truth->number) db.Run(sql::offerBest, {text, field, truth->key, *truth->number, id});
+        ++truth;
+    }
+    db.Run("COMMIT");
+}
+
+/// Each key's best of a ranking, after mending those that are no longer their document's number.
+SqlConnection::Rows FindBests(SqlConnection& db, const Query& query, double atMost, std::int64_t limit) {
+    constexpr int mostMends = 3;
+    // A document that has gone has no body, where a stored one holds at least "{}".
+    const auto isStale = [](const std::vector<std::string>& row) { return row[3] == "0" || row[1].empty(); };
+    for (int mends = 0;; ++mends) {
+        SqlConnection::Rows rows = db.Run(sql::findBests, {query.collection.ToText(), query.orderBy, atMost, limit});
+        Suspects stale;
+        for (const auto& row : rows) {
+            if (isStale(row)) stale[row[0]].push_back(row[2]);
+        }
+        if (stale.empty()) return rows;
+        // Each mend may bring up the next best of a key, which older writes may have changed too.
+        if (mends == mostMends) {
+            std::erase_if(rows, isStale);
+            return rows;
+        }
+        Mend(db, query.collection, query.orderBy, stale);
+    }
+}
+
+/// Whether the rankings of a collection hold as many numbers of `field` as its documents, and the same in sum, as they
+/// do unless a writer that leaves the rankings alone has changed the collection since they were made whole. The two
+/// sums are added in other orders, so they may differ by their rounding.
+bool RankedOnce(SqlConnection& db, const std::string& collection, const std::string& field) {
+    const SqlConnection::Rows numbers = db.Run(sql::sumNumbers, {collection, field});
+    const SqlConnection::Rows ranked = db.Run(sql::sumOwnNumbers, {collection, field});
+    if (numbers[0][0] != ranked[0][0]) return false;
+    constexpr double roundingPerNumber = 1e-14;
+    const double rounding = roundingPerNumber * std::stod(numbers[0][0]) * std::stod(numbers[0][2]);
+    return std::abs(std::stod(numbers[0][1]) - std::stod(ranked[0][1])) <= rounding;
+}
+
+/// The documents of a collection whose numbers of `field` the rankings do not hold once each.
+Suspects FindSuspects(SqlConnection& db, const std::string& collection, const std::string& field) {
+    // Both tables write a number in the same way, so equal texts are equal numbers.
+    std::set<std::pair<std::string, std::string>> unranked;
+    for (auto& row : db.Run(sql::fieldNumbers, {collection, field})) {
+        unranked.emplace(std::move(row[0]), std::move(row[1]));
+    }
+    Suspects suspects;
+    for (auto& row : db.Run(sql::fieldOwnNumbers, {collection, field})) {
+        if (unranked.erase({row[1], row[2]}) == 0) suspects[row[2]].push_back(std::move(row[0]));
+    }
+    for (const auto& [number, id] : unranked) suspects[id];
+    return suspects;
 }
 
 }  // namespace
@@ -358,10 +529,12 @@ QueryResult SqlStore::Find(const Query& query) {
 
     SqlConnection::Rows rows;
     QueryResult result{WithConnection([&](SqlConnection& db) {
-        const char* statement = query.oneEach      ? sql::findBests
-                                : query.descending ? sql::findDescending
-                                                   : sql::findAscending;
-        rows = db.Run(statement, {query.collection.ToText(), query.orderBy, atMost, limit});
+        if (query.oneEach) {
+            rows = FindBests(db, query, atMost, limit);
+            return;
+        }
+        rows = db.Run(query.descending ? sql::findDescending : sql::findAscending,
+                      {query.collection.ToText(), query.orderBy, atMost, limit});
     })};
     for (auto& row : rows) {
         Document& document = result.documents.emplace_back(Document{std::move(row[0]), {}});
@@ -468,6 +641,38 @@ Status SqlStore::OpenBests(std::string_view collections, const std::string& fiel
     return keyed.Ok() ? status : keyed;
 }
 
+Status SqlStore::MendBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf) {
+    if (collections.empty()) return {Outcome::Invalid, "rankings are mended below a collection"};
+    const std::string first(collections);
+    std::string end = first;
+    ++end.back();
+    // In steps, each well within the database's time for one statement and for one transaction.
+    constexpr std::size_t suspectsPerStep = 256;
+    Status keyed;
+    const Status status = WithConnection([&](SqlConnection& db) {
+        for (std::string collection = NextCollection(db, "", first, end); !collection.empty();
+             collection = NextCollection(db, collection, first, end)) {
+            if (RankedOnce(db, collection, field)) continue;
+            const Path path = Path::Parse(collection);
+            const Suspects suspects = FindSuspects(db, collection, field);
+            engine::Log::Info("Ranking again {} documents of {} that were written without their ranking",
+                              suspects.size(), collection);
+            for (auto step = suspects.begin(); step != suspects.end();) {
+                Suspects some;
+                std::map<std::string, std::string> newPlayers;
+                for (; step != suspects.end() && some.size() < suspectsPerStep; ++step) {
+                    const auto& [id, players] = *some.insert(*step).first;
+                    const std::optional<Stored> stored = players.empty() ? Load(db, path.Child(id)) : std::nullopt;
+                    if (!stored) continue;
+                    if (keyed = keyOf(stored->author, path.Child(id), newPlayers[id]); !keyed.Ok()) return;
+                }
+                Mend(db, path, field, some, newPlayers);
+            }
+        }
+    });
+    return keyed.Ok() ? status : keyed;
+}
+
 Status SqlStore::EachId(const Path& collection, const std::string& start,
                         const std::function<void(const std::string&)>& each) {
     if (start.empty()) return {Outcome::Invalid, "ids are listed from a beginning"};
@@ -531,29 +736,25 @@ std::vector<Status> SqlStore::WriteAll(std::span<const WriteRequest> requests) {
 
 void SqlStore::Commit(const std::vector<QueuedWrite>& batch) {
     std::vector<std::string> paths;
+    std::vector<const WriteRequest*> requests;
     paths.reserve(batch.size());
     for (const QueuedWrite& write : batch) {
         const WriteRequest& request = *write.request;
+        requests.push_back(&request);
         paths.push_back(request.document.ToText());
         if (const std::optional<StorageQuota>& quota = request.guard.quota) {
             paths.push_back(AccountLock(request.guard.author));
             if (!quota->group.empty()) paths.push_back(AccountLock(quota->group));
         }
-        // The player of a document that exists is the writer's, save where the administrator writes.
-        if (!request.guard.rankedBy.empty()) {
-            const WriteGuard& guard = request.guard;
-            paths.push_back(
-                BestsLock(request.document.Parent(), guard.rankedAs.empty() ? guard.author : guard.rankedAs));
-        }
         if (!request.guard.lookAlike.empty()) {
             paths.push_back(LookAlikeLock(request.document.Parent(), request.guard.lookAlike));
         }
     }
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    SortUnique(paths);
 
     const Status transaction = WithConnection([&](SqlConnection& db) {
         db.BeginWriting(paths);
+        db.LockAlso(BestsLocks(db, requests));
         for (const QueuedWrite& write : batch) *write.status = Apply(db, *write.request);
         db.Run("COMMIT");
     });

@@ -48,6 +48,11 @@ public:
     /// come, and a start that was stopped half-way goes on from its last step.
     Status OpenBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf);
 
+    /// Ranks again the numbers of that field in those collections that writers which leave the rankings alone, such
+    /// as servers of an older version, have written, changed or taken away since. A ranking mends by itself those of
+    /// its bests that have changed or gone.
+    Status MendBests(std::string_view collections, const std::string& field, const RankingKeys& keyOf);
+
     /// Hands `each` the id of every document of `collection` whose id begins with `start`, in order, a page at a time.
     Status EachId(const Path& collection, const std::string& start,
                   const std::function<void(const std::string&)>& each);

@@ -69,6 +69,8 @@ public:
     }
 
     void BeginWriting(const std::vector<std::string>&) override { Run("BEGIN IMMEDIATE", {}); }
+    /// The transaction holds the whole database already.
+    void LockAlso(const std::vector<std::string>&) override {}
 
     // A commit that does not wait may be lost in a power cut, though never half of it.
     void InBulk(bool bulk) override {
