@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "harness/TrialRun.h"
 #include "services/Names.h"
 #include "services/documents/DocumentJson.h"
 #include "services/documents/Sqlite.h"
@@ -72,18 +73,9 @@ protected:
 
 /// A result as the game writes it, of trial 1 in the room "SECRET": straight from the start to the finish.
 Table Result(const std::string& name, float seconds) {
-    std::vector<std::string> x, z;
-    const int samples = static_cast<int>(std::max(seconds, 0.0f)) + 2;
-    for (int i = 0; i < samples; ++i) {
-        x.push_back("0");
-        z.push_back(fmt::format("{:.2f}", 100 * std::min(1.0f, static_cast<float>(i) / std::max(seconds, 1.0f))));
-    }
-    return {{"usr_Display", name},
-            {"Secs_Fl", seconds},
-            {"TTID", "1"},
-            {"Room_name", "SECRET"},
-            {"PPosX", fmt::format("{}", fmt::join(x, ","))},
-            {"PPosZ", fmt::format("{}", fmt::join(z, ","))}};
+    Table result = harness::TrialOnePath(seconds);
+    result.Merge({{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "SECRET"}});
+    return result;
 }
 
 Path ResultPath(const std::string& id) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Files.h"
 #include "harness/ServerProcess.h"
+#include "harness/TrialRun.h"
 #include "server/Postgres.h"
 #include "server/support/PostgresCluster.h"
 #include "services/Install.h"
@@ -86,7 +87,9 @@ struct Sailor {
     }
     Path Result(int seconds) const { return trial.Child(fmt::format("1_{}_{}", name, seconds)); }
     Table Fields(float seconds) const {
-        return {{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "SECRET"}};
+        Table result = harness::TrialOnePath(seconds);
+        result.Merge({{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "SECRET"}});
+        return result;
     }
     /// The ids of the rows under this name in the ranking that a player reads.
     std::vector<std::string> Ranked(HttpStore& reader) const {
@@ -124,22 +127,22 @@ TEST_F(Server, AResultThatTheAdministratorReplacesOnOneServerWhileItsPlayerWrite
         // A new sailor each round, on the second server, with two results.
         Sailor sailor(second.Address(), fmt::format("Sailor{}", round));
         sailor.Register();
-        for (const int seconds : {10, 15}) {
+        for (const int seconds : {20, 25}) {
             ASSERT_TRUE(sailor.store.Write({WriteMode::Set, sailor.Result(seconds), sailor.Fields(seconds)}).Ok());
         }
         // The administrator slows the faster while the sailor slows the other further.
         std::latch start(2);
         auto replaced = std::async(std::launch::async, [&] {
             start.arrive_and_wait();
-            return administrator.Write({WriteMode::Update, sailor.Result(10), {{"Secs_Fl", 50.0F}}});
+            return administrator.Write({WriteMode::Update, sailor.Result(20), {{"Secs_Fl", 50.0F}}});
         });
         start.arrive_and_wait();
-        const Status own = sailor.store.Write({WriteMode::Set, sailor.Result(15), sailor.Fields(60)});
+        const Status own = sailor.store.Write({WriteMode::Set, sailor.Result(25), sailor.Fields(60)});
         for (const Status& status : {own, replaced.get()}) {
             if (!status.Ok()) reason = status.reason;
             failed += status.Ok() ? 0 : 1;
         }
-        wrong += sailor.Ranked(sailor.store) == std::vector{sailor.Result(10).Id()} ? 0 : 1;
+        wrong += sailor.Ranked(sailor.store) == std::vector{sailor.Result(20).Id()} ? 0 : 1;
     }
     EXPECT_EQ(failed, 0) << reason;
     EXPECT_EQ(wrong, 0) << "of " << rounds << " rounds";
@@ -153,28 +156,30 @@ TEST_F(Server, RankingsHoldWhatAServerOfThePreviousVersionWritesOnTheSharedDatab
     Sailor bob(server->Address(), "Bob");
     for (Sailor* sailor : {&ann, &bob}) {
         sailor->Register();
-        for (const int seconds : {10, 15}) {
-            ASSERT_TRUE(sailor->store.Write({WriteMode::Set, sailor->Result(seconds), sailor->Fields(seconds)}).Ok());
+        for (const int seconds : {20, 25}) {
+            const Status written =
+                sailor->store.Write({WriteMode::Set, sailor->Result(seconds), sailor->Fields(seconds)});
+            ASSERT_TRUE(written.Ok()) << written.reason;
         }
     }
-    ASSERT_EQ(ann.Ranked(ann.store), std::vector{ann.Result(10).Id()});
+    ASSERT_EQ(ann.Ranked(ann.store), std::vector{ann.Result(20).Id()});
 
     // A server of the previous version writes documents and their numbers alone.
     services::SqlStore previous(server::PostgresDatabase(postgres.Url()));
-    ASSERT_TRUE(previous.Write({WriteMode::Update, ann.Result(10), {{"Secs_Fl", 50.0F}}, {.author = "admin"}}).Ok());
+    ASSERT_TRUE(previous.Write({WriteMode::Update, ann.Result(20), {{"Secs_Fl", 50.0F}}, {.author = "admin"}}).Ok());
     Sailor cat(server->Address(), "Cat");
-    ASSERT_TRUE(previous.Write({WriteMode::Set, cat.Result(20), cat.Fields(20), {.author = "cat"}}).Ok());
+    ASSERT_TRUE(previous.Write({WriteMode::Set, cat.Result(30), cat.Fields(30), {.author = "cat"}}).Ok());
     // And the club's administrator deletes a result by hand.
     const auto db = server::PostgresDatabase(postgres.Url())();
-    db->Run("DELETE FROM documents WHERE id = '1_Bob_10'");
-    db->Run("DELETE FROM numbers WHERE id = '1_Bob_10'");
+    db->Run("DELETE FROM documents WHERE id = '1_Bob_20'");
+    db->Run("DELETE FROM numbers WHERE id = '1_Bob_20'");
 
-    EXPECT_EQ(ann.Ranked(ann.store), std::vector{ann.Result(15).Id()});
-    EXPECT_EQ(bob.Ranked(ann.store), std::vector{bob.Result(15).Id()});
+    EXPECT_EQ(ann.Ranked(ann.store), std::vector{ann.Result(25).Id()});
+    EXPECT_EQ(bob.Ranked(ann.store), std::vector{bob.Result(25).Id()});
     server.emplace(folder.Path(), arguments);
     HttpStore reader(server->Address(), identity);
-    EXPECT_EQ(cat.Ranked(reader), std::vector{cat.Result(20).Id()}) << "ranked at the next start";
-    EXPECT_EQ(ann.Ranked(reader), std::vector{ann.Result(15).Id()});
+    EXPECT_EQ(cat.Ranked(reader), std::vector{cat.Result(30).Id()}) << "ranked at the next start";
+    EXPECT_EQ(ann.Ranked(reader), std::vector{ann.Result(25).Id()});
 }
 
 TEST_F(Server, ClientsVerifyItsCertificate) {
