@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "bench/Cases.h"
@@ -16,14 +17,16 @@ double bench::Percentile(std::vector<double> samples, double fraction) {
 }
 
 int main(int argc, char** argv) {
-    const std::map<std::string, services::Table (*)()> cases{
+    double seconds = 600;
+    const std::map<std::string, std::function<services::Table()>> cases{
         {"sim", bench::Sim},       {"frame", bench::Frame}, {"rooms", bench::Rooms}, {"documents", bench::Documents},
-        {"greedy", bench::Greedy}, {"marks", bench::Marks},
+        {"greedy", bench::Greedy}, {"marks", bench::Marks}, {"stranger", [&seconds] { return bench::SpoiledRaces(seconds); }},
     };
 
     std::string name;
     CLI::App parser("Measures one case and prints its figures as a JSON object");
     parser.add_option("case", name, "What to measure")->required()->check(CLI::IsMember(cases));
+    parser.add_option("--seconds", seconds, "How long the stranger spoils the races")->check(CLI::PositiveNumber);
     CLI11_PARSE(parser, argc, argv);
 
     try {
