@@ -22,8 +22,8 @@ constexpr std::uint8_t frequentStream = 2;
 constexpr double streamPeriod = 0.1;
 constexpr double raceAfterRacePeriod = 1;
 constexpr double refusedRacePeriod = 1.0 / 3;
+/// Besides the rack that follows each race of its own, half way between them.
 constexpr double rackPeriod = 1;
-/// After a race of its own is set up, so that the rack comes after the set-up that puts boats at the start.
 constexpr double rackDelay = 0.5;
 constexpr float gunAfterPublish = 30;
 constexpr float unsailableTide = 1e6F;
@@ -54,10 +54,16 @@ void RaceSpoiler::Run(double seconds, unsigned attacks) {
     const double end = client_.Time() + seconds;
     double nextRace = client_.Time(), nextRefused = nextRace, nextStream = nextRace, nextRack = nextRace + rackDelay;
     const bool ownsARace = (attacks & raceAfterRace) != 0;
-    if ((attacks & rackOffCourse) != 0 && !ownsARace) PublishRace("race");
+    if ((attacks & rackOffCourse) != 0 && !ownsARace) {
+        StreamBoat();
+        PublishRace("race");
+        Rack();
+    }
     for (double now = client_.Time(); now < end; now = client_.Time()) {
         if (ownsARace && now >= nextRace) {
             PublishRace("race");
+            // As the race's creator, before anybody else publishes, and after the set-up that puts boats at the start.
+            if ((attacks & rackOffCourse) != 0) Rack();
             nextRace += raceAfterRacePeriod;
         }
         if ((attacks & refusedRaces) != 0 && now >= nextRefused) {
@@ -70,12 +76,7 @@ void RaceSpoiler::Run(double seconds, unsigned attacks) {
                 nextStream += streamPeriod;
             }
             if (now >= nextRack) {
-                const Table rack{{"locCX", settings_.rack.x},
-                                 {"locCZ", settings_.rack.y},
-                                 {"rotCY", 90.0F},
-                                 {"toWind", 0},
-                                 {"toWindAngle", 0.0F}};
-                Call("rack", "RPCRelocateOthers", {rack}, Target::Others);
+                Rack();
                 nextRack += rackPeriod;
             }
         }
@@ -154,6 +155,12 @@ void RaceSpoiler::Report(const char* stage, float raceClock) {
 void RaceSpoiler::Call(const char* kind, std::string name, std::vector<Value> arguments, Target target) {
     client_.Send(protocol::Call{.view = scripts, .name = std::move(name), .target = target, .arguments = arguments});
     ++sent[kind];
+}
+
+void RaceSpoiler::Rack() {
+    const Table rack{
+        {"locCX", settings_.rack.x}, {"locCZ", settings_.rack.y}, {"rotCY", 90.0F}, {"toWind", 0}, {"toWindAngle", 0.0F}};
+    Call("rack", "RPCRelocateOthers", {rack}, Target::Others);
 }
 
 void RaceSpoiler::StreamBoat() {

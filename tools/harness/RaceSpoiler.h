@@ -27,8 +27,8 @@ public:
         /// Start and finish reports before each gun, a finish as the answer to each of the master client's set-ups,
         /// and a start, roundings and a finish at 0.5 s and 1.25 s after the gun.
         forgedReports = 1U << 2U,
-        /// Its own boat streamed far off the course, at `rack`, and the fleet gathered there every second, once it has
-        /// published a race of its own.
+        /// Its own boat streamed far off the course, at `rack`, and the fleet gathered there right after each race of
+        /// its own, and every second.
         rackOffCourse = 1U << 3U,
         /// Every mark that another member drops, popped by its name as soon as it is heard of.
         popMarks = 1U << 4U,
@@ -73,6 +73,7 @@ private:
     void Call(const char* kind, std::string name, std::vector<services::Value> arguments,
               services::Target target = services::Target::All);
     void StreamBoat();
+    void Rack();
     template <class Holds>
     void Await(Holds holds, const char* what);
 
