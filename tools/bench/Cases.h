@@ -20,8 +20,8 @@ services::Table Greedy();
 /// A racing game's processor time and memory while a stranger in its room drops marks as fast as the host lets it.
 services::Table Marks();
 /// Two real games racing in a public room for `seconds`, while a member of the room spoils every race as far as the
-/// host lets it.
-services::Table SpoiledRaces(double seconds);
+/// host lets it; or, when `calm`, sits in the room and does nothing.
+services::Table SpoiledRaces(double seconds, bool calm);
 
 /// The sample that `fraction` of all samples do not exceed.
 double Percentile(std::vector<double> samples, double fraction);

@@ -18,8 +18,8 @@
 namespace bench {
 namespace {
 
-using nlohmann::json;
 using harness::RaceSpoiler;
+using nlohmann::json;
 using services::SteadySeconds;
 
 /// The racers and the spoiler meet under it, and nobody else does.
@@ -144,8 +144,8 @@ Figures Judge(const Log& log, const std::array<Log, racerCount>& logs, const std
         }
     }
     figures.forgedHeads = static_cast<int>(forged.size());
-    figures.noRaceFraction = static_cast<double>(std::ranges::count(samples, noRace, &Sample::clock)) /
-                             static_cast<double>(samples.size());
+    figures.noRaceFraction =
+        static_cast<double>(std::ranges::count(samples, noRace, &Sample::clock)) / static_cast<double>(samples.size());
 
     for (const RaceSpoiler::Pop& pop : pops) {
         if (pop.dropper != log.name) continue;
@@ -160,7 +160,7 @@ Figures Judge(const Log& log, const std::array<Log, racerCount>& logs, const std
 
 }  // namespace
 
-services::Table SpoiledRaces(double seconds) {
+services::Table SpoiledRaces(double seconds, bool calm) {
     const engine::TempFolder folder;
     const harness::ServerProcess server(folder.Path() / "server");
     std::vector<std::unique_ptr<Racer>> racers;
@@ -196,7 +196,10 @@ services::Table SpoiledRaces(double seconds) {
             });
         }
         try {
-            spoiler.Run(seconds, RaceSpoiler::everything);
+            spoiler.Run(seconds, calm ? 0 : RaceSpoiler::everything);
+            // Thrown out, it is out of the way; the racers sail on.
+            std::this_thread::sleep_until(std::chrono::steady_clock::now() +
+                                          std::chrono::duration<double>(std::max(0.0, end - SteadySeconds())));
         } catch (...) {
             failures[racerCount] = std::current_exception();
         }
@@ -219,6 +222,7 @@ services::Table SpoiledRaces(double seconds) {
     services::Table sent, refused;
     for (const auto& [kind, count] : spoiler.sent) sent.Set(kind, count);
     for (const auto& [reason, count] : spoiler.refused) refused.Set(reason, count);
+    figures.Set("spoilerThrownOut", spoiler.thrownOut);
     figures.Set("spoilerSent", sent);
     figures.Set("spoilerRefused", refused);
     return figures;

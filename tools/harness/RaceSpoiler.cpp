@@ -17,7 +17,7 @@ namespace {
 
 /// The scene's own view, which carries the race calls.
 constexpr ViewId scripts{0, 1};
-/// What a boat streams by its order in its template, and the last item of its frequent stream.
+/// A boat's streams go by their order in its template; this one carries its place, ten times a second.
 constexpr std::uint8_t frequentStream = 2;
 constexpr double streamPeriod = 0.1;
 constexpr double raceAfterRacePeriod = 1;
@@ -46,8 +46,7 @@ RaceSpoiler::RaceSpoiler(Settings settings) : settings_(std::move(settings)), cl
     Await([this] { return client_.IsConnected(); }, "connect");
     client_.Join({protocol::JoinMode::Random, "", {}, settings_.name});
     Await([this] { return client_.InRoom(); }, "join a public room");
-    honestRace_ = client_.CurrentRoom().properties;
-    Heard(honestRace_);
+    Heard(client_.CurrentRoom().properties);
 }
 
 void RaceSpoiler::Run(double seconds, unsigned attacks) {
@@ -59,7 +58,7 @@ void RaceSpoiler::Run(double seconds, unsigned attacks) {
         PublishRace("race");
         Rack();
     }
-    for (double now = client_.Time(); now < end; now = client_.Time()) {
+    for (double now = client_.Time(); now < end && !thrownOut; now = client_.Time()) {
         if (ownsARace && now >= nextRace) {
             PublishRace("race");
             // As the race's creator, before anybody else publishes, and after the set-up that puts boats at the start.
@@ -94,9 +93,7 @@ void RaceSpoiler::Hear(unsigned attacks) {
     client_.Service();
     while (const auto event = client_.Next()) {
         if (const auto* no = std::get_if<protocol::Refused>(&*event)) ++refused[no->reason];
-        if (std::holds_alternative<protocol::Disconnected>(*event)) {
-            throw std::runtime_error("the host ended the spoiler's connection");
-        }
+        if (std::holds_alternative<protocol::Disconnected>(*event)) thrownOut = true;
         if (const auto* call = std::get_if<protocol::Call>(&*event)) Heard(*call, attacks);
         if (const auto* changes = std::get_if<protocol::SetProperties>(&*event)) Heard(changes->properties);
     }
@@ -108,8 +105,8 @@ void RaceSpoiler::Heard(const protocol::Call& call, unsigned attacks) {
         Table mark;
         call.arguments.front().Read(mark);
         const Player* dropper = client_.CurrentRoom().FindPlayer(call.sender);
-        pops.push_back({mark.Text("markName"), dropper ? dropper->nickName : "", mark.Int("raceBaseNumber"),
-                        SteadySeconds()});
+        pops.push_back(
+            {mark.Text("markName"), dropper ? dropper->nickName : "", mark.Int("raceBaseNumber"), SteadySeconds()});
         Call("pop", "DestroyDropMarkRPC", {pops.back().mark});
     }
     if ((attacks & forgedReports) != 0 && call.name == "NewJoinedRaceSetup" &&
@@ -158,8 +155,11 @@ void RaceSpoiler::Call(const char* kind, std::string name, std::vector<Value> ar
 }
 
 void RaceSpoiler::Rack() {
-    const Table rack{
-        {"locCX", settings_.rack.x}, {"locCZ", settings_.rack.y}, {"rotCY", 90.0F}, {"toWind", 0}, {"toWindAngle", 0.0F}};
+    const Table rack{{"locCX", settings_.rack.x},
+                     {"locCZ", settings_.rack.y},
+                     {"rotCY", 90.0F},
+                     {"toWind", 0},
+                     {"toWindAngle", 0.0F}};
     Call("rack", "RPCRelocateOthers", {rack}, Target::Others);
 }
 
@@ -181,7 +181,7 @@ void RaceSpoiler::StreamBoat() {
 template <class Holds>
 void RaceSpoiler::Await(Holds holds, const char* what) {
     for (const double end = SteadySeconds() + 10; !holds(); std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
-        if (SteadySeconds() > end) throw std::runtime_error(std::string("the spoiler could not ") + what);
+        if (SteadySeconds() > end || thrownOut) throw std::runtime_error(std::string("the spoiler could not ") + what);
         Hear(0);
     }
 }

@@ -55,7 +55,7 @@ public:
     /// Signs in, connects and joins a public room at random. Throws `std::runtime_error` when it cannot.
     explicit RaceSpoiler(Settings settings);
 
-    /// Does the attacks of `attacks` at once for that long. Throws when the host ends its connection.
+    /// Does the attacks of `attacks` at once for that long, or until the host ends its connection.
     void Run(double seconds, unsigned attacks);
 
     const services::RoomClient& Client() const { return client_; }
@@ -63,6 +63,7 @@ public:
     std::map<std::string, int> sent;     ///< Messages sent, by kind.
     std::map<std::string, int> refused;  ///< The host's refusals, by reason.
     std::vector<Pop> pops;
+    bool thrownOut = false;  ///< The host has ended its connection.
 
 private:
     void Hear(unsigned attacks);
