@@ -118,17 +118,17 @@ Figures Judge(const Log& log, const std::array<Log, racerCount>& logs, const std
     if (samples.empty()) throw std::runtime_error(log.name + "'s game was never sampled");
     // Every set-up after the first of a race that is not yet sailed whole sent the racer back to the start.
     int stretchesOfTheRace = 0;
+    // The course only turns about its line from race to race, and the first sample is taken at the start.
     std::set<int> forged;
     for (const Stretch stretch : Stretches(samples)) {
         bool gun = false, finished = false;
         float lastClock = noRace;
-        const engine::Vec2 start = samples[stretch.first].place;
         for (std::size_t i = stretch.first; i <= stretch.last; ++i) {
             const Sample& sample = samples[i];
             gun |= sample.clock >= 0;
             finished |= gun && sample.stage == Kestrane::sail::racestage::finished;
             if (sample.clock != noRace) lastClock = sample.clock;
-            figures.farthest = std::max(figures.farthest, glm::distance(sample.place, start));
+            figures.farthest = std::max(figures.farthest, glm::distance(sample.place, samples.front().place));
             if (sample.forgedHead) forged.insert(sample.race);
         }
         // A time-out that came of sailing: nobody started, or a racer finished.
