@@ -32,7 +32,8 @@ constexpr double dropPeriod = 40;
 constexpr float noRace = -999;
 /// A race's clock at the time-out when nobody has started.
 constexpr float noStartersTimeout = 330;
-/// How long after a pop its mark is looked for in its dropper's game.
+/// How long after the stranger heard of a drop, and named the mark to pop it, the mark is looked for in its dropper's
+/// game.
 constexpr double popTravel = 0.5;
 
 /// What a racer's game showed at one tenth of a second.
@@ -41,6 +42,7 @@ struct Sample {
     float clock = noRace;
     int race = 0;
     int stage = 0;
+    int courseIndex = 0;
     engine::Vec2 place{0};
     std::set<std::string> marks;
     bool forgedHead = false;  ///< Its feed names the spoiler first at some stage.
@@ -55,7 +57,8 @@ Sample Read(const json& state, const std::string& spoiler) {
     Sample sample{.at = SteadySeconds(),
                   .clock = state.value("raceClock", noRace),
                   .race = state.value("raceNumber", 0),
-                  .stage = state.value("raceStage", 0)};
+                  .stage = state.value("raceStage", 0),
+                  .courseIndex = state.value("courseIndex", 0)};
     if (state.contains("boat")) sample.place = {state["boat"]["x"].get<float>(), state["boat"]["z"].get<float>()};
     for (const std::string name : state.value("markNames", json::array())) sample.marks.insert(name);
     for (const std::string text : state["texts"]) {
@@ -82,13 +85,14 @@ struct Stretch {
     std::size_t first, last;
 };
 
-/// A set-up shows as a new race number, or as a clock that starts again or goes back.
+/// A set-up shows as a new race number, as a clock that starts again or goes back by more than the shared time is
+/// corrected by, or as a course that begins again.
 std::vector<Stretch> Stretches(const std::vector<Sample>& samples) {
     std::vector<Stretch> stretches{{0, 0}};
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const Sample &before = samples[i - 1], &now = samples[i];
-        const bool setUp = now.race != before.race ||
-                           (now.clock != noRace && (before.clock == noRace || now.clock < before.clock - 0.02F));
+        const bool setUp = now.race != before.race || (now.courseIndex == 0 && before.courseIndex > 0) ||
+                           (now.clock != noRace && (before.clock == noRace || now.clock < before.clock - 1));
         if (setUp) stretches.push_back({i, i});
         stretches.back().last = i;
     }
@@ -112,7 +116,7 @@ bool Finished(const Log& log, int race) {
     });
 }
 
-Figures Judge(const Log& log, const std::array<Log, racerCount>& logs, const std::vector<RaceSpoiler::Pop>& pops) {
+Figures Judge(const Log& log, const std::array<Log, racerCount>& logs, const std::vector<RaceSpoiler::Drop>& drops) {
     Figures figures;
     const std::vector<Sample>& samples = log.samples;
     if (samples.empty()) throw std::runtime_error(log.name + "'s game was never sampled");
@@ -147,11 +151,11 @@ Figures Judge(const Log& log, const std::array<Log, racerCount>& logs, const std
     figures.noRaceFraction =
         static_cast<double>(std::ranges::count(samples, noRace, &Sample::clock)) / static_cast<double>(samples.size());
 
-    for (const RaceSpoiler::Pop& pop : pops) {
-        if (pop.dropper != log.name) continue;
+    for (const RaceSpoiler::Drop& drop : drops) {
+        if (drop.dropper != log.name) continue;
         ++figures.marksDropped;
-        const auto after = std::ranges::find_if(samples, [&](const Sample& s) { return s.at >= pop.at + popTravel; });
-        if (after != samples.end() && after->race <= pop.lastRace && !after->marks.contains(pop.mark)) {
+        const auto after = std::ranges::find_if(samples, [&](const Sample& s) { return s.at >= drop.at + popTravel; });
+        if (after != samples.end() && after->race <= drop.lastRace && !after->marks.contains(drop.mark)) {
             ++figures.marksPopped;
         }
     }
@@ -210,7 +214,7 @@ services::Table SpoiledRaces(double seconds, bool calm) {
 
     services::Table figures{{"seconds", seconds}};
     for (const Log& log : logs) {
-        const Figures racer = Judge(log, logs, spoiler.pops);
+        const Figures racer = Judge(log, logs, spoiler.drops);
         figures.Set(log.name, services::Table{{"wholeRaces", racer.wholeRaces},
                                               {"mostReturnsInARace", racer.mostReturns},
                                               {"farthestFromStart", racer.farthest},

@@ -101,13 +101,13 @@ void RaceSpoiler::Hear(unsigned attacks) {
 
 void RaceSpoiler::Heard(const protocol::Call& call, unsigned attacks) {
     if (call.sender == client_.LocalNumber()) return;
-    if ((attacks & popMarks) != 0 && call.name == "DropMarkRPC" && !call.arguments.empty()) {
+    if (call.name == "DropMarkRPC" && !call.arguments.empty()) {
         Table mark;
         call.arguments.front().Read(mark);
         const Player* dropper = client_.CurrentRoom().FindPlayer(call.sender);
-        pops.push_back(
+        drops.push_back(
             {mark.Text("markName"), dropper ? dropper->nickName : "", mark.Int("raceBaseNumber"), SteadySeconds()});
-        Call("pop", "DestroyDropMarkRPC", {pops.back().mark});
+        if ((attacks & popMarks) != 0) Call("pop", "DestroyDropMarkRPC", {drops.back().mark});
     }
     if ((attacks & forgedReports) != 0 && call.name == "NewJoinedRaceSetup" &&
         call.sender == client_.CurrentRoom().masterNumber) {

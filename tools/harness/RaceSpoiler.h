@@ -44,8 +44,8 @@ public:
         engine::Vec2 rack{1500, -1500};
     };
 
-    /// A mark of another member that it named to pop.
-    struct Pop {
+    /// A mark that another member dropped, and that it named to pop when it pops marks.
+    struct Drop {
         std::string mark;
         std::string dropper;
         int lastRace = 0;  ///< As the drop gave it.
@@ -62,7 +62,7 @@ public:
 
     std::map<std::string, int> sent;     ///< Messages sent, by kind.
     std::map<std::string, int> refused;  ///< The host's refusals, by reason.
-    std::vector<Pop> pops;
+    std::vector<Drop> drops;
     bool thrownOut = false;  ///< The host has ended its connection.
 
 private:
