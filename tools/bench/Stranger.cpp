@@ -45,7 +45,7 @@ struct Sample {
     int courseIndex = 0;
     engine::Vec2 place{0};
     std::set<std::string> marks;
-    bool forgedHead = false;  ///< Its feed names the spoiler first at some stage.
+    bool forgedHead = false;  ///< Its feed names the spoiler first at a mark or the finish.
 };
 
 struct Log {
@@ -61,11 +61,8 @@ Sample Read(const json& state, const std::string& spoiler) {
                   .courseIndex = state.value("courseIndex", 0)};
     if (state.contains("boat")) sample.place = {state["boat"]["x"].get<float>(), state["boat"]["z"].get<float>()};
     for (const std::string name : state.value("markNames", json::array())) sample.marks.insert(name);
-    for (const std::string text : state["texts"]) {
-        for (const char* head : {"First Starter:  ", "1st "}) {
-            sample.forgedHead |= text.find(head + spoiler) != std::string::npos;
-        }
-    }
+    // A start may come just after the gun, but no boat rounds a mark or finishes so soon.
+    for (const std::string text : state["texts"]) sample.forgedHead |= text.find("1st " + spoiler) != std::string::npos;
     return sample;
 }
 
