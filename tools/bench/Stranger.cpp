@@ -82,14 +82,16 @@ struct Stretch {
     std::size_t first, last;
 };
 
-/// A set-up shows as a new race number, as a clock that starts again or goes back by more than the shared time is
-/// corrected by, or as a course that begins again.
+/// A set-up shows as a clock that starts again, goes back by more than the shared time is ever corrected by, or runs
+/// for a new race number (the number alone may come first, with the master client's next race); or as a course that
+/// begins again.
 std::vector<Stretch> Stretches(const std::vector<Sample>& samples) {
     std::vector<Stretch> stretches{{0, 0}};
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const Sample &before = samples[i - 1], &now = samples[i];
-        const bool setUp = now.race != before.race || (now.courseIndex == 0 && before.courseIndex > 0) ||
-                           (now.clock != noRace && (before.clock == noRace || now.clock < before.clock - 1));
+        const bool clockStarts =
+            now.clock != noRace && (before.clock == noRace || now.clock < before.clock - 1 || now.race != before.race);
+        const bool setUp = clockStarts || (now.courseIndex == 0 && before.courseIndex > 0);
         if (setUp) stretches.push_back({i, i});
         stretches.back().last = i;
     }
