@@ -42,7 +42,6 @@ struct Sample {
     float clock = noRace;
     int race = 0;
     int stage = 0;
-    int courseIndex = 0;
     engine::Vec2 place{0};
     std::set<std::string> marks;
     bool forgedHead = false;  ///< Its feed names the spoiler first at a mark or the finish.
@@ -57,8 +56,7 @@ Sample Read(const json& state, const std::string& spoiler) {
     Sample sample{.at = SteadySeconds(),
                   .clock = state.value("raceClock", noRace),
                   .race = state.value("raceNumber", 0),
-                  .stage = state.value("raceStage", 0),
-                  .courseIndex = state.value("courseIndex", 0)};
+                  .stage = state.value("raceStage", 0)};
     if (state.contains("boat")) sample.place = {state["boat"]["x"].get<float>(), state["boat"]["z"].get<float>()};
     for (const std::string name : state.value("markNames", json::array())) sample.marks.insert(name);
     // A start may come just after the gun, but no boat rounds a mark or finishes so soon.
@@ -83,16 +81,14 @@ struct Stretch {
 };
 
 /// A set-up shows as a clock that starts again, goes back by more than the shared time is ever corrected by, or runs
-/// for a new race number (the number alone may come first, with the master client's next race); or as a course that
-/// begins again.
+/// for a new race number (the number alone may come first, with the master client's next race).
 std::vector<Stretch> Stretches(const std::vector<Sample>& samples) {
     std::vector<Stretch> stretches{{0, 0}};
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const Sample &before = samples[i - 1], &now = samples[i];
         const bool clockStarts =
             now.clock != noRace && (before.clock == noRace || now.clock < before.clock - 1 || now.race != before.race);
-        const bool setUp = clockStarts || (now.courseIndex == 0 && before.courseIndex > 0);
-        if (setUp) stretches.push_back({i, i});
+        if (clockStarts) stretches.push_back({i, i});
         stretches.back().last = i;
     }
     return stretches;
