@@ -19,6 +19,9 @@ services::Table Documents();
 services::Table Greedy();
 /// A racing game's processor time and memory while a stranger in its room drops marks as fast as the host lets it.
 services::Table Marks();
+/// Two real games racing in a public room for `seconds`, while a member of the room spoils every race as far as the
+/// host lets it; or, when `calm`, sits in the room and does nothing.
+services::Table SpoiledRaces(double seconds, bool calm);
 
 /// Starts of a real server on a club's database of the previous version: 300,000 results of 20 trials by 20,000
 /// players, whose records hold 150 numbers each, with the rankings checked each time.

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "bench/Cases.h"
@@ -16,7 +17,9 @@ double bench::Percentile(std::vector<double> samples, double fraction) {
 }
 
 int main(int argc, char** argv) {
-    const std::map<std::string, services::Table (*)()> cases{
+    double seconds = 600;
+    bool calm = false;
+    const std::map<std::string, std::function<services::Table()>> cases{
         {"sim", bench::Sim},
         {"frame", bench::Frame},
         {"rooms", bench::Rooms},
@@ -25,11 +28,14 @@ int main(int argc, char** argv) {
         {"marks", bench::Marks},
         {"upgrade-sqlite", bench::UpgradeSqlite},
         {"upgrade-postgres", bench::UpgradePostgres},
+        {"stranger", [&] { return bench::SpoiledRaces(seconds, calm); }},
     };
 
     std::string name;
     CLI::App parser("Measures one case and prints its figures as a JSON object");
     parser.add_option("case", name, "What to measure")->required()->check(CLI::IsMember(cases));
+    parser.add_option("--seconds", seconds, "How long the stranger spoils the races")->check(CLI::PositiveNumber);
+    parser.add_flag("--calm", calm, "The stranger only sits in the room, for figures to compare");
     CLI11_PARSE(parser, argc, argv);
 
     try {

@@ -1,10 +1,8 @@
 #include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "bench/Cases.h"
+#include "bench/Racer.h"
 #include "engine/core/TempFolder.h"
 #include "harness/ServerProcess.h"
 #include "online/front/NewsScene.h"
@@ -19,7 +17,6 @@ namespace bench {
 namespace {
 
 using namespace services;
-using nlohmann::json;
 
 /// The racer and the stranger meet under it, and nobody else does.
 constexpr const char* appId = "orvela-bench-marks";
@@ -33,55 +30,6 @@ constexpr std::int64_t neverOver = 9'999'999;
 double Now() {
     return SteadySeconds();
 }
-
-/// A real game, racing in a public room on the server, driven through its script in its own process.
-class Racer {
-public:
-    Racer(const ServerAddress& server, const std::filesystem::path& folder) : process_(Command(server, folder)) {
-        for (const char* line : {"tap ButAccept", "tap ButPlay", "tap ButPlay"}) Do(line);
-        AwaitState([](const json& state) { return state.contains("boat"); }, "reach the water");
-        for (const char* line : {"tap ButGoMenu", "tap ButGoRacing"}) Do(line);
-        AwaitState([](const json& state) { return state["mode"] == 1 && state["raceClock"] > -100; }, "race");
-    }
-
-    /// Runs the line, and then reads the game's state.
-    json Do(const std::string& line) {
-        process_.WriteLine(line);
-        process_.WriteLine("state");
-        const std::string answer = process_.ReadLine();
-        if (answer.empty()) throw std::runtime_error("the racer's game ended at \"" + line + "\"");
-        return json::parse(answer);
-    }
-
-    template <class Holds>
-    json AwaitState(Holds holds, const char* what) {
-        for (const double end = Now() + 60; Now() < end;) {
-            json state = Do("wait 0.5");
-            if (holds(state)) return state;
-        }
-        throw std::runtime_error(std::string("the racer's game did not ") + what);
-    }
-
-    const harness::Process& Process() const { return process_; }
-
-private:
-    static std::vector<std::string> Command(const ServerAddress& server, const std::filesystem::path& folder) {
-        const std::filesystem::path settings = folder / "settings.json";
-        std::ofstream(settings) << json{{"appId", appId}}.dump();
-        std::filesystem::create_directory(folder / "racer");
-        return {harness::ProgramPath("orvela-drive"),
-                "--server",
-                server.Url(),
-                "--settings",
-                settings,
-                "--data-dir",
-                folder / "racer",
-                "--size",
-                "844x390"};
-    }
-
-    harness::Process process_;
-};
 
 /// A client of the bare protocol under a name of its own install, in the racer's room.
 class Stranger {
@@ -158,7 +106,7 @@ private:
 Table Marks() {
     const engine::TempFolder folder;
     const harness::ServerProcess server(folder.Path());
-    Racer racer(server.Address(), folder.Path());
+    Racer racer(server.Address(), folder.Path() / "racer", appId);
     Stranger stranger(server.Address());
     const harness::Process& game = racer.Process();
 

@@ -7,6 +7,7 @@
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
+#include "drive/RacePilot.h"
 #include "drive/State.h"
 #include "engine/core/Text.h"
 
@@ -72,6 +73,15 @@ constexpr Command commands[] = {
      [](Line& line) {
          const auto point = line.Pair();
          Autopilot(line.driver).SailTo(point, line.Number());
+     }},
+    {"race",
+     [](Line& line) {
+         const float seconds = line.Number();
+         const bool prints = !line.rest.empty();
+         const float every = prints ? line.Number() : seconds;
+         RacePilot(line.driver).Sail(seconds, every, [&] {
+             if (prints) line.out << State() << std::endl;
+         });
      }},
     {"monkey",
      [](Line& line) {

@@ -13,6 +13,7 @@
 #include "online/race/RaceControl.h"
 #include "online/race/RaceProgress.h"
 #include "sailing/boat/MyBoatCalcs.h"
+#include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/environment/MarkMaster.h"
 #include "sailing/wind/WindMaster.h"
 #include "timetrial/TimeTrial.h"
@@ -43,10 +44,12 @@ json Gusts() {
     return gusts;
 }
 
-int DroppedMarks() {
-    int marks = 0;
-    ForEachComponent<MarkMaster>([&marks](const MarkMaster& mark) { marks += mark.initComplete ? 1 : 0; });
-    return marks;
+json DroppedMarks() {
+    json names = json::array();
+    ForEachComponent<MarkMaster>([&names](const MarkMaster& mark) {
+        if (mark.initComplete) names.push_back(mark.Object().Name());
+    });
+    return names;
 }
 
 json OwnBoat(const MyBoatCalcs& boat) {
@@ -80,6 +83,7 @@ json OtherBoats(const GameManager& hub) {
 }
 
 json SailingState(const GameManager& hub) {
+    json marks = DroppedMarks();
     json state{{"mode", static_cast<int>(hub.mode)},
                {"step", hub.Partner<StepLearner>().intStepLearn},
                {"stepsCompleted", hub.Partner<StepSelection>().stepsCompleted},
@@ -87,7 +91,9 @@ json SailingState(const GameManager& hub) {
                {"raceClock", hub.Partner<RaceControl>().raceClock},
                {"trialClock", hub.Partner<TimeTrial>().tTClock},
                {"gusts", Gusts()},
-               {"marks", DroppedMarks()},
+               {"raceNumber", hub.Partner<EnviromentWindEtc>().raceBaseNumber},
+               {"marks", marks.size()},
+               {"markNames", std::move(marks)},
                {"others", OtherBoats(hub)}};
     if (const MyBoatCalcs* boat = hub.MyBoat()) {
         const auto& progress = *boat->GetComponent<RaceProgress>();
