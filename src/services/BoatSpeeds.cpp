@@ -45,7 +45,7 @@ struct Boat {
 constexpr std::array<float, winds.size()> yacht{3, 4, 5.5f, 7.5f, 9.5f, 12, 14, 16, 18.5f, 20.5f, 26, 31};
 
 constexpr Boat boats[] = {
-    {Person, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {}, 72},
+    {Person, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {}, 1},
     {Dinghy,
      {2.5f, 3.5f, 5, 7, 9, 11, 13, 15, 17, 19, 24, 29.5f},
      {1, 1.5f, 2, 3, 3.5f, 7, 7, 8.5f, 8.5f, 8.5f, 8.5f, 10},
@@ -58,9 +58,9 @@ constexpr Boat boats[] = {
      {1.5f, 2, 3.5f, 4.5f, 6, 7, 8.5f, 10, 11.5f, 17, 17, 20},
      14},
     {Ship, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, {}, 72},
-    {SpeedMachine, {21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f}, {}, 72},
-    {PowerCruiser, {21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f}, {}, 72},
-    {Helicopter, {21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f}, {}, 72},
+    {SpeedMachine, {21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f}, {}, 3},
+    {PowerCruiser, {21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f}, {}, 8},
+    {Helicopter, {21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f, 21.5f}, {}, 3},
     {YachtTiller, yacht, {1.5f, 1.5f, 2.5f, 3.5f, 4.5f, 8, 8, 11, 11, 11, 14, 16.5f}, 5},
     {YachtForces,
      {3, 4.5f, 6, 8, 10.5f, 12.5f, 15, 17, 19.5f, 21.5f, 27.5f, 33},
@@ -70,7 +70,7 @@ constexpr Boat boats[] = {
 
 /// The catamaran, which no steady course holds at its best, is taken at this many times the wind, as its tuning says.
 constexpr float catamaranOverWind = 1.8f;
-constexpr float catamaranReach = 72;
+constexpr float catamaranReach = 8;
 
 /// A row of the table read at a wind: straight between the two winds around it, as a boat's speed grows no slower
 /// than that between them; the strongest wind's beyond it, which the boat model does not pass.
