@@ -13,7 +13,7 @@ public:
     /// Knots are world units a second.
     static float FastestKnots();
     /// How long a boat that comes into view is watched before it counts, in seconds.
-    static constexpr double firstWatch = 10;
+    static constexpr float firstWatch = 10;
     /// How far a boat may seem to jump with no cost, since its copy is set right now and then when the reports of
     /// a turn come in: world units.
     static constexpr float leeway = 20;
