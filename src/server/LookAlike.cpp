@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "services/Names.h"
+#include "services/NameCharacters.h"
 
 namespace server {
 namespace {
@@ -26,6 +26,9 @@ struct Folding {
     std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> caseMap{nullptr, &ucasemap_close};
 };
 
+/// What stands for every character that the game's font lacks, which it draws as one box.
+constexpr UChar32 box = 0xFFFD;
+
 /// Calls `write(buffer, capacity, error)` once, and again with room enough when that was too little.
 template <class Write>
 std::string Grown(std::size_t guess, Write write) {
@@ -42,6 +45,22 @@ std::string Grown(std::size_t guess, Write write) {
     return out;
 }
 
+/// The name as the game's font draws it, with one box for each character that it lacks.
+std::string AsDrawn(std::string_view name) {
+    std::string drawn;
+    for (int32_t at = 0, length = static_cast<int32_t>(name.size()); at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(name.data(), at, length, c);
+        if (c < 0 || !services::FontDraws(static_cast<char32_t>(c))) c = box;
+        char bytes[U8_MAX_LENGTH];
+        int32_t written = 0;
+        UBool failed = false;
+        U8_APPEND(bytes, written, U8_MAX_LENGTH, c, failed);
+        drawn.append(bytes, static_cast<std::size_t>(written));
+    }
+    return drawn;
+}
+
 const Folding& FoldingOfThisThread() {
     thread_local const Folding folding;
     return folding;
@@ -49,9 +68,10 @@ const Folding& FoldingOfThisThread() {
 
 }  // namespace
 
-std::string LookAlikeKey(std::string_view name) {
+std::string LookAlikeKey(std::string_view typed) {
     const Folding& folding = FoldingOfThisThread();
-    if (!folding.checker || name.empty()) return std::string(name);
+    if (!folding.checker || typed.empty()) return std::string(typed);
+    const std::string name = AsDrawn(typed);
     const auto fold = [&](std::string_view text) {
         return Grown(text.size() + 16, [&](char* out, int32_t capacity, UErrorCode* error) {
             return ucasemap_utf8FoldCase(folding.caseMap.get(), out, capacity, text.data(),
@@ -70,31 +90,7 @@ std::string LookAlikeKey(std::string_view name) {
     });
     // Look-alikes of capitals first ("I" is "l"), then of small letters ("rn" is "m"), as a name shows in any case.
     const std::string key = fold(skeleton(fold(skeleton(upper))));
-    return key.empty() ? std::string(name) : key;
-}
-
-bool ShowsPlainly(std::string_view name) {
-    const Folding& folding = FoldingOfThisThread();
-    int marksOnLetter = 0;
-    for (int32_t at = 0, length = static_cast<int32_t>(name.size()); at < length;) {
-        UChar32 c = 0;
-        U8_NEXT(name.data(), at, length, c);
-        if (c < 0) return false;
-        const auto type = static_cast<UCharCategory>(u_charType(c));
-        if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
-            type == U_PARAGRAPH_SEPARATOR || (type == U_SPACE_SEPARATOR && c != U' ') ||
-            u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL)) {
-            return false;
-        }
-        marksOnLetter = type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK ? marksOnLetter + 1 : 0;
-        if (marksOnLetter > services::mostMarksPerLetter) return false;
-    }
-    if (!folding.checker) return true;
-    // The same mark twice on one letter, also where a letter holds a mark of its own.
-    UErrorCode error = U_ZERO_ERROR;
-    const int32_t failed =
-        uspoof_checkUTF8(folding.checker.get(), name.data(), static_cast<int32_t>(name.size()), nullptr, &error);
-    return U_SUCCESS(error) && (failed & USPOOF_INVISIBLE) == 0;
+    return key.empty() ? name : key;
 }
 
 }  // namespace server

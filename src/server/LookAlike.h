@@ -7,11 +7,8 @@ namespace server {
 
 /// One key for all names that a reader could take for each other: letters of any case, and look-alike letters of any
 /// script ("Alice", "alice" and "Аlice" with a Cyrillic "А"). As a name may be shown in any case, so are its
-/// look-alikes: "AIice" with a capital "I" is "Alice", and so "ALICE", "AIICE" and "ALLCE" are one name.
+/// look-alikes: "AIice" with a capital "I" is "Alice", and so "ALICE", "AIICE" and "ALLCE" are one name. Characters
+/// that the game's font lacks all show as one box, and so are one character here.
 std::string LookAlikeKey(std::string_view name);
-
-/// Whether a name shows as what it holds: without controls, format or direction characters, characters that show as
-/// nothing, blanks other than the plain one, or marks stacked on a letter past what a script needs or twice the same.
-bool ShowsPlainly(std::string_view name);
 
 }  // namespace server

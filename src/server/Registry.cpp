@@ -3,19 +3,21 @@
 #include <fmt/format.h>
 
 #include "engine/core/Text.h"
-#include "server/LookAlike.h"
 #include "services/Names.h"
 
 namespace server {
 
 services::Status CheckNewNameEntry(services::DocumentStore& store, const services::Path& entry) {
-    const services::Snapshot stored = store.Get(entry);
+    services::Snapshot stored = store.Get(entry);
     if (!stored.Missing()) return stored;
-    const std::string name = engine::ReplaceAll(entry.Id(), services::SafeId("/"), "/");
-    if (!name.empty() && services::TidyName(name, services::maxNameLength) == name &&
-        services::UpperCaseName(name) == name && ShowsPlainly(name)) {
-        return {};
-    }
+    return CheckNewName(engine::ReplaceAll(entry.Id(), services::SafeId("/"), "/"));
+}
+
+services::Status CheckNewName(std::string_view name) {
+    // What the game's own name check refuses, the registry refuses for the same reason.
+    const services::NameFault fault = services::CheckName(name);
+    if (fault == services::NameFault::Undefined) return {services::Outcome::Denied, services::ReasonFor(fault)};
+    if (fault == services::NameFault::None && services::UpperCaseName(name) == name) return {};
     return {services::Outcome::Denied,
             fmt::format("a display name holds at most {} characters on one line, in upper case, with nothing hidden "
                         "and no stacked marks",

@@ -13,6 +13,8 @@ services::Snapshot NameEntryOf(services::DocumentStore& store, std::string_view 
 /// Whether the registry takes a new entry: its id is a name as a game's own name check gives it, tidied as typed names
 /// are, shown plainly and in upper case, in the safe id form. Entries stored before stay as they are.
 services::Status CheckNewNameEntry(services::DocumentStore& store, const services::Path& entry);
+/// The same for a name that no entry holds yet.
+services::Status CheckNewName(std::string_view name);
 
 /// Whether the registry gives that display name, in any letter case, to that install. An install may hold several.
 bool GivesNameTo(services::DocumentStore& store, std::string_view name, std::string_view installId);

@@ -1,15 +1,20 @@
+#include <map>
+
 #include "content/boats/BoatTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/camera/CameraControl.h"
 #include "game/hub/AudioManager.h"
 #include "game/training/ColourMe.h"
 #include "online/streams/SailedTrack.h"
+#include "services/rooms/RaceRules.h"
 #include "support/play/RaceTest.h"
 
 namespace Kestrane::sail {
 namespace {
 
 using services::Network, services::Table;
+namespace race = services::race;
 using testing::HasSubstr, testing::Not;
 
 class RaceCommittee : public support::RaceTest {
@@ -138,14 +143,16 @@ TEST_F(RaceCommittee, TheRaceTimesOutSoonerOrLaterAsBoatsStartAndFinish) {
         {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 200, 260},
         {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 325, 360},
     };
-    InviteRival();
     for (const auto& item : cases) {
         SCOPED_TRACE(item.timeOut);
+        InviteRival();
         const int race = Environment().raceBaseNumber;
         RaceFrom(item.reportedAt);
         for (const char* call : item.reports) RivalCalls(call, {"Rival", 1.0f});
         ASSERT_TRUE(AwaitClock(item.timeOut - 0.3f));
         if (item.reports.size() == 2) RivalCalls(item.reports.back(), {"Another", 2.0f});
+        // The host knows the race's true gun, and holds back the next race while another player may sail this one.
+        RivalLeaves();
         game->Wait(1.2f);
         EXPECT_EQ(Control().raceClock, RaceControl::noRace);
         EXPECT_EQ(Control().stopwatchText->Text(), "");
@@ -198,6 +205,10 @@ TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_GT(distance(), 20) << "in a public room, only the race's creator coaches";
 
+    // The host takes the rival's race once it is master client and has heard of a finish a minute ago.
+    Network::SetMasterClient(Network::NextPlayer());
+    RivalCalls("ReportRaceProgressFinRPC", {"Rival", 1.0f});
+    game->Wait(race::firstFinishTimeout - race::clockSlack + 1);
     RivalPublishes(RaceTable(1));
     game->Press("ButGoSailing");
     game->Wait(0.3f);
@@ -271,26 +282,100 @@ TEST_F(RaceCommittee, ANewMasterReplacesTheRaceThatTheOldOneLetTimeOut) {
     EXPECT_FALSE(AwaitRace(3));
 }
 
-TEST_F(RaceCommittee, AnyPlayerMayCreateTheNextRaceButOnlyItsCreatorSetsItUp) {
+TEST_F(RaceCommittee, AnyPlayerMayCreateTheNextRaceOnceTheOthersHaveSailedTheirsButOnlyItsCreatorSetsItUp) {
     GoRacing();
+    game->Press("ButCreateNewRace");
+    EXPECT_TRUE(AwaitRace(2)) << "alone, at will";
     InviteRival();
     Network::SetMasterClient(Network::NextPlayer());
-    game->Press("ButCreateNewRace");
-    EXPECT_TRUE(AwaitRace(2));
+    game->Tap("ButNewRaceOpt");
+    game->Tap("ButCreateNewRace");
+    EXPECT_FALSE(AwaitRace(3, 3));
+    EXPECT_TRUE(game->Shows("a new one can start only once it is over: in 6 min"));
+    EXPECT_TRUE(game->CanTap("ButCreateNewRace")) << "the panel stays open";
 
+    // Once the race has timed out on every clock, whoever has gone quiet.
+    const double over = race::ReplaceableFrom(Environment().raceStartTime, 0, false);
+    ASSERT_TRUE(game->WaitUntil([&] { return Network::Time() > over; }, 400));
     // The race is set up everywhere when its creator says so, 2 s after publishing it.
-    game->Press("ButCreateNewRace");
+    game->Tap("ButCreateNewRace");
     RivalCalls("NewJoinedRaceSetup");
     EXPECT_FALSE(AwaitRace(3, 1.5f));
     EXPECT_TRUE(AwaitRace(3));
 }
 
-TEST_F(RaceCommittee, ARaceIsSetUpEvenIfItsCreatorLeavesBeforeCallingForIt) {
+TEST_F(CoachedRace, ARaceIsSetUpEvenIfItsCreatorLeavesBeforeCallingForIt) {
     InviteRival();
     RaceFrom(20);
     RivalPublishes(RaceTable(2));
     RivalLeaves();
     EXPECT_TRUE(AwaitRace(2));
+}
+
+// "Reload this race", pressed between a new race's publishing and its set-up.
+TEST_F(RaceCommittee, ARaceReloadedBeforeItsSetUpIsStillSetUp) {
+    for (const bool racing : {false, true}) {
+        SCOPED_TRACE(racing ? "racing" : "sailing freely");
+        if (racing) GoRacing();
+        const int race = Environment().raceBaseNumber;
+        game->Press("ButCreateNewRace");
+        game->Wait(0.5f);
+        game->Press("ReloadRace");
+        ASSERT_EQ(Environment().raceBaseNumber, race + 1) << "read at once";
+        game->Wait(2);
+        EXPECT_NEAR(Control().raceClock, Network::Time() - Environment().raceStartTime, 0.2)
+            << "the clock follows the race in force, which the master client's clock times out";
+        EXPECT_LT(Control().raceClock, -26);
+    }
+}
+
+// A race that this game cannot take, as when its clock is far from the publisher's, and that it reads again and again.
+TEST_F(RaceCommittee, ARaceThatTheMasterCannotTakeMakesItPublishOnlyOnce) {
+    GoRacing();
+    ASSERT_TRUE(AwaitRace(1));
+    Table unreadable = Network::RoomProperties();
+    unreadable["raceBaseNumber"] = 7;
+    unreadable["raceStartTime"] = static_cast<float>(Network::Time()) + 100;
+    for (int read = 0; read < 3; ++read) {
+        Environment().ReadRoomProperties(unreadable);
+        game->Wait(3);
+    }
+    EXPECT_EQ(Environment().raceBaseNumber, 2) << "one race in reply";
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"raceStartTime\" is missing or unusable")));
+}
+
+// Another player publishes a whole race every second, each with its set-up, for ten minutes.
+TEST_F(RaceCommittee, RaceAfterRaceFromAnotherPlayerStillLeavesTheRacerWholeRaces) {
+    GoRacing();
+    // The course's fly-over ends at the start.
+    ASSERT_TRUE(game->WaitUntil([] { return !Hub().Partner<CameraControl>().watchPath; }));
+    InviteRival();
+    const Vec3 startArea = GameObject::Find("RaceSpawnPoint")->Position();
+    int returns = 0;
+    std::map<int, float> latestClocks;  // of each race sailed
+    for (int second = 0; second < 600; ++second) {
+        RivalPublishes(RaceTable(100 + second));
+        RivalCalls("NewJoinedRaceSetup");
+        game->WaitUntil(
+            [&] {
+                // Each time the racer is back at the start, it sails off again.
+                if (glm::distance(Boat().Object().Position(), startArea) < 20) {
+                    ++returns;
+                    Boat().Object().SetPosition(startArea + Vec3{60, 0, 60});
+                }
+                float& latest =
+                    latestClocks.try_emplace(Environment().raceBaseNumber, RaceControl::noRace).first->second;
+                latest = std::max(latest, Control().raceClock);
+                return false;
+            },
+            1);
+    }
+    EXPECT_EQ(returns, std::ssize(latestClocks)) << "once a race";
+    ASSERT_GE(latestClocks.size(), 2U);
+    for (auto race = latestClocks.begin(); std::next(race) != latestClocks.end(); ++race) {
+        EXPECT_GT(race->second, 329) << "race " << race->first << " runs to its time-out";
+        EXPECT_LT(race->first, 100) << "the master client's race";
+    }
 }
 
 }  // namespace

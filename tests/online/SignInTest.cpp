@@ -5,6 +5,7 @@
 #include "online/front/NewsScene.h"
 #include "online/front/WelcomeScreen.h"
 #include "online/player/FirebaseUsers.h"
+#include "online/player/PlayerRecord.h"
 #include "support/play/RecordsTest.h"
 
 namespace {
@@ -201,6 +202,66 @@ TEST_F(SignInTest, OddNamesStayOneDocumentAndPlainText) {
         EXPECT_EQ(MyRecord().Text("usr_Display"), name);
         EXPECT_EQ(database.Read(services::Path::Parse("UserNames/" + id)).Text("usr_Display"), name);
     }
+}
+
+// The name box says why it refuses a name, and tidies away what a letter already holds.
+TEST_F(SignInTest, ARefusedNameShowsItsReasonAndAnAccentTypedOnceMoreIsDropped) {
+    StartSignedIn();
+    for (const char* refused : {"Ann\uE000", "\uF8FFpple", "Bob\u0378"}) {
+        game->Type("InName1", refused);
+        EXPECT_TRUE(Says("Sorry, a name cannot hold icons or unassigned characters")) << refused;
+        EXPECT_TRUE(NameInput().interactable);
+        EXPECT_FALSE(game->CanTap("ButSaveName1"));
+    }
+    EXPECT_EQ(MyRecord().Text("usr_Display"), "random");
+
+    const std::pair<const char*, const char*> typedAndSaved[] = {
+        {"\u00C9\u0301mile", "\u00C9mile"},
+        {"\u1EC6\u0323n", "\u1EC6n"},
+        {"\u0301\u0302Zo", "Zo"},
+    };
+    for (const auto& [typed, saved] : typedAndSaved) {
+        game->Type("InName1", typed);
+        ASSERT_TRUE(Says(std::string("Available: ") + saved)) << typed;
+        game->Tap("ButSaveName1");
+        ASSERT_TRUE(Says("Play on (below)"));
+        EXPECT_EQ(MyRecord().Text("usr_Display"), saved);
+        EXPECT_EQ(database.Read(services::NameEntry(saved)).Text("usr_Display"), saved);
+    }
+}
+
+// Whether the game or the server refuses the first name of a new player, the player is given another and plays on.
+TEST_F(SignInTest, ANewPlayerWhoseNameIsRefusedIsGivenAnotherAndPlaysOn) {
+    StartWithOldRecord({{"usr_Display", "Old\uE000Salt"}});
+    SignIn();
+    EXPECT_TRUE(Says("Play on, button below"));
+    EXPECT_THAT(MyRecord().Text("usr_Display"), MatchesRegex("[0-9]{4}"));
+
+    game->Tap("ButAddUser");
+    database.Refuse(services::NameEntry("random"), "a name that this server does not take");
+    SignIn();
+    EXPECT_TRUE(Says("Play on, button below"));
+    EXPECT_THAT(MyRecord().Text("usr_Display"), MatchesRegex("[0-9]{4}"));
+    EXPECT_EQ(MyRecord().Text("usr_Unique"), "2_" + Application::InstallId());
+    game->Reach("ButPlay");
+
+    // A returning player is told the server's reason, and keeps the name they hold.
+    const std::string held = FirebaseUsers::usr_Display;
+    database.Refuse(services::NameEntry("Shoal"), "a name that this server does not take");
+    game->Type("InName2", "Shoal");
+    ASSERT_TRUE(Says("Available: Shoal"));
+    game->Tap("ButSaveName2");
+    EXPECT_TRUE(Says("Sorry, a name that this server does not take"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, held);
+    EXPECT_TRUE(game->CanTap("ButPlay"));
+    // A record that the server refuses is not a database out of reach.
+    database.Refuse(PlayerRecord::Address(), "that display name is not this install's");
+    game->Type("InName2", "Reef");
+    ASSERT_TRUE(Says("Available: Reef"));
+    game->Tap("ButSaveName2");
+    EXPECT_TRUE(Says("Sorry, that display name is not this install's. Please try again."));
+    EXPECT_FALSE(game->Shows("could not be reached"));
+    EXPECT_TRUE(game->CanTap("ButPlay"));
 }
 
 TEST_F(SignInTest, AFailedSearchOverwritesNothingAndCanBeTriedAgain) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "game/hub/GameManager.h"
 #include "harness/ServerProcess.h"
@@ -122,6 +123,57 @@ TEST_F(FrontOnServerTest, ANameThatLooksLikeATakenOneIsTakenAndAnotherIsFree) {
     game->Tap("NewNameSave");
     EXPECT_TRUE(Says("Play on"));
     EXPECT_EQ(FirebaseUsers::usr_Display, "Alicia");
+    game.reset();
+}
+
+// The game refuses what the server would, and says why; an accent typed on a letter that holds it already is dropped,
+// where the server refused the name and the game said that it was taken.
+TEST_F(FrontOnServerTest, TheGameRefusesANameForTheServersReasonAndTidiesWhatTheServerWouldRefuse) {
+    Start();
+    SignIn();
+    const std::string name = FirebaseUsers::usr_Display;
+    for (const char* refused : {"Alice\uE000", "Bob\U0010FFFD", "Eve\u0378"}) {
+        game->Type("InName1", refused);
+        EXPECT_TRUE(Says("Sorry, a name cannot hold icons or unassigned characters")) << refused;
+        EXPECT_FALSE(game->CanTap("NewNameSave"));
+    }
+    for (const auto& [typed, saved] : {std::pair{"\u00C9\u0301mile", "\u00C9mile"}, {"\u1EC6\u0323n", "\u1EC6n"}}) {
+        game->Type("InName1", typed);
+        ASSERT_TRUE(Says(std::string("Available: ") + saved));
+        game->Tap("NewNameSave");
+        ASSERT_TRUE(Says("Play on (below)"));
+        EXPECT_EQ(FirebaseUsers::usr_Display, saved);
+        const std::string shown = saved;
+        EXPECT_TRUE(
+            game->WaitUntil([&] { return PlayersOwnClient().Get(MyRecord()).fields.Text("usr_Display") == shown; }));
+    }
+    EXPECT_NE(FirebaseUsers::usr_Display, name);
+    // The launcher's boat name is a display name too.
+    game->Tap("ButPlay");
+    game->Wait(0.3f);
+    game->Tap("ButFriends");
+    game->Tap("ButSailWithFriends");
+    game->Type("InBoatName", "Sea\uE000");
+    EXPECT_TRUE(Says("Sorry, a name cannot hold icons or unassigned characters"));
+    EXPECT_EQ(FirebaseUsers::usr_Display, "\u1EC6n");
+    game.reset();
+}
+
+// An older record's name that the server would refuse gives way to another, under which the player sails.
+TEST_F(FrontOnServerTest, ANewPlayerWhoseNameTheServerWouldRefuseIsGivenAnotherAndSails) {
+    KeepAnAdministrator();
+    Start();
+    ASSERT_TRUE(Administrator()
+                    .Write({WriteMode::Set,
+                            {"users", "0_" + engine::Application::InstallId()},
+                            {{"usr_Display", "Old\uE000Salt"}, {"times_played", 3}}})
+                    .Ok());
+    SignIn();
+    ASSERT_TRUE(Says("Play on, button below"));
+    EXPECT_THAT(FirebaseUsers::usr_Display, testing::MatchesRegex("[0-9]{4}"));
+    EXPECT_EQ(FirebaseUsers::myTimes_playedInt, 3);
+    GoToFriendsRoom("Cove");
+    EXPECT_EQ(GameManager::Instance->myBoatNickName, FirebaseUsers::usr_Display);
     game.reset();
 }
 

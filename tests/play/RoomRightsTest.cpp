@@ -66,6 +66,30 @@ protected:
         StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
     }
 
+    /// A race that the race options could make.
+    static NextRace SoundRace(NextRace race = {._raceBaseNumber = 1}) {
+        race._gustTimeToNextMin = 20, race._gustTimeToNextMax = 30, race._gustSizeDepthDivMax = 3;
+        return race;
+    }
+
+    /// The stranger makes a public room and publishes its first race there alone, as anyone may, and the game comes
+    /// to race in it.
+    void GameJoinsAStrangersRace(const NextRace& first = SoundRace()) {
+        StartOnWater();
+        game->Press("LeaveMyRoom");
+        ASSERT_TRUE(game->WaitUntil([] { return Scenes::ActiveIndex() == SceneIndex::welcome; }));
+        ConnectStranger();
+        StrangerJoins({protocol::JoinMode::Create, "", {.visible = true, .maxPlayers = 20}, "Mallory"});
+        stranger->Send(protocol::SetProperties{MakeRoomTable(first, stranger->Time(), false)});
+        StrangerCalls("NewJoinedRaceSetup", {});
+        stranger->LoadScene(SceneIndex::sailing);
+        GoToWater();
+        ASSERT_EQ(Network::CurrentRoom().masterNumber, stranger->LocalNumber());
+        game->Tap("ButGoMenu");
+        game->Tap("ButGoRacing");
+        ASSERT_TRUE(Until([] { return Racing(1) && !Hub().Partner<CameraControl>().watchPath; }, 15));
+    }
+
     /// A player of the game's application, version and region, who speaks the bare protocol. It has an install of its
     /// own, which holds the name "Mallory", so that the server lets it into rooms.
     void ConnectStranger() {
@@ -184,6 +208,22 @@ protected:
     static Vec2 TopMark() { return Flat(Environment().goCourseTopMark->Position()); }
     static Vec2 Flat(Vec3 position) { return {position.x, position.z}; }
 
+    /// Each time the racer is back at the start, it is counted and sails off again.
+    void SailOffFromTheStart() {
+        const Vec3 startArea = GameObject::Find("RaceSpawnPoint")->Position();
+        if (glm::distance(Boat().Object().Position(), startArea) < 20) {
+            ++returns;
+            Boat().Object().SetPosition(startArea + Vec3{60, 0, 60});
+        }
+    }
+
+    /// The set-up calls that the game has made since the stranger came: one for each race that it published.
+    int GamesSetUps() const {
+        return static_cast<int>(std::ranges::count_if(callsHeard, [](const protocol::Call& call) {
+            return call.name == "NewJoinedRaceSetup" && call.sender == Network::LocalPlayer().number;
+        }));
+    }
+
     bool StrangerWasRefused(std::string_view reason) const {
         return std::find(refusals.begin(), refusals.end(), reason) != refusals.end();
     }
@@ -196,6 +236,7 @@ protected:
     std::vector<std::string> chatHeard;
     std::vector<protocol::Call> callsHeard;
     int boatSerial = 1;
+    int returns = 0;
     /// Every scene that the game has been in since the stranger came.
     std::set<int> scenes;
 
@@ -250,52 +291,35 @@ TEST_F(RoomRightsTest, AStrangerInAPublicRoomSpeaksOnlyForItselfAndFreezesNobody
 // Values that no race options publish, as a stranger sent them: a tide that carried boats hundreds of metres in
 // seconds, flicks that swung the wind from 1 to 30 knots every second, and a gun so far ahead that the race never
 // started and never timed out.
-TEST_F(RoomRightsTest, ARaceThatTheRaceOptionsCouldNotMakeIsRefusedAndTheRoomMovesOn) {
-    StartOnWater();
-    game->Tap("ButGoMenu");
-    game->Tap("ButGoRacing");
-    const auto& clock = Hub().Partner<RaceControl>();
-    ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == 1 && clock.raceClock > -30; }));
-    ASSERT_TRUE(Network::IsMasterClient());
-    ConnectStranger();
-    const services::Room& room = Network::CurrentRoom();
-    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
-
+TEST_F(RoomRightsTest, ARaceThatTheRaceOptionsCouldNotMakeReachesNoGame) {
     // A race that the options could make is the stranger's to publish, as anyone's.
-    NextRace sound{._raceBaseNumber = 2, ._baseTide = 1.5f, ._flickSecsMin = 3, ._flickSecsMax = 7};
-    sound._gustTimeToNextMin = 20, sound._gustTimeToNextMax = 30, sound._gustSizeDepthDivMax = 3;
-    stranger->Send(protocol::SetProperties{MakeRoomTable(sound, Network::Time(), false)});
-    StrangerCalls("NewJoinedRaceSetup", {});
-    ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == 2; }));
+    const NextRace sound = SoundRace({._raceBaseNumber = 1, ._baseTide = 1.5f, ._flickSecsMin = 3, ._flickSecsMax = 7});
+    GameJoinsAStrangersRace(sound);
     EXPECT_EQ(Environment().baseTide, 1.5f);
     EXPECT_EQ(Hub().MyBoat()->flickTimerMax, 7);
 
+    const auto& clock = Hub().Partner<RaceControl>();
     const auto& courseTide = *Environment().goTideOnCourse->GetComponentInChildren<Tide>();
-    int race = 2;
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, services::Value>>{
              {"tide", 1e6f}, {"flickSpeedMax", 1e7f}, {"raceStartTime", static_cast<float>(Network::Time() + 1e9)}}) {
         SCOPED_TRACE(key);
-        // Published whole, as a creator's race, so that its set-up reaches the game.
+        // Published whole, as a creator's race, with its set-up.
         NextRace next = sound;
-        next._raceBaseNumber = race + 1;
+        next._raceBaseNumber = 2;
         services::Table spoiled = MakeRoomTable(next, Network::Time(), false);
         spoiled.Set(key, value);
         stranger->Send(protocol::SetProperties{spoiled});
         StrangerCalls("NewJoinedRaceSetup", {});
-        // The game refuses it, and publishes the next race as a master client does when a race times out.
-        ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == race + 1 && clock.raceClock != clock.noRace; }));
-        ++race;
-        EXPECT_LE(std::abs(Environment().baseTide), 3);
+        Pass(1);
+        EXPECT_EQ(Environment().raceBaseNumber, 1);
+        EXPECT_EQ(Environment().baseTide, 1.5f);
         EXPECT_LE(courseTide.tideSpeedRaw, 3);
         EXPECT_LE(Hub().MyBoat()->flickSpeedMax, 6);
-        EXPECT_GT(clock.raceClock, -31);
     }
-    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("\"raceStartTime\" is missing or unusable")));
-
-    stranger->Leave();
-    Pass(1.5f);
-    EXPECT_THAT(clock.raceClock, testing::AllOf(testing::Gt(-29), testing::Lt(0))) << "the race counts down";
-    EXPECT_EQ(Environment().raceBaseNumber, race);
+    EXPECT_EQ(std::ranges::count(refusals, "a race holds only what the race options publish"), 2);
+    EXPECT_TRUE(StrangerWasRefused("a race starts a count-down from now"));
+    EXPECT_THAT(log.warnings, Not(testing::Contains(HasSubstr("is missing or unusable")))) << "no game reads one";
+    EXPECT_NE(clock.raceClock, clock.noRace);
 }
 
 TEST_F(RoomRightsTest, AStrangersFloodOfMarksLeavesARacerAFewThatGoWithTheirRaces) {
@@ -349,7 +373,9 @@ TEST_F(RoomRightsTest, AStrangersFloodOfMarksLeavesARacerAFewThatGoWithTheirRace
     };
     EXPECT_TRUE(Until([&] { return popsHeard() == 1; }));
 
-    // A new race takes the stranger's marks of the last one away.
+    // A new race takes the stranger's marks of the last one away. The racer creates it once alone.
+    stranger->Leave();
+    ASSERT_TRUE(Until([] { return Network::PlayerCount() == 1; }));
     game->Press("ButCreateNewRace");
     ASSERT_TRUE(Until([&] { return Environment().raceBaseNumber == race + 1; }));
     EXPECT_TRUE(Until([&] { return marks("MarkMallory").size() == 5; }, 2));
@@ -450,49 +476,44 @@ TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailing
 }
 
 TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARaceOfItsOwn) {
-    StrangerJoinsARace();
+    GameJoinsAStrangersRace();
     // Every place that the stranger names lies far from where the racer waits for the gun.
     const Vec2 start = BoatPlace();
     const Vec2 strangers{start.x + 40, start.y + 30};
-    const auto stays = [&] {
+    const auto staysAt = [&](Vec2 place) {
         Pass(1);
-        return glm::distance(BoatPlace(), start) < 20;
-    };
-
-    stranger->Send(protocol::SetProperties{{{"raceBaseNumber", 1}}});
-    StrangerSpawnsBoatAt(strangers);
-    StrangerGathersBoatsAt(strangers);
-    EXPECT_TRUE(stays()) << "the race number alone makes nobody its creator";
-    EXPECT_TRUE(StrangerWasRefused("only the race's creator sends that call"));
-
-    stranger->Send(protocol::Despawn{StrangersBoat()});
-    ++boatSerial;
-    StrangerPublishesRace(2);
-    StrangerCalls("NewJoinedRaceSetup", {});
-    ASSERT_TRUE(Until([] { return Racing(2); }));
-    const Vec2 startOfRace2 = BoatPlace();
-    const auto staysAtTheStart = [&] {
-        Pass(1);
-        return glm::distance(BoatPlace(), startOfRace2) < 20;
+        return glm::distance(BoatPlace(), place) < 20;
     };
     for (const Vec2 place : {strangers, Vec2{1e6f, 1e6f}}) {
         StrangerGathersBoatsAt(place);
-        EXPECT_TRUE(staysAtTheStart()) << "a stranger without a boat gathers nobody, at " << place.x;
+        EXPECT_TRUE(staysAt(start)) << "a creator without a boat gathers nobody, at " << place.x;
     }
     StrangerSpawnsBoatAt(strangers);
     StrangerGathersBoatsAt({strangers.x + 100, strangers.y});
-    EXPECT_TRUE(staysAtTheStart()) << "nor away from its boat";
+    EXPECT_TRUE(staysAt(start)) << "nor away from its boat";
     EXPECT_THAT(Feed(), Not(HasSubstr("Coach Boat")));
 
     StrangerSails({{StrangersBoat(), strangers}}, SailedTrack::firstWatch + 1);
     StrangerGathersBoatsAt(strangers);
     ASSERT_TRUE(Until([] { return Feed().find("relocated off Coach Boat Bow") != std::string::npos; }));
-    EXPECT_NEAR(glm::distance(BoatPlace(), strangers), std::hypot(2, 3), 0.5f) << "beside its boat";
+    EXPECT_LT(glm::distance(BoatPlace(), strangers), 8) << "beside its boat, on the racer's own side";
 
-    // The game's own rack, for a race of its own.
+    // The racer's own race, made alone, and the stranger back in the room: the race number alone makes nobody its
+    // creator, and the game's own rack is the game's.
+    stranger->Leave();
+    ASSERT_TRUE(Until([] { return Network::PlayerCount() == 1; }));
     game->Tap("ButNewRaceOpt");
     game->Tap("ButCreateNewRace");
-    ASSERT_TRUE(Until([] { return Racing(3); }));
+    ASSERT_TRUE(Until([] { return Racing(2); }));
+    const services::Room& room = Network::CurrentRoom();
+    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+    const Vec2 startOfRace2 = BoatPlace();
+    stranger->Send(protocol::SetProperties{{{"raceBaseNumber", 2}}});
+    ++boatSerial;
+    StrangerSpawnsBoatAt({startOfRace2.x + 150, startOfRace2.y + 100});
+    StrangerGathersBoatsAt({startOfRace2.x + 150, startOfRace2.y + 100});
+    EXPECT_TRUE(staysAt(startOfRace2));
+    EXPECT_TRUE(StrangerWasRefused("only the race's creator sends that call"));
     game->Tap("ButCoachHat");
     game->Tap("ButCoachRack");
     EXPECT_TRUE(Until([&] {
@@ -506,15 +527,12 @@ TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARace
 // with no way back before the next race. A creator gathers them on the race's own water only, beside a boat that this
 // game has seen sail there.
 TEST_F(RoomRightsTest, ACreatorGathersRacersOnlyOnTheRacesWaterBesideABoatSeenSailingThere) {
-    StrangerJoinsARace();
-    StrangerPublishesRace(2);
-    StrangerCalls("NewJoinedRaceSetup", {});
-    ASSERT_TRUE(Until([] { return Racing(2); }));
+    GameJoinsAStrangersRace();
     const Vec2 start = BoatPlace();
     const auto staysAtTheStart = [&](const char* why) {
         Pass(1);
         EXPECT_LT(glm::distance(BoatPlace(), start), 20) << why << ": at " << BoatPlace().x << ", " << BoatPlace().y;
-        EXPECT_TRUE(Racing(2));
+        EXPECT_TRUE(Racing(1));
     };
 
     const Route farOff{StrangersBoat(), {1500, -1500}};
@@ -543,34 +561,22 @@ TEST_F(RoomRightsTest, ACreatorGathersRacersOnlyOnTheRacesWaterBesideABoatSeenSa
     const Vec2 sailed = Shown(sailor.boat);
     StrangerGathersBoatsAt(sailed);
     ASSERT_TRUE(Until([] { return Feed().find("relocated off Coach Boat Bow") != std::string::npos; }));
-    EXPECT_NEAR(glm::distance(BoatPlace(), sailed), std::hypot(2, 3), 0.5f);
+    EXPECT_LT(glm::distance(BoatPlace(), sailed), 8) << "beside it, on the racer's own side";
 }
 
+// The stranger publishes the race in force, and calls for its set-up again and again.
 TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
-    StrangerJoinsARace();
-    StrangerPublishesRace(2);
-    StrangerCalls("NewJoinedRaceSetup", {});
-    ASSERT_TRUE(Until([] { return Racing(2); }));
-    const Vec3 startArea = GameObject::Find("RaceSpawnPoint")->Position();
-
-    // Each time the racer is back at the start, it sails off again.
-    int returns = 0;
-    const auto sailOff = [&] {
-        if (glm::distance(Boat().Object().Position(), startArea) < 20) {
-            ++returns;
-            Boat().Object().SetPosition(startArea + Vec3{60, 0, 60});
-        }
-    };
+    GameJoinsAStrangersRace();
+    SailOffFromTheStart();
+    returns = 0;
     const auto sailFor = [&](float seconds) {
         Until(
             [&] {
-                sailOff();
+                SailOffFromTheStart();
                 return false;
             },
             seconds);
     };
-    sailOff();
-    returns = 0;
     for (int call = 0; call < 20; ++call) {
         // Whatever the race's number, the race stays the one that was published.
         stranger->Send(protocol::SetProperties{{{"raceBaseNumber", 3 + call % 2}}});
@@ -579,13 +585,67 @@ TEST_F(RoomRightsTest, ARaceIsSetUpOnceHoweverOftenAStrangerCallsForIt) {
     }
     EXPECT_EQ(returns, 0);
     EXPECT_TRUE(StrangerWasRefused("that call has been made for this race"));
-    EXPECT_EQ(Environment().raceBaseNumber, 2);
+    EXPECT_EQ(Environment().raceBaseNumber, 1);
 
+    // Nor does a new race replace it, while the racer sails this one.
     StrangerPublishesRace(5);
     StrangerCalls("NewJoinedRaceSetup", {});
-    ASSERT_TRUE(Until([] { return Racing(5); }));
-    sailFor(1);
-    EXPECT_EQ(returns, 1) << "a new race is set up";
+    sailFor(3);
+    EXPECT_EQ(returns, 0);
+    EXPECT_TRUE(StrangerWasRefused("a race that is being sailed is sailed to its end"));
+}
+
+// Race after race, each as the race options would publish it and each with its set-up, a second apart.
+TEST_F(RoomRightsTest, ARaceOnceSetUpIsSailedHoweverOftenAStrangerPublishesAnother) {
+    StrangerJoinsARace();
+    const auto& clock = Hub().Partner<RaceControl>();
+    SailOffFromTheStart();
+    returns = 0;
+    float latestClock = clock.raceClock;
+    int race = 1;
+    for (int second = 0; second < 30; ++second) {
+        StrangerPublishesRace(++race);
+        StrangerCalls("NewJoinedRaceSetup", {});
+        Until(
+            [&] {
+                SailOffFromTheStart();
+                latestClock = std::max(latestClock, clock.raceClock);
+                return false;
+            },
+            1);
+    }
+    EXPECT_EQ(returns, 0);
+    EXPECT_GT(latestClock, 0) << "the gun goes";
+    EXPECT_EQ(Environment().raceBaseNumber, 1);
+    EXPECT_TRUE(StrangerWasRefused("a race that is being sailed is sailed to its end"));
+}
+
+// A race that no game takes, a third of a second apart, each with its set-up.
+TEST_F(RoomRightsTest, ARaceThatNoGameTakesNeitherReachesTheGamesNorDrivesTheMaster) {
+    StrangerJoinsARace();
+    ASSERT_TRUE(Network::IsMasterClient());
+    const auto& clock = Hub().Partner<RaceControl>();
+    SailOffFromTheStart();
+    returns = 0;
+    int race = 1;
+    const auto start = std::chrono::steady_clock::now();
+    for (int sent = 0; std::chrono::steady_clock::now() - start < std::chrono::seconds(30); ++sent) {
+        NextRace next{._raceBaseNumber = ++race, ._baseTide = 1e6f};
+        stranger->Send(protocol::SetProperties{MakeRoomTable(next, Network::Time(), false)});
+        StrangerCalls("NewJoinedRaceSetup", {});
+        Until(
+            [&] {
+                SailOffFromTheStart();
+                return false;
+            },
+            1.0f / 3);
+    }
+    EXPECT_TRUE(StrangerWasRefused("a race holds only what the race options publish"));
+    EXPECT_EQ(GamesSetUps(), 0);
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(Environment().raceBaseNumber, 1);
+    EXPECT_LE(std::abs(Environment().baseTide), 3);
+    EXPECT_GT(clock.raceClock, 0);
 }
 
 }  // namespace

@@ -187,12 +187,12 @@ TEST_F(RaceSettings, ARacePublishedIsWholeToTheHostButNotAnyPartOfIt) {
     EXPECT_TRUE(services::rights::PublishesRace(table));
     table.Erase("islandTRLong");
     EXPECT_TRUE(services::rights::PublishesRace(table)) << "as older games publish it";
-    for (const std::string_view key : services::rights::RaceKeys()) {
+    for (const services::race::RaceKey& key : services::race::RaceKeys()) {
         Table part = table;
-        part.Erase(key);
-        EXPECT_FALSE(services::rights::PublishesRace(part)) << key;
+        part.Erase(key.name);
+        EXPECT_FALSE(services::rights::PublishesRace(part)) << key.name;
     }
-    EXPECT_EQ(services::rights::RaceKeys().size(), table.size());
+    EXPECT_EQ(services::race::RaceKeys().size(), table.size());
 }
 
 }  // namespace

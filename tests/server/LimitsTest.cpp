@@ -96,21 +96,24 @@ TEST_F(Limits, NamesThatLookAlikeAreOneNameAndStoredOnesStayTheirOwners) {
 
 TEST_F(Limits, TheRegistryTakesOnlyNamesThatAGameCouldGiveAndKeepsThoseStoredBefore) {
     const Identity ann = NewInstall(), old = NewInstall(), eve = NewInstall();
-    const Path untidy{"UserNames", "OLD  NAME "};
+    const Path untidy{"UserNames", "OLD  NAME "}, icon{"UserNames", "OLD\uE000"};
     StoreBeforehand({
         {WriteMode::Set, {"UserNames", "ALICE"}, {{"usr_Display", "Alice"}}, {.author = ann.installId}},
+        {WriteMode::Set, {"UserNames", "ZO\u4E2D"}, {{"usr_Display", "Zo\u4E2D"}}, {.author = ann.installId}},
         {WriteMode::Set, untidy, {{"usr_Display", "old  name "}}, {.author = old.installId}},
+        {WriteMode::Set, icon, {{"usr_Display", "Old\uE000"}}, {.author = old.installId}},
     });
     const ServerProcess server(folder.Path());
     HttpStore crafted(server.Address(), eve);
 
     std::string stacked = "Z";
     for (char mark = 0; mark < 40; ++mark) stacked += {'\xCC', static_cast<char>('\x80' + mark)};  // U+0300 on
-    enum Answer { Refused, LooksLikeAlice, Entered };
+    enum Answer { Refused, RefusedForItsCharacters, LooksLikeAnother, Entered };
     struct Case {
         const char* what;
         std::string id;
         Answer answer;
+        const char* shownAs = "";
     };
     const Case cases[] = {
         {"a blank after it", "ALICE ", Refused},
@@ -131,12 +134,26 @@ TEST_F(Limits, TheRegistryTakesOnlyNamesThatAGameCouldGiveAndKeepsThoseStoredBef
         {"four marks on a letter", "Z\u0300\u0301\u0302\u0303", Refused},
         {"the same mark twice", "Z\u0301\u0301", Refused},
         {"small letters", "alice2", Refused},
-        {"a capital I for an l", "AIICE", LooksLikeAlice},
-        {"two l for an I", "ALLCE", LooksLikeAlice},
+        {"a letter and its own accent once more", "\u00C9\u0301", Refused},
+        {"a letter and its own dot below once more", "\u1EC6\u0323", Refused},
+        {"marks alone", "\u0301\u0302", Refused},
+        {"a mark after a blank", "BOB \u0301", Refused},
+        {"a braille blank", "\u2800", Refused},
+        {"a name and a braille blank", "ALICE\u2800", Refused},
+        {"a private-use character", "ALICE\uE000", RefusedForItsCharacters},
+        {"a private-use character of the last plane", "BOB\U0010FFFD", RefusedForItsCharacters},
+        {"an unassigned code point", "BOB\u0378", RefusedForItsCharacters},
+        {"an unassigned code point of a later plane", "\U00040000", RefusedForItsCharacters},
+        {"a capital I for an l", "AIICE", LooksLikeAnother, "Alice"},
+        {"two l for an I", "ALLCE", LooksLikeAnother, "Alice"},
+        {"another character that the font draws as a box", "ZO\u65E5", LooksLikeAnother, "Zo\u4E2D"},
+        {"a letter that the font lacks", "ZO\U0001F600", LooksLikeAnother, "Zo\u4E2D"},
         {"24 letters", std::string(24, 'W'), Entered},
         {"a slash and a boat", "A%2FB \u26F5", Entered},
         {"accents", "ZO\u00CB S\u01A0N", Entered},
         {"three marks on a letter", "\u0F66\u0F92\u0FB2\u0F7C", Entered},
+        {"a letter that holds two marks", "\u1EC6", Entered},
+        {"a script that the font lacks", "\u5F20\u4F1F", Entered},
         {"inner blanks", "SEA BREEZE TWO", Entered},
     };
     const Path eves{"UsersFl", "1_" + eve.installId};
@@ -145,16 +162,19 @@ TEST_F(Limits, TheRegistryTakesOnlyNamesThatAGameCouldGiveAndKeepsThoseStoredBef
         const Status written = crafted.Write({WriteMode::Create, {"UserNames", c.id}, {{"usr_Display", c.id}}});
         switch (c.answer) {
             case Refused:
+            case RefusedForItsCharacters:
                 EXPECT_EQ(written.outcome, Outcome::Denied);
-                EXPECT_THAT(written.reason, HasSubstr("at most 24 characters"));
+                EXPECT_THAT(written.reason,
+                            HasSubstr(c.answer == Refused ? "at most 24 characters" : "icons or unassigned"));
                 EXPECT_TRUE(crafted.Get({"UserNames", c.id}).Missing());
                 EXPECT_EQ(crafted.Write({WriteMode::Set, eves, {{"usr_Display", c.id}}}).outcome, Outcome::Denied)
                     << "nor does a record show it";
                 break;
-            case LooksLikeAlice:
+            case LooksLikeAnother:
                 EXPECT_EQ(written.outcome, Outcome::Denied);
                 EXPECT_THAT(written.reason, HasSubstr("looks the same"));
-                EXPECT_EQ(crafted.Get({"UserNames", c.id}).fields.Text("usr_Display"), "Alice");
+                EXPECT_EQ(crafted.Get({"UserNames", c.id}).fields.Text("usr_Display"), c.shownAs);
+                EXPECT_EQ(crafted.Write({WriteMode::Set, eves, {{"usr_Display", c.id}}}).outcome, Outcome::Denied);
                 break;
             case Entered: EXPECT_TRUE(written.Ok()) << written.reason; break;
         }
@@ -164,6 +184,8 @@ TEST_F(Limits, TheRegistryTakesOnlyNamesThatAGameCouldGiveAndKeepsThoseStoredBef
     EXPECT_TRUE(owner.Write({WriteMode::Set, untidy, {{"usr_Display", "old  name "}, {"n", 1}}}).Ok());
     EXPECT_TRUE(owner.Write({WriteMode::Set, {"UsersFl", "1_" + old.installId}, {{"usr_Display", "Old  name "}}}).Ok())
         << "a name stored before is still its owner's to show";
+    EXPECT_TRUE(owner.Write({WriteMode::Set, icon, {{"usr_Display", "Old\uE000"}, {"n", 1}}}).Ok());
+    EXPECT_TRUE(owner.Write({WriteMode::Set, {"UsersFl", "1_" + old.installId}, {{"usr_Display", "old\uE000"}}}).Ok());
 }
 
 TEST_F(Limits, WhatOneInstallStoresIsBoundedWithTheLimitNamedAndNothingLost) {

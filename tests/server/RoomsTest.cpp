@@ -14,6 +14,7 @@
 #include "services/SteadyClock.h"
 #include "services/documents/HttpStore.h"
 #include "services/rooms/LocalRooms.h"
+#include "services/rooms/RaceRules.h"
 #include "services/rooms/RemoteLink.h"
 #include "services/rooms/RoomClient.h"
 #include "services/rooms/RoomRights.h"
@@ -34,6 +35,25 @@ void PrintTo(Bed kind, std::ostream* out) {
 }
 
 constexpr ViewId sceneView{0, 1};
+
+/// A race as the race options could publish it now, in the room that `publisher` is in: each number at the least of
+/// its limits, or at 0 where that lies within them.
+Table SoundRace(const RoomClient& publisher, int number = 1) {
+    Table race;
+    for (const race::RaceKey& key : race::RaceKeys()) {
+        const float least = std::clamp(0.0f, key.within.min, key.within.max);
+        switch (key.kind) {
+            case race::Kind::Number: race[key.name] = least; break;
+            case race::Kind::Whole: race[key.name] = static_cast<int>(least); break;
+            case race::Kind::Flag: race[key.name] = false; break;
+            case race::Kind::Vector: race[key.name] = engine::Vec3{0}; break;
+            case race::Kind::Text: race[key.name] = std::to_string(number); break;
+            case race::Kind::Time: race[key.name] = static_cast<float>(publisher.Time()) + race::secondsBeforeStart;
+        }
+    }
+    race["raceBaseNumber"] = race["myEnviroNumber"] = number;
+    return race;
+}
 
 struct Sailor : RoomClient {
     using RoomClient::RoomClient;
@@ -139,6 +159,11 @@ protected:
     }
 
     double Now() const { return bed_ == Bed::InProcess ? virtualTime_ : SteadySeconds(); }
+
+    /// Lets the sailors hear everything for that long.
+    void Pass(double seconds) {
+        for (const double end = Now() + seconds; Now() < end;) Step();
+    }
 
     /// Enters the name in the server's registry for that install, as its game does when a player chooses it.
     void Register(const Identity& owner, const std::string& name) {
@@ -375,8 +400,6 @@ TEST_P(Rooms, OnlyOwnersAndTheMasterHaveTheirRights) {
 }
 
 TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
-    Table race;
-    for (const std::string_view key : rights::RaceKeys()) race[key] = 0;
     for (const bool friends : {true, false}) {
         SCOPED_TRACE(friends ? "in a friends room" : "in a public room");
         const auto enter = [&](const char* nickName) -> Sailor& {
@@ -387,13 +410,14 @@ TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
         Sailor& master = enter("Ann");
         Sailor& creator = enter("Bob");
         Sailor& member = enter("Cat");
+        const Table race = SoundRace(creator);
         creator.Send(SetProperties{race});
         // A race is published whole: a part of one is refused, and makes nobody its creator.
         member.Send(SetProperties{{{"raceBaseNumber", 2}, {"raceStartTime", 40.0f}}});
         Settle(creator, {&master, &member});
         Settle(member, {&master, &creator});
         EXPECT_THAT(member.Refusals(), ElementsAre("a race is published whole"));
-        EXPECT_EQ(master.CurrentRoom().properties.Get<int>("raceBaseNumber"), 0);
+        EXPECT_EQ(master.CurrentRoom().properties.Get<int>("raceBaseNumber"), 1);
         member.events.clear();
 
         std::multiset<std::pair<std::string, int>> allowed;
@@ -416,19 +440,26 @@ TEST_P(Rooms, ACallThatActsForOthersComesOnlyFromWhomItsRuleAllows) {
         const std::size_t refused = 3 * rights::CallRules().size() - allowed.size();
         EXPECT_EQ(master.Refusals().size() + creator.Refusals().size() + member.Refusals().size(), refused);
 
-        // A race is set up once, and the next race once more.
+        // A race is set up once, and the next race once more. A public race is sailed first (see below).
         creator.events.clear();
         creator.Send(Call{sceneView, "NewJoinedRaceSetup"});
         Settle(creator);
         EXPECT_THAT(creator.Refusals(), ElementsAre("that call has been made for this race"));
-        creator.Send(SetProperties{race});
+        if (!friends) {
+            creator.Send(SetProperties{SoundRace(creator, 2)});
+            Settle(creator);
+            EXPECT_EQ(creator.Refusals().back(), "a race that is being sailed is sailed to its end");
+            for (Sailor* sailor : {&master, &creator, &member}) sailor->Leave();
+            continue;
+        }
+        creator.Send(SetProperties{SoundRace(creator, 2)});
         creator.Send(Call{sceneView, "NewJoinedRaceSetup"});
         Settle(creator);
         EXPECT_EQ(creator.Refusals().size(), 1U);
 
         // Once the race's creator has gone, the master client stands in for it.
         master.events.clear();
-        creator.Send(SetProperties{race});
+        creator.Send(SetProperties{SoundRace(creator, 3)});
         creator.Leave();
         Until([&] { return !master.Heard<PlayerLeft>().empty(); });
         master.Send(Call{sceneView, "NewJoinedRaceSetup"});
@@ -526,6 +557,93 @@ TEST_F(InProcessRooms, PlayersWhoComeAndGoCannotOverfillARoomsProperties) {
     }
     EXPECT_THAT(refusals, ElementsAre("the room holds too many properties"));
     EXPECT_TRUE(ann.CurrentRoom().properties.Has("3"));
+}
+
+struct PublicRaces : RoomBed {
+    PublicRaces() : RoomBed(Bed::InProcess) {}
+
+    /// Why the host refused that race, or empty when it took it.
+    std::string Publish(Sailor& publisher, const Table& race) {
+        publisher.events.clear();
+        publisher.Send(SetProperties{race});
+        Settle(publisher);
+        return publisher.Refusals().empty() ? "" : publisher.Refusals().front();
+    }
+};
+
+// A race takes minutes, so this runs in virtual time only.
+TEST_F(PublicRaces, AreSailedToTheirTimeOutBeforeAnotherReplacesThem) {
+    constexpr const char* sailed = "a race that is being sailed is sailed to its end";
+    Sailor& ann = Enter("Ann");
+    int race = 0;
+    for (int alone = 0; alone < 3; ++alone) EXPECT_EQ(Publish(ann, SoundRace(ann, ++race)), "") << "alone, at will";
+
+    Sailor& bob = Enter("Bob");
+    const double gun = bob.CurrentRoom().properties.Float("raceStartTime");
+    EXPECT_EQ(Publish(bob, SoundRace(bob, ++race)), sailed);
+    EXPECT_EQ(Publish(ann, SoundRace(ann, race)), sailed) << "not even by the master client, before its time-out";
+
+    // The master client's clock times a race out 330 s after its gun when nobody finishes, and anybody's clock has by
+    // 360 s: give or take the clocks' difference.
+    Pass(gun + race::noStartersTimeout - race::clockSlack - 0.5 - ann.Time());
+    EXPECT_EQ(Publish(ann, SoundRace(ann, race)), sailed);
+    Pass(1);
+    EXPECT_EQ(Publish(bob, SoundRace(bob, race)), sailed);
+    EXPECT_EQ(Publish(ann, SoundRace(ann, race)), "");
+
+    // A finish cuts the race short, for the master client.
+    Pass(100);
+    bob.Send(Call{sceneView, std::string(rights::finishReportCall), Target::All, {"Bob", 70.0f}});
+    Pass(race::firstFinishTimeout - race::clockSlack - 1);
+    EXPECT_EQ(Publish(ann, SoundRace(ann, ++race)), sailed);
+    Pass(1.5);
+    EXPECT_EQ(Publish(bob, SoundRace(bob, race)), sailed);
+    EXPECT_EQ(Publish(ann, SoundRace(ann, race)), "");
+
+    // Anybody may once every clock has timed it out, such as when the master client has gone quiet.
+    const double thirdGun = ann.Time() + race::secondsBeforeStart;
+    Pass(thirdGun + race::maxRaceTime + race::clockSlack - 1 - bob.Time());
+    EXPECT_EQ(Publish(bob, SoundRace(bob, ++race)), sailed);
+    Pass(1.5);
+    EXPECT_EQ(Publish(bob, SoundRace(bob, race)), "");
+    EXPECT_EQ(ann.CurrentRoom().properties.Get<int>("raceBaseNumber"), race);
+
+    // In a friends room, a coach may set a new race whenever it likes.
+    Sailor& cat = Connect();
+    Ask(cat, {JoinMode::JoinOrCreate, "CLUB", {.visible = false}, "Cat"});
+    Sailor& dan = Connect();
+    Ask(dan, {JoinMode::JoinOrCreate, "CLUB", {.visible = false}, "Dan"});
+    for (Sailor* coach : {&cat, &dan, &dan}) EXPECT_EQ(Publish(*coach, SoundRace(*coach, ++race)), "");
+}
+
+// A race that no game takes reaches no game, whoever publishes it: each is refused with the reason.
+TEST_P(Rooms, ARaceIsTakenOnlyWithinWhatTheRaceOptionsPublish) {
+    Sailor& ann = Enter("Ann");
+    Sailor& bob = Enter("Bob");
+    const auto spoiled = [&](const char* key, Value value) {
+        Table race = SoundRace(ann, 9);
+        race[key] = std::move(value);
+        return race;
+    };
+    for (const Table& race : {spoiled("tide", 1e6f), spoiled("tide", 3.01f), spoiled("windSpeed", 30.0f),
+                              spoiled("flickSpeedMax", 1e7f), spoiled("courseSize", 0.0f), spoiled("windType", 2),
+                              spoiled("windSize", "big"), spoiled("islandTRLong", 1), spoiled("bonus", 0.5f)}) {
+        ann.Send(SetProperties{race});
+    }
+    for (const double ahead : {-1.0, 10.0, 15.0, 45.0, 1e9}) {
+        ann.Send(SetProperties{spoiled("raceStartTime", static_cast<float>(ann.Time() + ahead))});
+    }
+    Settle(ann, {&bob});
+    std::vector<std::string> reasons(9, "a race holds only what the race options publish");
+    reasons.resize(reasons.size() + 5, "a race starts a count-down from now");
+    EXPECT_EQ(ann.Refusals(), reasons);
+    EXPECT_FALSE(bob.CurrentRoom().properties.Has("raceBaseNumber"));
+    EXPECT_THAT(bob.Heard<SetProperties>(), testing::SizeIs(1)) << "only the marker";
+
+    // As the race options publish it, long island and all; an older game publishes none.
+    ann.Send(SetProperties{spoiled("islandTRLong", true)});
+    Settle(ann, {&bob});
+    EXPECT_EQ(bob.CurrentRoom().properties.Get<int>("raceBaseNumber"), 9);
 }
 
 struct ServerRooms : RoomBed {

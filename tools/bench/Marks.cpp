@@ -100,6 +100,11 @@ public:
         Await([this] { return client_.InRoom(); }, "join the racer's room");
     }
 
+    void Leave() {
+        client_.Leave();
+        Await([this] { return !client_.InRoom(); }, "leave");
+    }
+
     /// With `marksPerSecond` 0 it only listens. Otherwise it drops marks that never go, all over the water beside the
     /// course.
     void Run(double seconds, double marksPerSecond) {
@@ -185,6 +190,9 @@ Table Marks() {
     const double floodMb = game.ResidentMb();
     const int marksKept = racer.Do("wait 1")["marks"];
 
+    // A racer alone creates the next race at will.
+    stranger.Leave();
+    racer.Do("wait 1");
     racer.Do("press ButCreateNewRace");
     const int marksAfterNewRace = racer.Do("wait 3")["marks"];
     return {{"quietCores", quietCores},

@@ -186,6 +186,7 @@ void BuildRaceOptions(const SailingContext& scene) {
         body, fmt::format("Extra marks, in the race now sailing: up to {} of yours at once", droppedmarks::perPlayer));
     AddMarks(body, environment);
 
+    environment.txRaceNotTaken = kit::Text(dialog.footer, "RaceNotTaken", "", Type::Small).FillWidth();
     kit::Button(dialog.footer, "ReloadRace", "Reload this race", Icon::Refresh,
                 BIND(environment, TryReadRoomProperties), Tone::Soft);
     kit::Button(dialog.footer, "CreateRace", "Start for everybody", Icon::Flag, BIND(environment, ButCreateNewRace));

@@ -98,6 +98,16 @@ void Render(FT_Outline& outline, Coverage& target) {
 
 }  // namespace
 
+bool HasGlyph(char32_t code, FontWeight weight) {
+    FT_Face face = Library::Get().FaceOf(code, weight).handle;
+    return FT_Get_Char_Index(face, code) != 0;
+}
+
+bool DrawsNothing(char32_t code, FontWeight weight) {
+    FT_Face face = Library::Get().FaceOf(code, weight).handle;
+    return FT_Load_Char(face, code, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) == 0 && face->glyph->outline.n_points == 0;
+}
+
 float Advance(char32_t code, FontWeight weight) {
     if (IsInvisible(code)) return 0;
     Library::Face& face = Library::Get().FaceOf(code, weight);

@@ -29,6 +29,11 @@ struct Coverage {
 /// throws std::runtime_error.
 namespace font {
 
+/// Whether the face of that weight has a glyph of its own for the character; it draws any other as one box.
+bool HasGlyph(char32_t code, FontWeight weight);
+/// Whether that glyph draws nothing, as a blank does.
+bool DrawsNothing(char32_t code, FontWeight weight);
+
 /// As multiples of the text size.
 constexpr float lineHeight = 1.3f;
 constexpr float capitalMiddle = 0.364f;

@@ -15,6 +15,9 @@ void BWFTarsel::CheckUsingBWF() {
     Log::Debug("{}", inputString);
     if (inputString == FirebaseUsers::usr_Display) return inText->SetTextWithoutNotify(inputString);
     if (inputString.empty()) return Refuse("Your boat needs a name");
+    if (const services::NameFault fault = services::CheckName(inputString); fault != services::NameFault::None) {
+        return Refuse("Sorry, " + services::ReasonFor(fault));
+    }
 
     if (services::Profanity::Contains(inputString)) {
         GetComponent<FirebaseUpdateUser>()->RecordOffence(inputString);
@@ -32,7 +35,9 @@ void BWFTarsel::Claim(const std::string& name) {
     using Answer = NameRegistry::Answer;
     inText->interactable = false;
     NameRegistry::Claim(
-        nullptr, name, [self = Handle<BWFTarsel>(this), name, player = FirebaseUsers::usr_Unique](Answer answer) {
+        nullptr, name,
+        [self = Handle<BWFTarsel>(this), name, player = FirebaseUsers::usr_Unique](const NameRegistry::Reply& reply) {
+            const Answer answer = reply.answer;
             if (answer == Answer::Free && player == FirebaseUsers::usr_Unique) {
                 FirebaseUsers::AdoptName(name);
                 // The player's latest name is this one, not one that a stopped save on the welcome scene left.
@@ -45,6 +50,7 @@ void BWFTarsel::Claim(const std::string& name) {
                 case Answer::Free:
                 case Answer::Own: return self->UserDoesNotExist();
                 case Answer::Taken: return self->UserAlreadyExists();
+                case Answer::Refused: return self->Refuse("Sorry, " + reply.reason);
                 case Answer::Unreachable: return self->Refuse("The database could not be reached");
             }
         });

@@ -130,8 +130,10 @@ private:
     void ClaimWhenNoted();
     /// Ends the save of a name that a game stopped before it could.
     void FinishNameSave(const std::string& name);
-    void NameClaimed(const std::string& name, NameRegistry::Answer answer);
-    void NameNotSaved();
+    void NameClaimed(const std::string& name, const NameRegistry::Reply& reply);
+    /// Tells the player why the name is not theirs to take.
+    void Refused(const std::string& reason);
+    void NameNotSaved(const std::string& why = "The database could not be reached.");
     void WriteNewUpdatedUser();
     void WriteUpdateUserFlDisplay();
     void NameSaved(const services::Status& status, const std::string& feedback);

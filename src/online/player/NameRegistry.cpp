@@ -15,9 +15,15 @@ namespace {
 
 constexpr std::string_view reservedWords[] = {adminMarker, "ORVELA", "TEST", "KESTRANE"};
 
-NameRegistry::Answer Answered(const services::Status& status) {
-    if (status.outcome == services::Outcome::Denied) return NameRegistry::Answer::Taken;
-    return status.Ok() ? NameRegistry::Answer::Free : NameRegistry::Answer::Unreachable;
+/// A server refuses a name that it does not take, and one that looks like a name that it holds.
+void Answered(Component* owner, const std::string& name, const services::Status& status,
+              const NameRegistry::Replied& done) {
+    using Answer = NameRegistry::Answer;
+    if (status.outcome != services::Outcome::Denied) return done({status.Ok() ? Answer::Free : Answer::Unreachable});
+    services::Documents::Get(owner, services::NameEntry(name), [done, reason = status.reason](const auto& entry) {
+        if (!entry.Ok()) return done({Answer::Unreachable});
+        done(entry.exists ? NameRegistry::Reply{Answer::Taken} : NameRegistry::Reply{Answer::Refused, reason});
+    });
 }
 
 /// A server names the author of an entry only to that author.
@@ -42,21 +48,21 @@ void NameRegistry::LookUp(Component* owner, const std::string& name, Done done) 
                              });
 }
 
-void NameRegistry::Claim(Component* owner, const std::string& name, Done done) {
+void NameRegistry::Claim(Component* owner, const std::string& name, const Replied& done) {
     const services::Table entry{
         {"Date_last", services::Timestamp::Now()},
         {"UnixTimeSecs", TimeUtils::GetUnixTime()},
         {"usr_Display", name},
     };
     const auto enterAgain = [owner, name, entry, done](const services::Snapshot& stored) {
-        if (!stored.Ok()) return done(Answer::Unreachable);
-        if (!IsOwn(stored) && !NewsScene::devMode) return done(Answer::Taken);
+        if (!stored.Ok()) return done({Answer::Unreachable});
+        if (!IsOwn(stored) && !NewsScene::devMode) return done({Answer::Taken});
         // A server gives each name to one install, and refuses it to any other, developers included.
         services::Documents::Set(owner, services::NameEntry(name), entry,
-                                 [done](const services::Status& entered) { done(Answered(entered)); });
+                                 [=](const services::Status& entered) { Answered(owner, name, entered, done); });
     };
     services::Documents::Create(owner, services::NameEntry(name), entry, [=](const services::Status& status) {
-        if (status.outcome != services::Outcome::AlreadyExists) return done(Answered(status));
+        if (status.outcome != services::Outcome::AlreadyExists) return Answered(owner, name, status, done);
         services::Documents::Get(owner, services::NameEntry(name), enterAgain);
     });
 }

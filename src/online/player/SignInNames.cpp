@@ -60,11 +60,14 @@ void FirebaseUsers::ButNameCheck() {
     if (!attempt_.playerKnown || attempt_.nameBusy) return;
     ui::TextInput& input = *ActiveRow().nameInput;
     const std::string name = TidyName(input.Text(), NameRegistry::maxNameLength);
+    const services::NameFault fault = services::CheckName(name);
     attempt_.freeName.clear();
 
-    if (name.empty()) {
+    if (fault == services::NameFault::Empty) {
         UpdateMessageToUser("Please type a name first");
         NameNotAvailable();
+    } else if (fault != services::NameFault::None) {
+        Refused(services::ReasonFor(fault));
     } else if (Profanity::Contains(name)) {
         auto& fields = *GetComponent<FirebaseUpdateUser>();
         fields.ReadUpdateUserString("BadWords", name, true);
@@ -108,6 +111,13 @@ void FirebaseUsers::NameLookedUp(const std::string& name, Answer answer) {
     NameAvailable(name);
 }
 
+void FirebaseUsers::Refused(const std::string& reason) {
+    UpdateMessageToUser("Sorry, " + reason);
+    // A new player is given another name, as for a name that is taken.
+    if (attempt_.writeFullUserInfo) attempt_.searchAndSaveNewName = true;
+    NameNotAvailable();
+}
+
 void FirebaseUsers::NameNotAvailable() {
     NewNameSaveComplete();
     if (attempt_.searchAndSaveNewName) CreateNewRandomName();
@@ -129,7 +139,7 @@ void FirebaseUsers::NewNameSave() {
     ActiveRow().nameInput->interactable = false;
     ShowRowButtons(false, false);
     Welcome().DatabaseBusy();
-    if (name == attempt_.claimedName) return NameClaimed(name, Answer::Free);
+    if (name == attempt_.claimedName) return NameClaimed(name, {Answer::Free});
     // A new player has no record to come back to. Another's name is noted first, so that a game stopped between the
     // registry and the record finishes the save at the next sign-in.
     if (!attempt_.writeFullUserInfo) NoteNameBeingSaved(name);
@@ -140,7 +150,8 @@ void FirebaseUsers::NewNameSave() {
 void FirebaseUsers::ClaimWhenNoted() {
     if (attempt_.nameToClaim.empty() || !(attempt_.writeFullUserInfo || Prefs::Saved())) return;
     const std::string name = std::exchange(attempt_.nameToClaim, {});
-    NameRegistry::Claim(this, name, WhileChosen([this, name](Answer answer) { NameClaimed(name, answer); }));
+    NameRegistry::Claim(this, name,
+                        WhileChosen([this, name](const NameRegistry::Reply& reply) { NameClaimed(name, reply); }));
 }
 
 void FirebaseUsers::FinishNameSave(const std::string& name) {
@@ -149,13 +160,14 @@ void FirebaseUsers::FinishNameSave(const std::string& name) {
     NewNameSave();
 }
 
-void FirebaseUsers::NameClaimed(const std::string& name, Answer answer) {
+void FirebaseUsers::NameClaimed(const std::string& name, const NameRegistry::Reply& reply) {
     // The player is told that the name is not theirs, and is not to come back under it.
-    if (answer != Answer::Free) NoteNameBeingSaved({});
-    if (answer == Answer::Unreachable) return NameNotSaved();
-    if (answer == Answer::Taken) {
-        UpdateMessageToUser("Sorry been Taken: " + name);
+    if (reply.answer != Answer::Free) NoteNameBeingSaved({});
+    if (reply.answer == Answer::Unreachable) return NameNotSaved();
+    if (reply.answer == Answer::Taken || reply.answer == Answer::Refused) {
         Welcome().dataUpdateCompleted = !attempt_.writeFullUserInfo;
+        if (reply.answer == Answer::Refused) return Refused(reply.reason);
+        UpdateMessageToUser("Sorry been Taken: " + name);
         return NameNotAvailable();
     }
     if (name != attempt_.claimedName) AdoptName(name);
@@ -187,7 +199,10 @@ void FirebaseUsers::WriteUpdateUserFlDisplay() {
 }
 
 void FirebaseUsers::NameSaved(const Status& status, const std::string& feedback) {
-    if (!status.Ok()) return NameNotSaved();
+    if (!status.Ok()) {
+        return NameNotSaved(status.outcome == services::Outcome::Denied ? "Sorry, " + status.reason + "."
+                                                                        : "The database could not be reached.");
+    }
     NoteNameBeingSaved({});
     attempt_.writeFullUserInfo = false;
     attempt_.searchAndSaveNewName = false;
@@ -198,14 +213,14 @@ void FirebaseUsers::NameSaved(const Status& status, const std::string& feedback)
 }
 
 // A player without a record has to sign in again. Any other can play on, or press the same button once more.
-void FirebaseUsers::NameNotSaved() {
+void FirebaseUsers::NameNotSaved(const std::string& why) {
     attempt_.searchAndSaveNewName = false;
-    if (attempt_.writeFullUserInfo) return ReportUnreachable();
+    if (attempt_.writeFullUserInfo) return ReportStuck(why);
     const bool checked = !attempt_.freeName.empty();
     ShowRowButtons(checked, !checked);
     Welcome().dataUpdateCompleted = true;
     NewNameSaveComplete();
-    UpdateMessageToUser("The database could not be reached. Please try again.");
+    UpdateMessageToUser(why + " Please try again.");
 }
 
 }  // namespace Kestrane::sail

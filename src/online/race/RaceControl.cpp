@@ -118,13 +118,14 @@ void RaceControl::WaitBeforeSendRPC(const char* callName, float seconds) {
 void RaceControl::NewJoinedRaceSetup() {
     Log::Debug("NewJoinedRaceSetup in activity {}", static_cast<int>(GetComponent<GameManager>()->mode));
     auto& environment = *GetComponent<EnviromentWindEtc>();
-    // A race is set up once: the boats at its start, its clock and a freeze since are the racers' own.
+    awaitingNextRace_ = false;
+    // A race is set up once: the boats at its start, its clock and a freeze since are the racers' own. A race that the
+    // player reloaded before its set-up came has been read, but its clock may not be running yet.
     const services::Table& room = Network::RoomProperties();
     if (room.Has("raceBaseNumber") && room.Get<int>("raceBaseNumber") == environment.raceBaseNumber &&
-        room.Float("raceStartTime") == environment.raceStartTime) {
+        room.Float("raceStartTime") == environment.raceStartTime && startTime == environment.raceStartTime) {
         return;
     }
-    awaitingNextRace_ = false;
     environment.ReadRoomAndCreateWind();
     // A player who is not racing keeps the environment of their own activity, and so set up nothing. The clock follows
     // the room's new race all the same: the master client's clock times it out for everybody.

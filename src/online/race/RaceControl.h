@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "online/race/RaceStage.h"
+#include "services/rooms/RaceRules.h"
 #include "services/rooms/RoomCallbacks.h"
 
 namespace Kestrane::sail {
@@ -37,6 +38,8 @@ public:
     /// The first start (`atStart`) gives the race its full time; the first finish cuts it short.
     void AdjustRaceTimeout(bool atStart);
     void PrefsUpdated(int upAction);
+    /// Race-clock seconds at which the race in force times out on this clock.
+    float RaceTimeout() const { return raceTimeoutTime; }
 
     /// Moves the other players' boats next to this place. With `toWind` 1 they head `toWindAngle` off their wind.
     void RelocateOtherBoats(float locCX, float locCZ, float rotCY, int toWind, float toWindAngle);
@@ -44,10 +47,10 @@ public:
     void RPCRelocateOthers(const services::Table& table, const services::MessageInfo& info);
 
 private:
-    // Race-clock seconds
-    static constexpr float maxRaceTime = 360;
-    static constexpr float noStartersTimeout = 330;
-    static constexpr float firstFinishTimeout = 60;
+    // Race-clock seconds, which the host knows too
+    static constexpr float maxRaceTime = services::race::maxRaceTime;
+    static constexpr float noStartersTimeout = services::race::noStartersTimeout;
+    static constexpr float firstFinishTimeout = services::race::firstFinishTimeout;
 
     void InitRaceControl();
     void ReadPartPrefs();

@@ -63,6 +63,8 @@ public:
     void SetRoomProperties(int addRaceNum);
     /// Makes the room's race the race in force, and lifts a freeze. Changes nothing without a sound table.
     void ReadRoomProperties();
+    /// The same for a table as the room holds it.
+    void ReadRoomProperties(const services::Table& table);
     void ReadRoomAndCreateWind();
     /// Sets up the room's race, or publishes one when there is none.
     void TryReadRoomProperties();
@@ -136,6 +138,8 @@ private:
     struct IslandSite;
 
     void BeginNextRace();
+    /// Why a race created on the panel now would not be taken; empty when it would.
+    std::string WhyNoNewRace() const;
     void PublishAndStart();
     void SetFrozen(bool frozen);
 
@@ -166,8 +170,9 @@ private:
     void ApplyCoursePreset(std::size_t index);
     void ApplyGustPreset(std::size_t index);
 
-    WindTable hashWindLocal;  ///< This client's base wind.
-    float windDir = 0;        ///< Direction of the previous gust.
+    WindTable hashWindLocal;   ///< This client's base wind.
+    std::string refusedRace_;  ///< The number and gun of the last race that this game refused.
+    float windDir = 0;         ///< Direction of the previous gust.
 };
 
 }  // namespace Kestrane::sail

@@ -1,13 +1,18 @@
 // The race-options panel. It edits the next race, never the race in force.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Widgets.h"
 #include "online/launcher/LauncherT.h"
+#include "online/race/RaceControl.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/funcAngVec.h"
+#include "services/rooms/Network.h"
 
 namespace Kestrane::sail {
+
+using services::Network;
 
 namespace {
 
@@ -55,12 +60,32 @@ float EnviromentWindEtc::StringToFloat(std::string_view inString) {
 
 void EnviromentWindEtc::ButNewRaceOpt() {
     SetActive(goPanNewRaceOptions, !IsActive(goPanNewRaceOptions));
+    txRaceNotTaken->SetText("");
 }
 
 void EnviromentWindEtc::ButCreateNewRace() {
+    if (const std::string why = WhyNoNewRace(); !why.empty()) {
+        Log::Debug("A new race would not be taken: {}", why);
+        txRaceNotTaken->SetText(why);
+        return;
+    }
+    txRaceNotTaken->SetText("");
     SetVarsFromOptions();
     SetActive(goPanNewRaceOptions, false);
     PublishAndStart();
+}
+
+// As the host judges it: a public race that others may be sailing is theirs until it has timed out.
+std::string EnviromentWindEtc::WhyNoNewRace() const {
+    if (!Network::InRoom() || !Network::CurrentRoom().options.visible || Network::PlayerCount() < 2) return {};
+    const services::Table& race = Network::RoomProperties();
+    if (!HoldsRace(race)) return {};
+    const double from = services::race::ReplaceableFrom(
+        race.Float("raceStartTime"), GetComponent<RaceControl>()->RaceTimeout(), Network::IsMasterClient());
+    const auto wait = static_cast<int>(std::ceil(from - Network::Time()));
+    if (wait <= 0) return {};
+    const std::string when = wait < 60 ? fmt::format("{} s", wait) : fmt::format("{} min {} s", wait / 60, wait % 60);
+    return fmt::format("Others may be sailing this race, so a new one can start only once it is over: in {}.", when);
 }
 
 FloatRange EnviromentWindEtc::Range(RaceRange which) {

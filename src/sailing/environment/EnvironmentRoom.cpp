@@ -1,5 +1,7 @@
 // Drawing races, publishing them in the room's properties and reading them back; and the room freeze.
 
+#include <utility>
+
 #include "engine/ui/Toggle.h"
 #include "game/WidgetAccess.h"
 #include "game/hub/GameManager.h"
@@ -95,7 +97,10 @@ void EnviromentWindEtc::PublishAndStart() {
 }
 
 void EnviromentWindEtc::ReadRoomProperties() {
-    const services::Table& table = Network::RoomProperties();
+    ReadRoomProperties(Network::RoomProperties());
+}
+
+void EnviromentWindEtc::ReadRoomProperties(const services::Table& table) {
     if (!HoldsRace(table)) {
         Log::Debug("noooooooo failed ***********");
         return;
@@ -103,8 +108,11 @@ void EnviromentWindEtc::ReadRoomProperties() {
     Log::Debug("{}", table.Text("windDir"));
     const auto published = ReadRoomTable(table, Network::Time());
     if (!published) {
-        // Nobody would sail that race, and a gun far ahead would hold the clock that times it out: the room moves on.
-        if (Network::IsMasterClient()) RaceTimedOut();
+        // The host takes only races that a game could sail, so the others may well be sailing this one: say, this
+        // clock is far from its publisher's. The master client offers a race of its own once, which the host takes if
+        // the others' race is over or nobody else is here.
+        const std::string refused = table.Text("raceBaseNumber") + " at " + table.Text("raceStartTime");
+        if (Network::IsMasterClient() && refused != std::exchange(refusedRace_, refused)) RaceTimedOut();
         return;
     }
 

@@ -18,46 +18,34 @@ struct RoomKey {
     T RaceInForce::*read;
 };
 
-/// A number of the race, and the limits within which our games publish it.
-struct NumberKey : RoomKey<float> {
-    FloatRange limits;
-};
-
-constexpr NumberKey numberKeys[] = {
-    {{"courseSize", &NextRace::_courseSize, &RaceInForce::courseSize}, courseSizeLimits},
-    {{"courseAngle", &NextRace::_baseCourseAngle, &RaceInForce::baseCourseAngle}, LimitsOf(RaceRange::CourseAng)},
-    {{"startAngle", &NextRace::_baseStartAngle, &RaceInForce::baseStartAngle}, LimitsOf(RaceRange::StartAng)},
-    {{"tide", &NextRace::_baseTide, &RaceInForce::baseTide}, LimitsOf(RaceRange::Tide)},
-    {{"flickSecsMin", &NextRace::_flickSecsMin, &RaceInForce::flickSecsMin}, flickSecondsLimits},
-    {{"flickSecsMax", &NextRace::_flickSecsMax, &RaceInForce::flickSecsMax}, flickSecondsLimits},
-    {{"flickSpeedMax", &NextRace::_flickSpeedMax, &RaceInForce::flickSpeedMax}, flickSpeedLimits},
-    {{"flickDirMax", &NextRace::_flickDirMax, &RaceInForce::flickDirMax}, flickDirLimits},
-    {{"gustLifetimeMin", &NextRace::_gustLifetimeMin, &RaceInForce::gustLifetimeMin},
-     LimitsOf(RaceRange::GustLifetime)},
-    {{"gustLifetimeMax", &NextRace::_gustLifetimeMax, &RaceInForce::gustLifetimeMax},
-     LimitsOf(RaceRange::GustLifetime)},
-    {{"gustDirMin", &NextRace::_gustDirMin, &RaceInForce::gustDirMin}, LimitsOf(RaceRange::GustDirection)},
-    {{"gustDirMax", &NextRace::_gustDirMax, &RaceInForce::gustDirMax}, LimitsOf(RaceRange::GustDirection)},
-    {{"gustSpeedMin", &NextRace::_gustSpeedMin, &RaceInForce::gustSpeedMin}, gustSpeedLimits},
-    {{"gustSpeedMax", &NextRace::_gustSpeedMax, &RaceInForce::gustSpeedMax}, gustSpeedLimits},
-    {{"gustSizeWidthMin", &NextRace::_gustSizeWidthMin, &RaceInForce::gustSizeWidthMin},
-     LimitsOf(RaceRange::GustWidth)},
-    {{"gustSizeWidthMax", &NextRace::_gustSizeWidthMax, &RaceInForce::gustSizeWidthMax},
-     LimitsOf(RaceRange::GustWidth)},
-    {{"gustSizeDepthDivMin", &NextRace::_gustSizeDepthDivMin, &RaceInForce::gustSizeDepthDivMin},
-     LimitsOf(RaceRange::GustDepthDiv)},
-    {{"gustSizeDepthDivMax", &NextRace::_gustSizeDepthDivMax, &RaceInForce::gustSizeDepthDivMax},
-     LimitsOf(RaceRange::GustDepthDiv)},
-    {{"gustTimeToNextMin", &NextRace::_gustTimeToNextMin, &RaceInForce::gustTimeToNextMin},
-     LimitsOf(RaceRange::GustFreq)},
-    {{"gustTimeToNextMax", &NextRace::_gustTimeToNextMax, &RaceInForce::gustTimeToNextMax},
-     LimitsOf(RaceRange::GustFreq)},
-    {{"gustOffSideMin", &NextRace::_gustOffSideMin, &RaceInForce::gustOffSideMin}, LimitsOf(RaceRange::GustOffSide)},
-    {{"gustOffSideMax", &NextRace::_gustOffSideMax, &RaceInForce::gustOffSideMax}, LimitsOf(RaceRange::GustOffSide)},
-    {{"gustOffUpMin", &NextRace::_gustOffUpMin, &RaceInForce::gustOffUpMin}, LimitsOf(RaceRange::GustOffUp)},
-    {{"gustOffUpMax", &NextRace::_gustOffUpMax, &RaceInForce::gustOffUpMax}, LimitsOf(RaceRange::GustOffUp)},
-    {{"gustEdgeDegMin", &NextRace::_gustEdgeDegMin, &RaceInForce::gustEdgeDegMin}, LimitsOf(RaceRange::GustEdgeDeg)},
-    {{"gustEdgeDegMax", &NextRace::_gustEdgeDegMax, &RaceInForce::gustEdgeDegMax}, LimitsOf(RaceRange::GustEdgeDeg)},
+/// The numbers of the race, which `services::race` bounds.
+constexpr RoomKey<float> numberKeys[] = {
+    {"courseSize", &NextRace::_courseSize, &RaceInForce::courseSize},
+    {"courseAngle", &NextRace::_baseCourseAngle, &RaceInForce::baseCourseAngle},
+    {"startAngle", &NextRace::_baseStartAngle, &RaceInForce::baseStartAngle},
+    {"tide", &NextRace::_baseTide, &RaceInForce::baseTide},
+    {"flickSecsMin", &NextRace::_flickSecsMin, &RaceInForce::flickSecsMin},
+    {"flickSecsMax", &NextRace::_flickSecsMax, &RaceInForce::flickSecsMax},
+    {"flickSpeedMax", &NextRace::_flickSpeedMax, &RaceInForce::flickSpeedMax},
+    {"flickDirMax", &NextRace::_flickDirMax, &RaceInForce::flickDirMax},
+    {"gustLifetimeMin", &NextRace::_gustLifetimeMin, &RaceInForce::gustLifetimeMin},
+    {"gustLifetimeMax", &NextRace::_gustLifetimeMax, &RaceInForce::gustLifetimeMax},
+    {"gustDirMin", &NextRace::_gustDirMin, &RaceInForce::gustDirMin},
+    {"gustDirMax", &NextRace::_gustDirMax, &RaceInForce::gustDirMax},
+    {"gustSpeedMin", &NextRace::_gustSpeedMin, &RaceInForce::gustSpeedMin},
+    {"gustSpeedMax", &NextRace::_gustSpeedMax, &RaceInForce::gustSpeedMax},
+    {"gustSizeWidthMin", &NextRace::_gustSizeWidthMin, &RaceInForce::gustSizeWidthMin},
+    {"gustSizeWidthMax", &NextRace::_gustSizeWidthMax, &RaceInForce::gustSizeWidthMax},
+    {"gustSizeDepthDivMin", &NextRace::_gustSizeDepthDivMin, &RaceInForce::gustSizeDepthDivMin},
+    {"gustSizeDepthDivMax", &NextRace::_gustSizeDepthDivMax, &RaceInForce::gustSizeDepthDivMax},
+    {"gustTimeToNextMin", &NextRace::_gustTimeToNextMin, &RaceInForce::gustTimeToNextMin},
+    {"gustTimeToNextMax", &NextRace::_gustTimeToNextMax, &RaceInForce::gustTimeToNextMax},
+    {"gustOffSideMin", &NextRace::_gustOffSideMin, &RaceInForce::gustOffSideMin},
+    {"gustOffSideMax", &NextRace::_gustOffSideMax, &RaceInForce::gustOffSideMax},
+    {"gustOffUpMin", &NextRace::_gustOffUpMin, &RaceInForce::gustOffUpMin},
+    {"gustOffUpMax", &NextRace::_gustOffUpMax, &RaceInForce::gustOffUpMax},
+    {"gustEdgeDegMin", &NextRace::_gustEdgeDegMin, &RaceInForce::gustEdgeDegMin},
+    {"gustEdgeDegMax", &NextRace::_gustEdgeDegMax, &RaceInForce::gustEdgeDegMax},
 };
 
 // Older versions publish no long island.
@@ -81,17 +69,6 @@ float GunAfterCountDown(double now) {
     return held < gun ? std::nextafter(held, std::numeric_limits<float>::infinity()) : held;
 }
 
-// Players' network clocks differ by a little.
-constexpr double clockSlack = 5;
-
-// A gun that a game of ours published: a count-down after some moment of the room, and no further ahead of `now` than
-// a count-down from now, rounded up as the publisher rounds it. A gun further ahead would hold every clock before the
-// start; one at 0 would stop the master client's clock, which times the race out.
-bool GunInReach(float gun, double now) {
-    const double roundedUp = std::nextafter(gun, std::numeric_limits<float>::infinity()) - static_cast<double>(gun);
-    return gun >= secondsBeforeStart && gun <= now + secondsBeforeStart + clockSlack + roundedUp;
-}
-
 }  // namespace
 
 services::Table MakeRoomTable(const NextRace& next, double now, bool learnGraphics) {
@@ -112,10 +89,12 @@ services::Table MakeRoomTable(const NextRace& next, double now, bool learnGraphi
 
 std::optional<PublishedRace> ReadRoomTable(const services::Table& table, double now) {
     TableReader reader(table, "the room's race");
+    // The host holds every race to this too, so only a race of an older host or a gun that this clock puts too far
+    // ahead is refused here.
+    if (const std::string_view unusable = services::race::UnusableKey(table); !unusable.empty()) {
+        reader.Refuse(unusable);
+    }
     const WindTable read = WindTable::Read(reader);
-    if (read.windTypeRaw != WindType::BaseWind) reader.Refuse("windType");
-    if (!LimitsOf(RaceRange::WindDir).Holds(read.windDirectionRaw)) reader.Refuse("windDir");
-    if (!LimitsOf(RaceRange::WindStrength).Holds(read.windSpeedRaw)) reader.Refuse("windSpeed");
     // Every race's base wind is the same but for these, so nothing else that the table says about it is taken.
     WindTable wind = WindTable::Base(read.windDirectionRaw, read.windSpeedRaw, NumberText(read.raceBaseNumber));
     wind.raceBaseNumber = wind.myEnviroNumber = read.raceBaseNumber;
@@ -128,8 +107,8 @@ std::optional<PublishedRace> ReadRoomTable(const services::Table& table, double 
         .baseWindSpeed = wind.windSpeedRaw,
     };
     reader.ReadTime("raceStartTime", race.raceStartTime);
-    if (!GunInReach(race.raceStartTime, now)) reader.Refuse("raceStartTime");
-    for (const auto& key : numberKeys) reader.Read(key.name, race.*key.read, key.limits);
+    if (!services::race::GunInReach(race.raceStartTime, now)) reader.Refuse("raceStartTime");
+    for (const auto& key : numberKeys) reader.Read(key.name, race.*key.read);
     for (const auto& key : islandKeys) {
         if (key.name == longIslandKey && !table.Has(key.name)) {
             Log::Debug("wrong version +++++++++++++++");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "sailing/wind/WindTable.h"
+#include "services/rooms/RaceRules.h"
 
 namespace Kestrane::sail {
 
@@ -79,7 +80,7 @@ struct NextRace {
 };
 
 /// Seconds from publishing a race to its gun.
-constexpr int secondsBeforeStart = 30;
+using services::race::secondsBeforeStart;
 
 /// A race as the room's properties describe it.
 struct PublishedRace {

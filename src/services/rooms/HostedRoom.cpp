@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/Overloaded.h"
+#include "services/rooms/RaceRules.h"
 #include "services/rooms/RoomLimits.h"
 #include "services/rooms/RoomRights.h"
 
@@ -70,23 +71,25 @@ void HostedRoom::Remove(int number) {
 
 Refusal HostedRoom::Handle(int sender, protocol::Message& request, double now) {
     return std::visit(Overloaded{
-                          [&](protocol::SetProperties& body) { return SetProperties(sender, body); },
+                          [&](protocol::SetProperties& body) { return SetProperties(sender, body, now); },
                           [&](protocol::SetMaster& body) { return SetMaster(sender, body); },
                           [&](protocol::LoadScene& body) { return LoadScene(sender, body); },
                           [&](protocol::Spawn& body) { return Spawn(sender, body); },
                           [&](protocol::Despawn& body) { return Despawn(sender, body); },
-                          [&](protocol::Call& body) { return Call(sender, body); },
+                          [&](protocol::Call& body) { return Call(sender, body, now); },
                           [&](protocol::Streams& body) { return GatherStreams(sender, body, now); },
                           [](auto&) { return "only the host sends that message"; },
                       },
                       request);
 }
 
-Refusal HostedRoom::SetProperties(int sender, const protocol::SetProperties& request) {
+Refusal HostedRoom::SetProperties(int sender, const protocol::SetProperties& request, double now) {
     // Our games publish a race all at once. A part of one would leave a race that no game's options made, and that a
     // player who joins or starts racing then would read in place of the race in force.
-    if (rights::TouchesRace(request.properties) && !rights::PublishesRace(request.properties)) {
-        return "a race is published whole";
+    const bool publishesRace = rights::PublishesRace(request.properties);
+    if (rights::TouchesRace(request.properties) && !publishesRace) return "a race is published whole";
+    if (publishesRace) {
+        if (const Refusal refusal = RaceRefusal(sender, request.properties, now)) return refusal;
     }
     Room changed;
     changed.properties = room_.properties;
@@ -108,11 +111,29 @@ Refusal HostedRoom::SetProperties(int sender, const protocol::SetProperties& req
 
     room_.properties = std::move(changed.properties);
     propertyWriters_ = std::move(writers);
-    if (rights::PublishesRace(request.properties)) {
+    if (publishesRace) {
         raceCreator_ = sender;
         passedForRace_.clear();
+        raceGun_ = request.properties.Float("raceStartTime");
+        raceTimeout_ = race::noStartersTimeout;
     }
     Broadcast(request);
+    return nullptr;
+}
+
+Refusal HostedRoom::RaceRefusal(int sender, const Table& race, double now) const {
+    // What no game would take, so that no game need refuse it and have its master client publish another.
+    if (!race::UnusableKey(race).empty()) return "a race holds only what the race options publish";
+    const double roomTime = now - createdAt_;
+    if (!race::GunJustPublished(race.Float("raceStartTime"), roomTime)) return "a race starts a count-down from now";
+
+    // In a public room, a race that others may be sailing is theirs to finish: each new race sends them back to the
+    // start. The master client publishes the next once its clock times the race out; anybody may once every clock has.
+    const bool othersSail = room_.options.visible && room_.players.size() > 1;
+    if (othersSail && raceGun_ &&
+        roomTime < race::ReplaceableFrom(*raceGun_, raceTimeout_, sender == room_.masterNumber)) {
+        return "a race that is being sailed is sailed to its end";
+    }
     return nullptr;
 }
 
@@ -152,12 +173,18 @@ Refusal HostedRoom::Despawn(int sender, const protocol::Despawn& request) {
     return nullptr;
 }
 
-Refusal HostedRoom::Call(int sender, protocol::Call& request) {
+Refusal HostedRoom::Call(int sender, protocol::Call& request, double now) {
     if (request.name.size() > limits::nameBytes) return "the name is too long";
     if (request.target != Target::All && request.target != Target::Others) return "unknown target";
     if (const Refusal refusal = CallRefusal(sender, request.name)) return refusal;
     const rights::CallRule* rule = rights::RuleFor(request.name);
     if (rule && rule->oncePerRace) passedForRace_.push_back(rule->call);
+    // The master client's clock cuts the race short at the first finish that it hears of. Whether the boat sailed it
+    // is for the games to judge: the host takes every report, so that it never holds the master's next race back.
+    if (request.name == rights::finishReportCall && raceGun_) {
+        const auto clock = static_cast<float>(now - createdAt_ - *raceGun_);
+        raceTimeout_ = std::min(raceTimeout_, clock + race::firstFinishTimeout);
+    }
     request.sender = sender;
     Broadcast(request, request.target == Target::Others ? sender : 0);
     return nullptr;

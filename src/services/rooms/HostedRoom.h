@@ -38,12 +38,14 @@ private:
         wire::Bytes encoded;
     };
 
-    Refusal SetProperties(int sender, const protocol::SetProperties& request);
+    Refusal SetProperties(int sender, const protocol::SetProperties& request, double now);
+    /// Why a whole race may not be published now.
+    Refusal RaceRefusal(int sender, const Table& race, double now) const;
     Refusal SetMaster(int sender, const protocol::SetMaster& request);
     Refusal LoadScene(int sender, const protocol::LoadScene& request);
     Refusal Spawn(int sender, const protocol::Spawn& request);
     Refusal Despawn(int sender, const protocol::Despawn& request);
-    Refusal Call(int sender, protocol::Call& request);
+    Refusal Call(int sender, protocol::Call& request, double now);
     /// Whether the room's rights let that player send that call.
     Refusal CallRefusal(int sender, std::string_view call) const;
     Refusal RoleRefusal(int sender, const rights::CallRule& rule) const;
@@ -65,6 +67,10 @@ private:
     int raceCreator_ = 0;
     /// The calls of `rights::CallRule::oncePerRace` that have passed since then.
     std::vector<std::string_view> passedForRace_;
+    /// The race in force, in room time: its gun, and when the master client's clock may time it out, in race-clock
+    /// seconds, as the reports that have passed since it was published would have it. No gun before the first race.
+    std::optional<double> raceGun_;
+    float raceTimeout_ = 0;
     std::vector<GatheredUpdate> gathered_;
     double flushAt_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/Value.h"
+#include "services/rooms/RaceRules.h"
 
 namespace services::rights {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 //
 // Dropping and popping marks, chat, lines to everybody's feed and race reports are left to anyone: each is its
 // sender's own act, and a receiver shows words and reports under the sender's stamped nickname only. Room properties
-// are anyone's too, since any player may publish the next race.
+// are anyone's too, since any player may publish the next race: `HostedRoom` holds it to `race::RaceKeys` and, in a
+// public room, to the race in force having timed out.
 // clang-format off
 constexpr CallRule rules[] = {
     // The coach's tools of a friends room: stopping everybody, and gathering the boats. A race's creator may also
@@ -26,27 +28,6 @@ constexpr CallRule rules[] = {
 };
 // clang-format on
 
-// Those of the base wind, of the race, of its gusts. Older games publish no long island, "islandTRLong", and readers
-// go without it.
-// clang-format off
-constexpr std::string_view raceKeys[] = {
-    "windType", "windDir", "windDirBase", "windSpeed", "moveSpeed", "windSize", "windSpawn", "windSpawnOff",
-    "windSpawnHeight", "windLifetime", "windPri", "edgeLiftDeg", "rotateDeg", "raceBaseNumber", "myEnviroNumber",
-    "myEnviroStr",
-
-    "raceStartTime", "raceTimeBeforeStart", "courseSize", "courseAngle", "startAngle", "tide", "bonus",
-    "flickSecsMin", "flickSecsMax", "flickSpeedMax", "flickDirMax",
-    "islandMR", "islandMRSand", "islandTR", "islandTRSand", "islandTL", "islandTLSand", "togLearnGraphics",
-
-    "gustLifetimeMin", "gustLifetimeMax", "gustDirMin", "gustDirMax", "gustSpeedMin", "gustSpeedMax",
-    "gustSizeWidthMin", "gustSizeWidthMax", "gustSizeDepthDivMin", "gustSizeDepthDivMax",
-    "gustTimeToNextMin", "gustTimeToNextMax", "gustOffSideMin", "gustOffSideMax", "gustOffUpMin", "gustOffUpMax",
-    "gustEdgeDegMin", "gustEdgeDegMax",
-};
-// clang-format on
-/// Part of a race too, which older games leave out.
-constexpr std::string_view longIslandKey = "islandTRLong";
-
 }  // namespace
 
 std::span<const CallRule> CallRules() {
@@ -59,18 +40,16 @@ const CallRule* RuleFor(std::string_view call) {
     return found == std::end(rules) ? nullptr : found;
 }
 
-std::span<const std::string_view> RaceKeys() {
-    return raceKeys;
-}
-
 bool PublishesRace(const Table& changes) {
     // A null value takes its key away.
-    return std::ranges::all_of(raceKeys, [&](std::string_view key) { return !changes.At(key).IsNull(); });
+    return std::ranges::all_of(race::RaceKeys(),
+                               [&](const race::RaceKey& key) { return !changes.At(key.name).IsNull(); });
 }
 
 bool TouchesRace(const Table& changes) {
-    return changes.Has(longIslandKey) ||
-           std::ranges::any_of(raceKeys, [&](std::string_view key) { return changes.Has(key); });
+    // Older games leave the long island out, but it is part of a race too.
+    return changes.Has("islandTRLong") ||
+           std::ranges::any_of(race::RaceKeys(), [&](const race::RaceKey& key) { return changes.Has(key.name); });
 }
 
 }  // namespace services::rights

@@ -31,6 +31,9 @@ struct CallRule {
     bool oncePerRace = false;
 };
 
+/// A boat's report of its finish, which cuts the race short on the master client's clock.
+inline constexpr std::string_view finishReportCall = "ReportRaceProgressFinRPC";
+
 /// The one scene that a master client loads for its room: the sailing scene.
 inline constexpr int roomScene = 3;
 
@@ -38,9 +41,8 @@ std::span<const CallRule> CallRules();
 /// Null for a call that anyone may send.
 const CallRule* RuleFor(std::string_view call);
 
-/// The room properties that a game publishes all at once, as one race: every key that a reader needs.
-std::span<const std::string_view> RaceKeys();
-/// Whether a change of the room's properties publishes a whole race, rather than changing a part of the one in force.
+/// Whether a change of the room's properties publishes a whole race (every key of `race::RaceKeys`), rather than
+/// changing a part of the one in force.
 bool PublishesRace(const Table& changes);
 /// Whether a change of the room's properties writes any key of a race.
 bool TouchesRace(const Table& changes);

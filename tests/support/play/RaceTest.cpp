@@ -88,7 +88,8 @@ std::unique_ptr<services::RoomClient> RaceTest::JoinAs(std::string nickname) {
     // A server lets a player into a room only under a name that its install holds.
     if (services::NetworkSession::Current().Servers().main) {
         const auto answer = std::make_shared<std::optional<sail::NameRegistry::Answer>>();
-        sail::NameRegistry::Claim(nullptr, nickname, [answer](sail::NameRegistry::Answer given) { *answer = given; });
+        sail::NameRegistry::Claim(nullptr, nickname,
+                                  [answer](const sail::NameRegistry::Reply& given) { *answer = given.answer; });
         EXPECT_TRUE(game->WaitUntil([&] { return answer->has_value(); }));
         EXPECT_EQ(*answer, sail::NameRegistry::Answer::Free);
     }

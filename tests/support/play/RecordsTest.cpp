@@ -31,6 +31,7 @@ public:
     Status Write(const WriteRequest& request) override {
         const std::lock_guard lock(database_.mutex_);
         if (request.document.Steps().front() == database_.failingWrites_) return Unreachable();
+        if (request.document == database_.refused_) return {Outcome::Denied, database_.refusal_};
         return database_.store_.Write(request);
     }
 
@@ -67,6 +68,12 @@ void TestDatabase::FailReads(std::string collection) {
 void TestDatabase::FailWrites(std::string collection) {
     const std::lock_guard lock(mutex_);
     failingWrites_ = std::move(collection);
+}
+
+void TestDatabase::Refuse(Path document, std::string reason) {
+    const std::lock_guard lock(mutex_);
+    refused_ = std::move(document);
+    refusal_ = std::move(reason);
 }
 
 void TestDatabase::Withhold(Path document) {

@@ -21,6 +21,8 @@ public:
     /// From now on the game's reads, or writes, in that collection fail. "" ends that.
     void FailReads(std::string collection);
     void FailWrites(std::string collection);
+    /// From now on writes of that document are refused for that reason, as a server refuses what it does not take.
+    void Refuse(services::Path document, std::string reason);
     /// From now on the game's reads find no such document, as on a server that never had it. An empty path ends that.
     void Withhold(services::Path document);
 
@@ -34,6 +36,8 @@ private:
     services::SqlStore store_;
     std::string failingReads_, failingWrites_;
     services::Path withheld_;
+    services::Path refused_;
+    std::string refusal_;
 };
 
 /// The whole game on a `TestDatabase`, which outlasts restarts.
