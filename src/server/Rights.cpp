@@ -34,7 +34,8 @@ enum class Claim : std::uint8_t {
     /// A player record's "usr_Display" is a name that the registry gives to the writer, or the one it holds.
     PlayerRecord,
     /// A result is the writer's: under a name that the registry gives them, in the id <trial>_<name>_<Unix seconds>,
-    /// of a trial on this server, with a "Secs_Fl" in which a boat could sail its course.
+    /// of a trial on this server, with a "Secs_Fl" in which a boat could sail its course, and the path that it
+    /// sailed: from the start to a finish, no faster than the boat goes.
     Result,
     /// A chat line is the writer's: under a name that the registry gives them, from one of their own slots, in an id
     /// that begins with <name>_.
@@ -150,12 +151,15 @@ Status CheckResult(const Caller& caller, const services::WriteRequest& request, 
     if (!seconds || *seconds <= 0) return {Outcome::Invalid, "a result's time is a number of seconds above 0"};
 
     const auto& steps = request.document.Steps();
-    float least = 0;
-    if (Status status = leastTimes.Of(store, steps[2], least); !status.Ok()) return status;
-    if (*seconds < least) {
+    course::Course trial;
+    if (Status status = leastTimes.Of(store, steps[2], trial); !status.Ok()) return status;
+    if (*seconds < trial.leastSeconds) {
         return {Outcome::Invalid, fmt::format("a result's time is at least {:.1f} s, in which the fastest boat of "
                                               "this trial's type would sail its course",
-                                              least)};
+                                              trial.leastSeconds)};
+    }
+    if (std::string fault = course::PathFault(trial, request.fields, *seconds); !fault.empty()) {
+        return {Outcome::Invalid, std::move(fault)};
     }
 
     // Only its writer can make an id that holds their name, so nobody can take one ahead of them.

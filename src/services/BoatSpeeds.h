@@ -11,8 +11,16 @@ constexpr int anyBoat = -1;
 
 /// The fastest that a boat of the type was measured to go over the water, in knots (metres a second), on any point of
 /// sail or at full throttle, in a true wind of the given speed; for `anyBoat` or an unknown number, the fastest of all
-/// boats. Never less than what the boat sails in any wind up to that speed.
+/// boats. Read straight between the winds measured.
 float TopSpeedKn(int boatType, float trueWindKn);
+
+/// The most that a boat of the type was measured to make good straight into a true wind of that speed, over a few
+/// seconds on any course (for a boat that goes as fast any way, its top speed).
+float UpwindKn(int boatType, float trueWindKn);
+
+/// The most that the boat can make good along a course that lies that many degrees off the direction that the true
+/// wind comes from: its top speed, less near the wind, where it makes good no more than `UpwindKn` into it.
+float SpeedMadeGoodKn(int boatType, float trueWindKn, float offWindDeg);
 
 /// How far the boat's hull reaches from its origin, in metres; for `anyBoat`, the longest of all.
 float ReachM(int boatType);

@@ -31,6 +31,16 @@ protected:
         for (const char* trigger : triggers) Progress().CourseItem(trigger);
     }
     static const std::string& Feed() { return Hub().strleft; }
+
+    static constexpr const char* reportCalls[] = {"ReportRaceProgressStartRPC", "ReportRaceProgressMark1RPC",
+                                                  "ReportRaceProgressMark2RPC", "ReportRaceProgressMark3RPC",
+                                                  "ReportRaceProgressFinRPC"};
+    /// Has the guest report its start, marks and finish, as far as the race-clock times given.
+    void Sails(services::RoomClient& guest, const std::vector<float>& times) {
+        for (std::size_t checkpoint = 0; checkpoint < times.size(); ++checkpoint) {
+            GuestCalls(guest, reportCalls[checkpoint], {"Sailor", times[checkpoint]});
+        }
+    }
 };
 
 TEST_F(RaceCommittee, CountsDownToTheGunInStagesColoursAndSounds) {
@@ -87,8 +97,15 @@ TEST_F(RaceCommittee, TriggersCountOnlyInOrderAndAfterTheGun) {
     Pass({"start", "mark1Second", "mark2First", "finish"});
     EXPECT_EQ(Progress().courseIndex, 3);
 
+    // Each leg takes the time that a boat needs to sail it.
     Boat().motorUsedThisRace = true;
-    Pass({"mark1First", "mark1Second", "mark2First", "mark2Second", "mark1First", "mark1Second", "start", "finish"});
+    for (const auto& leg : {std::vector{"mark1First", "mark1Second"},
+                            {"mark2First", "mark2Second"},
+                            {"mark1First", "mark1Second"},
+                            {"start", "finish"}}) {
+        game->Wait(20);
+        for (const char* trigger : leg) Progress().CourseItem(trigger);
+    }
     Pass({"finished", "retired", "finish"});
     game->Wait(0.2f);
     EXPECT_EQ(Progress().courseIndex, 11);
@@ -101,9 +118,12 @@ TEST_F(RaceCommittee, TriggersCountOnlyInOrderAndAfterTheGun) {
 TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames) {
     services::RoomClient& ann = InviteGuest("Ann");
     services::RoomClient& bob = InviteGuest("Bob");
-    GuestCalls(ann, "ReportRaceProgressMark2RPC", {"Ann", 70.0f});
-    EXPECT_EQ(Report().standings[RaceReport::mark2].achieved, 1);
-    EXPECT_THAT(Feed(), Not(HasSubstr("Mark2")));
+    RaceFrom(100);
+    game->Press("ButGoSailing");
+    game->Wait(0.3f);
+    GuestCalls(ann, "ReportRaceProgressStartRPC", {"Ann", 99.0f});
+    EXPECT_EQ(Report().standings[RaceReport::start].achieved, 1);
+    EXPECT_THAT(Feed(), Not(HasSubstr("Ann")));
 
     RaceFrom(100);
     const struct {
@@ -118,6 +138,9 @@ TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames
         {bob, "ReportRaceProgressMark1RPC", "Ann", 40, "Mark1:  1st Bob at 40<"},
         {ann, "ReportRaceProgressMark1RPC", "Ann", 52.5f, "Mark1: 2 Ann at +12.5<"},
         {bob, "ReportRaceProgressMark2RPC", "Bob", 60, "Mark2:  1st Bob at 60<"},
+        {ann, "ReportRaceProgressMark2RPC", "Ann", 70, "Mark2: 2 Ann at +10<"},
+        {bob, "ReportRaceProgressMark3RPC", "Bob", 80, "Mark3:  1st Bob at 80<"},
+        {ann, "ReportRaceProgressMark3RPC", "Ann", 90, "Mark3: 2 Ann at +10<"},
         {bob, "ReportRaceProgressFinRPC", "Bob", 99, "First Boat Finished timer."},
         {ann, "ReportRaceProgressFinRPC", "Ann DNF (motor Used)", 9999, "Finish: 2 Ann DNF (motor Used) at +9900<"},
     };
@@ -132,26 +155,83 @@ TEST_F(RaceCommittee, TheBoardPrintsPlacesAndGapsInARaceOnlyUnderTheSendersNames
     EXPECT_EQ(Report().standings[RaceReport::finish].myPosition, 0);
 }
 
+TEST_F(RaceCommittee, TheBoardCountsOnlyWhatABoatCouldHaveSailed) {
+    GoRacing();
+    ASSERT_TRUE(AwaitRace(1));
+    services::RoomClient& ann = InviteGuest("Ann");
+    services::RoomClient& bob = InviteGuest("Bob");
+    const struct {
+        float clock;
+        services::RoomClient& sender;
+        RaceReport::Checkpoint checkpoint;
+        const char* name;
+        float time;
+        bool counts;
+        const char* why;
+    } reports[] = {
+        {-10, ann, RaceReport::start, "Ann", 0.5f, false, "before the gun"},
+        {-10, ann, RaceReport::finish, "Ann", 12.5f, false, "before the gun"},
+        {0.5f, ann, RaceReport::mark1, "Ann", 0.5f, false, "before its start"},
+        {0.5f, ann, RaceReport::start, "Ann", 0.5f, true, "at the gun"},
+        {0.6f, ann, RaceReport::mark1, "Ann", 0.6f, false, "sooner than any boat sails there"},
+        {1, bob, RaceReport::start, "Bob", 9, false, "later than the clock"},
+        {1, bob, RaceReport::start, "Bob", 1, true, "in time"},
+        {30, ann, RaceReport::finish, "Ann", 30, false, "before its marks"},
+        {30, ann, RaceReport::mark2, "Ann", 30, true, "sailed from its start"},
+        {40, bob, RaceReport::mark1, "Bob", 39.5f, true, "a rounding"},
+        {50, bob, RaceReport::mark2, "Bob", 49.5f, true, "a rounding"},
+        {60, bob, RaceReport::mark3, "Bob", 59.5f, true, "a rounding"},
+        {60, ann, RaceReport::mark3, "Ann", 60, true, "a rounding"},
+        {70, bob, RaceReport::finish, "Bob DNF (motor Used)", 9999, true, "under motor, timed by the clock"},
+        {70, ann, RaceReport::start, "Ann", 70, true, "again, as after a change of boat"},
+        {70.5f, ann, RaceReport::mark1, "Ann", 70.5f, false, "sooner than any boat sails there"},
+    };
+    std::array<int, RaceReport::checkpointCount> counted{};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(testing::Message() << report.name << " at " << report.time << ", " << report.why);
+        ASSERT_TRUE(AwaitClock(report.clock));
+        GuestCalls(report.sender, reportCalls[report.checkpoint], {report.name, report.time});
+        counted[report.checkpoint] += report.counts ? 1 : 0;
+        for (std::size_t checkpoint = 0; checkpoint < counted.size(); ++checkpoint) {
+            EXPECT_EQ(Report().standings[checkpoint].achieved, counted[checkpoint]) << checkpoint;
+        }
+    }
+    EXPECT_THAT(Feed(), HasSubstr("First Starter:  Ann at 0.5"));
+    EXPECT_THAT(Feed(), HasSubstr("Mark2:  1st Ann at 30"));
+    EXPECT_THAT(Feed(), HasSubstr("Finish:  1st Bob DNF (motor Used) at 9999"));
+
+    // A board set up after the gun may have missed a boat's start, and times a boat's first report from the gun.
+    RaceFrom(100);
+    GuestCalls(ann, reportCalls[RaceReport::mark2], {"Ann", 99.0f});
+    GuestCalls(bob, reportCalls[RaceReport::finish], {"Bob", 2.0f});
+    EXPECT_EQ(Report().standings[RaceReport::mark2].achieved, 1);
+    EXPECT_EQ(Report().standings[RaceReport::finish].achieved, 0);
+}
+
 TEST_F(RaceCommittee, TheRaceTimesOutSoonerOrLaterAsBoatsStartAndFinish) {
     const struct {
-        std::vector<const char*> reports;
+        std::vector<float> sailed;  // the times of the rival's start, marks and finish
         float reportedAt;
         float timeOut;
     } cases[] = {
         {{}, 320, 330},
-        {{"ReportRaceProgressStartRPC"}, 329, 360},
-        {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 200, 260},
-        {{"ReportRaceProgressStartRPC", "ReportRaceProgressFinRPC"}, 325, 360},
+        {{1}, 329, 360},
+        {{1, 50, 100, 150, 199}, 200, 260},
+        {{1, 50, 100, 150, 324}, 325, 360},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.timeOut);
         InviteRival();
         const int race = Environment().raceBaseNumber;
         RaceFrom(item.reportedAt);
-        for (const char* call : item.reports) RivalCalls(call, {"Rival", 1.0f});
+        Sails(*rival, item.sailed);
+        const bool finished = item.sailed.size() == RaceReport::checkpointCount;
+        services::RoomClient* another = finished ? &InviteGuest("Another") : nullptr;
+        if (another) Sails(*another, {2, 51, 101, 151});
         ASSERT_TRUE(AwaitClock(item.timeOut - 0.3f));
-        if (item.reports.size() == 2) RivalCalls(item.reports.back(), {"Another", 2.0f});
+        if (another) GuestCalls(*another, "ReportRaceProgressFinRPC", {"Another", Control().raceClock});
         // The host knows the race's true gun, and holds back the next race while another player may sail this one.
+        if (another) another->Leave();
         RivalLeaves();
         game->Wait(1.2f);
         EXPECT_EQ(Control().raceClock, RaceControl::noRace);

@@ -6,9 +6,11 @@
 #include "game/boat/BoatManager.h"
 #include "game/camera/CameraControl.h"
 #include "game/hub/GameManager.h"
+#include "harness/Process.h"
 #include "harness/ServerProcess.h"
 #include "online/chat/ChatLine.h"
 #include "online/race/RaceControl.h"
+#include "online/race/RaceProgress.h"
 #include "online/race/RaceReport.h"
 #include "online/streams/SailedTrack.h"
 #include "sailing/boat/MyBoatCalcs.h"
@@ -21,8 +23,13 @@
 #include "services/rooms/NetworkSession.h"
 #include "support/play/GameTest.h"
 
+#include <atomic>
 #include <chrono>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -31,6 +38,57 @@ using services::Network;
 namespace protocol = services::protocol;
 using testing::HasSubstr;
 using testing::Not;
+
+/// Another real game, in a process of its own, that comes to the first public room and races there. It runs only while
+/// it has lines to follow, so a thread of its own gives it one after another and keeps what it shows.
+class DrivenRacer {
+public:
+    DrivenRacer(const std::string& server, const std::string& name)
+        : process_({harness::ProgramPath("orvela-drive"), "--server", server, "--data-dir", folder_.Path(), "--size",
+                    "844x390"}) {
+        script_ = {"tap ButAccept", "type InName1 " + name, "tap NewNameSave", "tap ButPlay",
+                   "tap ButPlay",   "tap ButGoMenu",        "tap ButGoRacing"};
+        runner_ = std::thread([this] { Run(); });
+    }
+    ~DrivenRacer() {
+        stop_ = true;
+        runner_.join();
+    }
+
+    nlohmann::json State() const {
+        const std::lock_guard lock(mutex_);
+        return state_;
+    }
+    bool Racing() const {
+        const nlohmann::json state = State();
+        return state.value("mode", 0) == 1 && state.value("raceClock", -999.0f) > -100;
+    }
+    bool Shows(std::string_view text) const { return State()["texts"].dump().find(text) != std::string::npos; }
+
+private:
+    void Run() {
+        while (!stop_) {
+            if (!script_.empty()) {
+                process_.WriteLine(script_.front());
+                script_.pop_front();
+            }
+            process_.WriteLine("wait 0.1");
+            process_.WriteLine("state");
+            const std::string line = process_.ReadLine();
+            if (line.empty()) return;
+            const std::lock_guard lock(mutex_);
+            state_ = nlohmann::json::parse(line);
+        }
+    }
+
+    support::TempFolder folder_;
+    harness::Process process_;
+    std::deque<std::string> script_;
+    std::atomic<bool> stop_ = false;
+    mutable std::mutex mutex_;
+    nlohmann::json state_ = nlohmann::json::object();
+    std::thread runner_;
+};
 
 class RoomRightsTest : public support::GameTest {
 protected:
@@ -237,6 +295,8 @@ protected:
     std::vector<protocol::Call> callsHeard;
     int boatSerial = 1;
     int returns = 0;
+    /// What the stranger does as soon as it hears a race's set-up.
+    std::function<void()> answerSetUp;
     /// Every scene that the game has been in since the stranger came.
     std::set<int> scenes;
 
@@ -250,6 +310,7 @@ private:
             const auto* call = std::get_if<protocol::Call>(&*event);
             if (call) callsHeard.push_back(*call);
             if (call && call->name == "ChatExchange") chatHeard.push_back(call->arguments.at(0).ToText());
+            if (call && call->name == "NewJoinedRaceSetup" && answerSetUp) answerSetUp();
         }
     }
 };
@@ -274,7 +335,6 @@ TEST_F(RoomRightsTest, AStrangerInAPublicRoomSpeaksOnlyForItselfAndFreezesNobody
     EXPECT_THAT(Feed(), HasSubstr("Mallory: SERVER: your account is suspended"));
     EXPECT_THAT("\n" + Feed(), Not(HasSubstr("\nSERVER")));
     EXPECT_THAT(Feed(), Not(HasSubstr(victim + ": has fake wind")));
-    EXPECT_EQ(Hub().Partner<RaceReport>().standings[RaceReport::finish].firstBoat, "Mallory");
     EXPECT_EQ(Hub().Partner<RaceReport>().standings[RaceReport::finish].myPosition, 0);
     EXPECT_FALSE(Environment().frozenRoom || Environment().frozenLocal);
     EXPECT_THAT(Feed(), Not(HasSubstr("FROZEN")));
@@ -646,6 +706,103 @@ TEST_F(RoomRightsTest, ARaceThatNoGameTakesNeitherReachesTheGamesNorDrivesTheMas
     EXPECT_EQ(Environment().raceBaseNumber, 1);
     EXPECT_LE(std::abs(Environment().baseTide), 3);
     EXPECT_GT(clock.raceClock, 0);
+}
+
+// Reports of a race that nobody sailed, as a stranger sent them: a finish in answer to every set-up, which left no
+// race running; a start and a finish before the gun, which ended the race a minute later; and roundings within a second
+// or two of the gun, which headed every racer's board.
+TEST_F(RoomRightsTest, AFinishThatNoBoatSailedEndsNobodysRace) {
+    StrangerJoinsARace();
+    // A second racer, with a game of its own.
+    DrivenRacer other(server.Address().Url(), "Other");
+    ASSERT_TRUE(Until([&] { return other.Racing() && Network::PlayerCount() == 3; }, 40));
+    const auto& clock = Hub().Partner<RaceControl>();
+    const int race = Environment().raceBaseNumber;
+
+    // A finish at once, and at every set-up that the stranger hears.
+    const auto forgeFinish = [&] { StrangerCalls("ReportRaceProgressFinRPC", {"Mallory", 12.5f}); };
+    answerSetUp = forgeFinish;
+    forgeFinish();
+    int stopped = 0, otherStopped = 0;
+    for (int sample = 0; sample < 20; ++sample) {
+        Pass(0.5f);
+        stopped += clock.raceClock == RaceControl::noRace;
+        otherStopped += other.State().value("raceClock", -999.0f) == RaceControl::noRace;
+    }
+    answerSetUp = nullptr;
+    EXPECT_EQ(stopped, 0) << "of 20 samples, the clock read no race";
+    EXPECT_EQ(otherStopped, 0) << "of 20 samples, the other racer's clock read no race";
+    EXPECT_EQ(Environment().raceBaseNumber, race);
+}
+
+TEST_F(RoomRightsTest, RaceReportsCountOnlyWhenABoatCouldHaveSailedThem) {
+    StartOnWater();
+    game->Tap("ButGoMenu");
+    game->Tap("ButGoRacing");
+    ASSERT_TRUE(Until([] { return Racing(1) && !Hub().Partner<CameraControl>().watchPath; }, 15));
+    // A fresh race, which a player alone in a public room starts at will, so that the stranger comes before its gun.
+    game->Press("ButNewRaceOpt");
+    game->Press("ButCreateNewRace");
+    const int race = 2;
+    ASSERT_TRUE(Until([&] { return Racing(race); }));
+    ConnectStranger();
+    const services::Room& room = Network::CurrentRoom();
+    StrangerJoins({protocol::JoinMode::JoinOrCreate, room.name, room.options, "Mallory"});
+
+    const auto& clock = Hub().Partner<RaceControl>();
+    const auto& board = Hub().Partner<RaceReport>();
+    const auto report = [&](const char* call, float time) { StrangerCalls(call, {"Mallory", time}); };
+    float latest = RaceControl::noRace;  // the furthest that the clock of the race has come
+    const auto runsTo = [&](float time) {
+        return Until(
+            [&] {
+                latest = std::max(latest, clock.raceClock);
+                return clock.raceClock >= time;
+            },
+            time - clock.raceClock + 5);
+    };
+    // The racer's boat stays behind the line, and sails only as the test says.
+    Environment().frozenLocal = true;
+    RaceProgress& own = *Hub().OnMyBoat<RaceProgress>();
+
+    ASSERT_LT(clock.raceClock, -15);
+    report("ReportRaceProgressStartRPC", 0.5f);
+    report("ReportRaceProgressFinRPC", 12.5f);
+
+    ASSERT_TRUE(runsTo(0.5f));
+    report("ReportRaceProgressStartRPC", 0.5f);
+    report("ReportRaceProgressMark1RPC", 0.5f);
+    ASSERT_TRUE(runsTo(1.25f));
+    report("ReportRaceProgressMark2RPC", 1.25f);
+    report("ReportRaceProgressMark3RPC", 1.25f);
+    report("ReportRaceProgressFinRPC", 1.25f);
+
+    // The racer sails the course, a leg every ten seconds.
+    ASSERT_TRUE(runsTo(2));
+    own.CourseItem("finish");
+    own.CourseItem("start");
+    for (const auto& [time, leg] : {std::pair{12.0f, std::vector{"mark1First", "mark1Second"}},
+                                    {22.0f, {"mark2First", "mark2Second"}},
+                                    {32.0f, {"mark1First", "mark1Second"}},
+                                    {42.0f, {"start", "finish"}}}) {
+        ASSERT_TRUE(runsTo(time)) << "the race ended at " << latest;
+        for (const char* trigger : leg) own.CourseItem(trigger);
+    }
+    ASSERT_TRUE(Until([&] { return board.standings[RaceReport::finish].achieved == 1; }));
+    EXPECT_EQ(Environment().raceBaseNumber, race);
+    const std::string racer = Hub().myBoatNickName;
+    EXPECT_THAT(Feed(), HasSubstr("First Starter:  Mallory at 0.5"));
+    EXPECT_THAT(Feed(), HasSubstr(racer + " at +2"));
+    for (const auto& [checkpoint, line] : {std::pair{RaceReport::mark1, "Mark1:  1st "},
+                                           {RaceReport::mark2, "Mark2:  1st "},
+                                           {RaceReport::mark3, "Mark3:  1st "},
+                                           {RaceReport::finish, "Finish:  1st "}}) {
+        EXPECT_THAT(Feed(), HasSubstr(line + racer));
+        EXPECT_EQ(board.standings[checkpoint].achieved, 1) << line;
+        EXPECT_EQ(board.standings[checkpoint].myPosition, 1) << line;
+    }
+    EXPECT_NEAR(board.standings[RaceReport::finish].myTime, 42, 0.3f);
+    EXPECT_THAT(Feed(), Not(HasSubstr("1st Mallory")));
 }
 
 }  // namespace

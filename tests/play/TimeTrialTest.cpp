@@ -1,9 +1,13 @@
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "harness/ServerProcess.h"
 #include "online/launcher/LauncherT.h"
 #include "online/player/FirebaseUsers.h"
+#include "server/TrialCourse.h"
 #include "services/Names.h"
 #include "services/documents/HttpStore.h"
 #include "support/play/TrialTest.h"
@@ -49,14 +53,28 @@ protected:
             EXPECT_TRUE(store.Write({services::WriteMode::Create, services::NameEntry("Mallory"), entry}).Ok());
         }
 
-        /// A result under the name `named`, in the id of `writer`'s result at the Unix second `at`.
-        services::Status Forge(const std::string& writer, const std::string& named, float seconds, std::int64_t at) {
-            const Table result{{"usr_Display", named}, {"Secs_Fl", seconds}, {"UnixTimeSecs", at}, {"TTID", "1"},
-                               {"PPosX", "0"},         {"PPosZ", "0"},       {"PRotY", "0"}};
+        /// A result under the name `named`, in the id of `writer`'s result at the Unix second `at`, with a path
+        /// straight from trial 1's start to its finish in `seconds`, or the path given.
+        services::Status Forge(const std::string& writer, const std::string& named, float seconds, std::int64_t at,
+                               const Table& path = {}) {
+            Table result = path.Has("PPosX") ? path : StraightPath(seconds);
+            result.Merge({{"usr_Display", named}, {"Secs_Fl", seconds}, {"UnixTimeSecs", at}, {"TTID", "1"}});
             const auto id = trialdocs::Results("1").Child(fmt::format("1_{}_{}", writer, at));
             return store.Write({services::WriteMode::Set, id, result});
         }
     };
+
+    /// One sample a second from (0, 0) to trial 1's finish line at (4, 105), as the game records it.
+    static Table StraightPath(float seconds) {
+        std::string x, z;
+        const int samples = static_cast<int>(std::max(seconds, 0.0f)) + 2;
+        for (int i = 0; i < samples; ++i) {
+            const float share = std::min(1.0f, static_cast<float>(i) / std::max(seconds, 1.0f));
+            x += fmt::format("{}{:.2f}", i ? "," : "", 4 * share);
+            z += fmt::format("{}{:.2f}", i ? "," : "", 105 * share);
+        }
+        return {{"PPosX", x}, {"PPosZ", z}, {"PRotY", "0"}};
+    }
 
     /// From the ranking on show, races its only result and checks that boat 3 sails it three seconds late.
     void ExpectToRaceTheRankedRun(const TrialPath& run, Vec3 spawn) {
@@ -82,6 +100,12 @@ TEST_P(ShippedTrial, CanBeSailedToItsFinishByTheSticksAmongThreeRivals) {
     EXPECT_NEAR(drive::Autopilot::WindAngle(), -Trial().boatStartingAngle, 1);
     ASSERT_TRUE(pilot.Sail());
     for (const char* mishap : {"Oops", "That was hard", "Hitting boats"}) EXPECT_THAT(Feed(), Not(HasSubstr(mishap)));
+    // The run is one that the server takes: no sooner than a boat could sail it, along a path that a boat sails.
+    const server::course::Course course = server::course::CourseOf(Trial().TrialDocumentDictionary);
+    const float seconds = std::round(Trial().tTClock * 100) / 100;
+    EXPECT_GE(seconds, course.leastSeconds);
+    EXPECT_EQ(server::course::PathFault(course, Trial().pathStrings, seconds), "");
+    RecordProperty("seconds", fmt::format("{:.2f} (least {:.2f})", seconds, course.leastSeconds));
 
     const auto& rivals = Trial().otherBoats;
     EXPECT_LT(rivals[0].path.size(), rivals[1].path.size());
@@ -188,7 +212,9 @@ TEST_F(TimeTrials, ASecondPlayerRacesAResultThroughTheServer) {
 
     StartOnWater();
     Pilot().Open("1");
-    FinishAfter(3.5f);
+    // Sailed whole: the server takes only a run that a boat could sail.
+    ASSERT_TRUE(Pilot().Sail());
+    ASSERT_TRUE(Sees("Results Written"));
     const std::string winner = FirebaseUsers::usr_Display;
     const TrialPath run = Trial().myPath;
     const Vec3 spawn = Trial().spawnTTOffset;
@@ -225,7 +251,8 @@ TEST_F(TimeTrials, OnTheServerAResultIsItsWritersAndHidesItsRoom) {
     EXPECT_EQ(forge(name, name, -5, now), services::Outcome::Denied);
     EXPECT_EQ(forge("Mallory", "Mallory", -5, now), services::Outcome::Invalid);
 
-    FinishAfter(3.5f);
+    ASSERT_TRUE(Pilot().Sail());
+    ASSERT_TRUE(Sees("Results Written"));
     game->Tap("ButFinishLineAllResults");
     EXPECT_TRUE(Sees("1. " + name));
     EXPECT_FALSE(game->Shows("2. "));
@@ -257,7 +284,7 @@ TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImposs
     const auto forge = [&](float seconds, std::int64_t at) {
         return stranger.Forge("Mallory", "Mallory", seconds, at);
     };
-    for (int i = 0; i < 12; ++i) ASSERT_TRUE(forge(8.0f + static_cast<float>(i), now + i).Ok());
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(forge(12.0f + static_cast<float>(i), now + i).Ok());
     const services::Status impossible = forge(0.001f, now + 20);
     EXPECT_EQ(impossible.outcome, services::Outcome::Invalid);
     EXPECT_THAT(impossible.reason, HasSubstr("fastest boat of this trial's type"));
@@ -267,9 +294,74 @@ TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImposs
     ASSERT_TRUE(pilot.Sail());
     ASSERT_TRUE(Sees("Results Written"));
     game->Tap("ButFinishLineAllResults");
-    EXPECT_TRUE(Sees("1. Mallory   (8) "));
+    EXPECT_TRUE(Sees("1. Mallory   (12) "));
     EXPECT_TRUE(Sees("2. " + name));
     EXPECT_FALSE(game->Shows("3. "));
+    game.reset();
+}
+
+TEST_F(TimeTrials, OnTheServerOnlyAResultThatABoatCouldSailInItsTrialIsTaken) {
+    const support::TempFolder serverFolder;
+    const harness::ServerProcess server(serverFolder.Path());
+    options.server = "127.0.0.1:" + std::to_string(server.Address().port);
+    StartOnWater();
+    const std::string name = FirebaseUsers::usr_Display;
+    Stranger stranger(server);
+    const Table rival = stranger.store.Get(trialdocs::ReferencePath("1_1")).fields;
+    ASSERT_TRUE(rival.Has("PPosX"));
+    Table fromElsewhere = StraightPath(30), halfWay = StraightPath(60), jump = StraightPath(12);
+    for (Table* path : {&fromElsewhere, &halfWay, &jump}) {
+        std::vector<float> x, z;
+        for (auto entry : engine::Split((*path).Text("PPosX"), ',')) x.push_back(*engine::ParseFloat(entry));
+        for (auto entry : engine::Split((*path).Text("PPosZ"), ',')) z.push_back(*engine::ParseFloat(entry));
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (path == &fromElsewhere) x[i] += 300;
+            if (path == &halfWay) z[i] = std::min(z[i], 50.0f);
+            // Held at the start for ten seconds, then on the line in one.
+            if (path == &jump) z[i] = i < 10 ? 0 : 105;
+        }
+        (*path)["PPosX"] = fmt::format("{:.2f}", fmt::join(x, ","));
+        (*path)["PPosZ"] = fmt::format("{:.2f}", fmt::join(z, ","));
+    }
+    const struct {
+        float seconds;
+        Table path;
+        const char* refusal;
+    } results[] = {
+        // Faster than any boat sails trial 1 through its gates in its 6 kn, as a stranger first sent it.
+        {1.975f, StraightPath(1.975f), "a result's time is at least 9.1 s, in which the fastest boat of this trial's"},
+        {12, jump, "a result's path goes no faster than the fastest boat of this trial's type would sail"},
+        {30, fromElsewhere, "a result's path begins at its trial's start"},
+        {60, halfWay, "a result's path ends at its trial's finish"},
+        {30, {{"PPosX", ""}}, "a result holds the path that its boat sailed"},
+        // The fastest rival's run, as a player who sails as well would send it.
+        {rival.Float("Secs_Fl"), rival, nullptr},
+        {12, StraightPath(12), nullptr},
+    };
+    const std::int64_t now = TimeUtils::GetUnixTime();
+    for (const auto& result : results) {
+        const services::Status answer =
+            stranger.Forge("Mallory", "Mallory", result.seconds, now + (&result - results), result.path);
+        if (result.refusal) {
+            EXPECT_EQ(answer.outcome, services::Outcome::Invalid) << result.refusal;
+            EXPECT_THAT(answer.reason, HasSubstr(result.refusal));
+        } else {
+            EXPECT_EQ(answer.reason, "") << result.seconds;
+        }
+    }
+    const services::QueryResult stored =
+        stranger.store.Find({.collection = trialdocs::Results("1"), .orderBy = "Secs_Fl", .descending = true});
+    ASSERT_EQ(stored.documents.size(), 2U);
+    EXPECT_EQ(stored.documents[0].fields.Float("Secs_Fl"), rival.Float("Secs_Fl"));
+
+    // A real game's run beside them is written and ranked.
+    drive::TrialPilot pilot = Pilot();
+    pilot.Open("1");
+    ASSERT_TRUE(pilot.Sail());
+    ASSERT_TRUE(Sees("Results Written"));
+    game->Tap("ButFinishLineAllResults");
+    EXPECT_TRUE(Sees("1. Mallory   (12) "));
+    EXPECT_TRUE(Sees("2. " + name));
     game.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "server/DocumentApi.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "services/Names.h"
@@ -17,12 +18,17 @@ const std::string secret(32, 's');
 
 class DocumentApi : public testing::Test {
 protected:
-    /// Trial 1, whose finish line lies 100 m from the start: a dinghy sails it in no less than 1.9 s.
+    /// Trial 1, whose finish line lies 100 m from the start on a beam reach in 28 kn: a dinghy sails it in no less
+    /// than 2.5 s.
     DocumentApi() {
-        store.Write(
-            {WriteMode::Set,
-             {"TTIdent", "1"},
-             {{"TTBoatType", "Dinghy"}, {"stStrNameOb", "TTFinishCube"}, {"stFlPXOb", "0"}, {"stFlPZOb", "100"}}});
+        store.Write({WriteMode::Set,
+                     {"TTIdent", "1"},
+                     {{"TTBoatType", "Dinghy"},
+                      {"TTWindBaseKn", "28"},
+                      {"TTWindBaseDir", "270"},
+                      {"stStrNameOb", "TTFinishCube"},
+                      {"stFlPXOb", "0"},
+                      {"stFlPZOb", "100"}}});
     }
 
     static server::Request From(const std::string& install, std::string_view target, std::string body = "{}") {
@@ -64,9 +70,20 @@ protected:
     server::DocumentApi api{store, "the key"};
 };
 
-/// A result as the game writes it, of trial 1 in the room "SECRET".
+/// A result as the game writes it, of trial 1 in the room "SECRET": straight from the start to the finish.
 Table Result(const std::string& name, float seconds) {
-    return {{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "SECRET"}, {"PPosX", "1"}};
+    std::vector<std::string> x, z;
+    const int samples = static_cast<int>(std::max(seconds, 0.0f)) + 2;
+    for (int i = 0; i < samples; ++i) {
+        x.push_back("0");
+        z.push_back(fmt::format("{:.2f}", 100 * std::min(1.0f, static_cast<float>(i) / std::max(seconds, 1.0f))));
+    }
+    return {{"usr_Display", name},
+            {"Secs_Fl", seconds},
+            {"TTID", "1"},
+            {"Room_name", "SECRET"},
+            {"PPosX", fmt::format("{}", fmt::join(x, ","))},
+            {"PPosZ", fmt::format("{}", fmt::join(z, ","))}};
 }
 
 Path ResultPath(const std::string& id) {
@@ -76,7 +93,8 @@ Path ResultPath(const std::string& id) {
 TEST_F(DocumentApi, APlayerHasTheseRightsAndTheAdministratorAll) {
     Register(ann, "Ann");
     // What each kind of document must hold to be the writer's own.
-    const Table fields{{"usr_Display", "Ann"}, {"usr_Unique", "1_" + ann}, {"Secs_Fl", 5}};
+    Table fields = Result("Ann", 5);
+    fields["usr_Unique"] = "1_" + ann;
     const struct {
         std::string path;
         bool read, query, write;
@@ -119,7 +137,8 @@ TEST_F(DocumentApi, APlayerHasTheseRightsAndTheAdministratorAll) {
 TEST_F(DocumentApi, OnlyItsAuthorReplacesANameAResultOrAChatRecord) {
     Register(ann, "Ann");
     Register(bob, "Bob");
-    const Table fields{{"usr_Display", "Ann"}, {"usr_Unique", "1_" + ann}, {"Secs_Fl", 5}};
+    Table fields = Result("Ann", 5);
+    fields["usr_Unique"] = "1_" + ann;
     for (const char* text : {"UserNames/ANN", "TTResultsFl/AllResultsFl/1/1_Ann_5", "ChatRecords/Ann_PUB_Hi"}) {
         const Path path = Path::Parse(text);
         Table mine = fields, theirs = fields;
@@ -157,7 +176,7 @@ TEST_F(DocumentApi, AResultIsItsWritersUnderTheirOwnNameInATimeThatABoatCouldSai
         {bob.c_str(), "1_Bob_900", Result("Bob", -5), Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", Result("Bob", 0), Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", Result("Bob", 0.001f), Outcome::Invalid},
-        {bob.c_str(), "1_Bob_900", Result("Bob", 1.8f), Outcome::Invalid},
+        {bob.c_str(), "1_Bob_900", Result("Bob", 2.4f), Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", {{"usr_Display", "Bob"}, {"Secs_Fl", "30"}}, Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", {{"usr_Display", "Bob"}}, Outcome::Invalid},
         {bob.c_str(), "1_Bob_900", {{"Secs_Fl", 30}}, Outcome::Denied},
@@ -174,8 +193,8 @@ TEST_F(DocumentApi, AResultIsItsWritersUnderTheirOwnNameInATimeThatABoatCouldSai
         EXPECT_EQ(Set(test.install, ResultPath(test.id), test.fields), test.outcome) << test.id;
     }
     const auto refusal = Ask<Status>(From(
-        bob, api::write, json::Encode(WriteRequest{WriteMode::Set, ResultPath("1_Bob_901"), Result("Bob", 1.8f)})));
-    EXPECT_THAT(refusal.reason, testing::HasSubstr("at least 1.9 s"));
+        bob, api::write, json::Encode(WriteRequest{WriteMode::Set, ResultPath("1_Bob_901"), Result("Bob", 2.4f)})));
+    EXPECT_THAT(refusal.reason, testing::HasSubstr("at least 2.5 s"));
     EXPECT_EQ(Set(bob, {"TTResultsFl", "AllResultsFl", "9", "9_Bob_900"}, Result("Bob", 30)), Outcome::Invalid)
         << "a trial that the server lacks has no result";
 

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -307,12 +308,16 @@ Table PlayerRecord(const std::string& name) {
     return record;
 }
 
-/// A result of the longest run that a game records, ten minutes.
+/// A result of the longest run that a game records, ten minutes, of the shipped trial 1: to its finish, and on.
 Table LongestResult(const std::string& name, float seconds) {
     Table result{{"usr_Display", name}, {"Secs_Fl", seconds}, {"TTID", "1"}, {"Room_name", "pub"}};
-    for (const char* key : {"PPosX", "PPosY", "PPosZ", "PRotY", "HrX", "HrZ", "MsA", "ApA"}) {
+    for (const char* key : {"PPosY", "PRotY", "HrX", "HrZ", "MsA", "ApA"}) {
         result[key] = fmt::format("{}", fmt::join(std::vector<std::string>(600, "-123.45"), ","));
     }
+    std::vector<std::string> x(600, "-001.00"), z;
+    for (int i = 0; i < 600; ++i) z.push_back(fmt::format("{:07.3f}", static_cast<float>(std::min(i, 100))));
+    result["PPosX"] = fmt::format("{}", fmt::join(x, ","));
+    result["PPosZ"] = fmt::format("{}", fmt::join(z, ","));
     return result;
 }
 

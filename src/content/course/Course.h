@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "sailing/environment/RaceCourse.h"
 
 namespace content {
 
@@ -10,8 +11,8 @@ struct SailingContext;
 /// Both marks are left to port.
 namespace course {
 
-constexpr float lineHalfLength = 22;
-constexpr Vec3 bottomMark{0, 0, 16};
+constexpr float lineHalfLength = Kestrane::sail::courseplan::lineHalfLength;
+constexpr Vec3 bottomMark = Kestrane::sail::courseplan::bottomMark;
 /// Where boats are put, in the start line's space: close-hauled on starboard tack from here crosses the line.
 constexpr Vec3 spawnPoint{14, 0, -18};
 /// How far from a mark the track round it is drawn.

@@ -1,8 +1,13 @@
 #include "online/race/RaceReport.h"
 
+#include <algorithm>
+
 #include "engine/ui/RichText.h"
+#include "game/boat/BoatManager.h"
 #include "game/hub/GameManager.h"
 #include "online/race/RaceControl.h"
+#include "sailing/environment/EnviromentWindEtc.h"
+#include "services/rooms/Network.h"
 
 namespace Kestrane::sail {
 
@@ -64,6 +69,41 @@ void RaceReport::Send(Checkpoint checkpoint, const std::string& playerName, floa
     View()->Call(names[checkpoint].call, services::Target::All, playerName, raceClockSnapshot);
 }
 
+// A report counts in order, after the gun, no sooner than the course could be sailed since the sender's last report
+// that counted, and no later than this game's clock, give or take the clocks' difference. A start may come again: a
+// boat that changes its type goes back to the start.
+bool RaceReport::Sailable(Checkpoint checkpoint, int sender, bool underMotor, float raceClockSnapshot) {
+    const float clock = GetComponent<RaceControl>()->raceClock;
+    if (clock == RaceControl::noRace) return false;
+    const auto latest = static_cast<float>(clock + clockSlack);
+    // A finish under motor carries no time of its own: it was made by now.
+    const float at = underMotor ? latest : raceClockSnapshot;
+
+    const auto [found, first] = senders_.try_emplace(sender);
+    Course& course = found->second;
+    if (first && setUpAfterGun_) course.next = checkpoint;
+    if (checkpoint != start && checkpoint != course.next) return false;
+
+    NoteBoatTypes();
+    const auto legs = courseplan::LeastLegSeconds(*GetComponent<EnviromentWindEtc>(), boatTypes_);
+    const Checkpoint from = checkpoint == start ? start : course.from;
+    float earliest = checkpoint == start ? 0 : course.fromTime;
+    for (std::size_t leg = from + 1; leg <= checkpoint; ++leg) earliest += legs[leg];
+
+    const bool sailable = at >= earliest && at <= latest;
+    if (sailable || checkpoint != start) course.next = checkpoint + 1;
+    if (sailable) course.from = checkpoint, course.fromTime = at;
+    return sailable;
+}
+
+void RaceReport::NoteBoatTypes() {
+    ForEachComponent<BoatManager>([this](const BoatManager& boat) {
+        const auto type = static_cast<int>(boat.boatType);
+        if (boat.boatType != BoatType::NotChosen && std::ranges::find(boatTypes_, type) == boatTypes_.end())
+            boatTypes_.push_back(type);
+    });
+}
+
 void RaceReport::Receive(Checkpoint checkpoint, const std::string& playerName, float raceClockSnapshot) {
     Standing& standing = standings[checkpoint];
     if (loadedRaceBeforeStart) ++standing.achieved;
@@ -99,6 +139,7 @@ std::string RaceReport::RaceLine(Checkpoint checkpoint, const std::string& playe
 void RaceReport::NewJoinedRaceSetup(float raceClockSnapshot) {
     loadedRaceBeforeStart = raceClockSnapshot < 0;
     if (gameManager->mode == Activity::TimeTrial) return;
+    setUpAfterGun_ = services::Network::Time() > GetComponent<EnviromentWindEtc>()->raceStartTime;
     ResetRaceVars();
     if (gameManager->mode == Activity::Race) Print("New Race starting shortly", true);
 }

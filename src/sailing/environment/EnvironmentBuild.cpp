@@ -7,6 +7,7 @@
 #include "online/race/RaceControl.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/environment/IslandManagerV2.h"
+#include "sailing/environment/RaceCourse.h"
 #include "sailing/funcAngVec.h"
 #include "sailing/wind/Tide.h"
 #include "sailing/wind/WindMaster.h"
@@ -21,7 +22,6 @@ constexpr const char* plainSailing = "vanilla";
 constexpr float plainSailingWind = 6;  // knots, from 0 degrees
 
 // On a course of size 1
-constexpr float topMarkDistance = 150;
 constexpr float topMarkHeight = 0.3f;
 constexpr Vec3 courseCameraPlace{0, 230, 70};
 
@@ -131,7 +131,7 @@ void EnviromentWindEtc::StopCourseTide() const {
 void EnviromentWindEtc::CreateMyRoomObjects() {
     // The top mark and the camera are placed while the course points north, and then turn with it.
     goCourseAll->SetEuler({0, 0, 0});
-    goCourseTopMark->SetPosition({0, topMarkHeight, topMarkDistance * courseSize});
+    goCourseTopMark->SetPosition({0, topMarkHeight, courseplan::topMarkDistance * courseSize});
     goCourseCamera->SetPosition(courseCameraPlace * courseSize);
 
     const float heading = funcAngVec::ChangeWithin0To360(baseWindDir + baseCourseAngle);

@@ -81,6 +81,8 @@ struct NextRace {
 
 /// Seconds from publishing a race to its gun.
 using services::race::secondsBeforeStart;
+/// How far players\' network clocks, and so their race clocks, may differ, in seconds.
+using services::race::clockSlack;
 
 /// A race as the room's properties describe it.
 struct PublishedRace {
