@@ -8,8 +8,9 @@
 namespace Kestrane::sail {
 
 float SailedTrack::FastestKnots() {
-    return services::boats::TopSpeedOverGroundKn(services::boats::anyBoat, gustSpeedLimits.max,
-                                                 LimitsOf(RaceRange::Tide).max);
+    static const float fastest = services::boats::TopSpeedOverGroundKn(services::boats::anyBoat, gustSpeedLimits.max,
+                                                                       LimitsOf(RaceRange::Tide).max);
+    return fastest;
 }
 
 void SailedTrack::See(Vec2 place, double now) {
