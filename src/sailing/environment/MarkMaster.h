@@ -38,14 +38,12 @@ private:
     double reachedAt_ = -std::numeric_limits<double>::infinity();  ///< Game time at which a hull last reached it.
 };
 
-/// On a dropped mark's body: hears the hulls of other players' boats that reach it, as this game shows them.
+/// On a dropped mark's body: finds the hulls of other players' boats that reach it, as this game shows them. It looks
+/// for them itself at each physics step, rather than listening for triggers, since marks that lie together would
+/// otherwise all hear each other.
 class MarkReach : public Component {
 public:
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerStay(Collider& other) override;
-
-private:
-    void Heard(const Collider& other);
+    void FixedUpdate() override;
 };
 
 }  // namespace Kestrane::sail
