@@ -6,6 +6,7 @@
 #include "game/camera/CameraControl.h"
 #include "game/hub/AudioManager.h"
 #include "game/training/ColourMe.h"
+#include "online/streams/SailedTrack.h"
 #include "services/rooms/RaceRules.h"
 #include "support/play/RaceTest.h"
 
@@ -277,8 +278,8 @@ TEST_F(CoachedRace, AFreezeHoldsTheClockUntilItIsLiftedARaceIsReadOrTheCoachLeav
 }
 
 TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
-    Table place{{"locCX", 200.0f}, {"locCZ", 100.0f}, {"rotCY", 90.0f}, {"toWind", 0}, {"toWindAngle", 0.0f}};
-    const auto distance = [] { return glm::distance(Boat().Object().Position(), Vec3(203, 0, 98)); };
+    Table place{{"locCX", 40.0f}, {"locCZ", 60.0f}, {"rotCY", 90.0f}, {"toWind", 0}, {"toWindAngle", 0.0f}};
+    const auto distance = [] { return glm::distance(Boat().Object().Position(), Vec3(43, 0, 58)); };
     InviteRival();
     RaceFrom(10);
     RivalCalls("RPCRelocateOthers", {place});
@@ -303,7 +304,10 @@ TEST_F(RaceCommittee, TheRacesCreatorMovesRacersButNotStrangersWhoSailFreely) {
     place["toWindAngle"] = 0.0f;
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_GT(distance(), 20) << "nor beside a boat that it does not have";
-    rival->Send(services::protocol::Spawn{{rival->LocalNumber(), 1}, content::boatTemplateName, {200, 0, 100}});
+    rival->Send(services::protocol::Spawn{{rival->LocalNumber(), 1}, content::boatTemplateName, {40, 0, 60}});
+    RivalCalls("RPCRelocateOthers", {place});
+    EXPECT_GT(distance(), 20) << "nor beside a boat that has only just come";
+    game->Wait(SailedTrack::firstWatch);
     RivalCalls("RPCRelocateOthers", {place});
     EXPECT_LT(distance(), 1);
 }

@@ -12,6 +12,7 @@
 #include "online/race/RaceControl.h"
 #include "online/race/RaceProgress.h"
 #include "online/race/RaceReport.h"
+#include "online/streams/SailedTrack.h"
 #include "sailing/boat/MyBoatCalcs.h"
 #include "sailing/environment/EnviromentWindEtc.h"
 #include "sailing/environment/MarkMaster.h"
@@ -211,6 +212,60 @@ protected:
         }));
     }
 
+    /// A boat of the stranger's that sails on a straight line, or stands still.
+    struct Route {
+        services::ViewId boat;
+        Vec2 from;
+        Vec2 velocity{0};  ///< World units a second.
+    };
+
+    /// Where the boat is at that many seconds along its route.
+    static Vec2 Along(const Route& route, float seconds) { return route.from + route.velocity * seconds; }
+
+    void StrangerStreams(services::ViewId boat, Vec2 place, Vec2 velocity = Vec2{0}) {
+        constexpr std::uint8_t frequentStream = 2;
+        const float speed = glm::length(velocity);
+        const Vec2 direction = speed > 0 ? velocity / speed : Vec2{0};
+        stranger->Send(protocol::Streams{{{boat,
+                                           frequentStream,
+                                           stranger->TimeMillis(),
+                                           {Vec3(place.x, 0, place.y), Vec3(direction.x, 0, direction.y), speed,
+                                            engine::noRotation, engine::noRotation}}}});
+    }
+
+    /// Streams the stranger's boats along their routes ten times a second for that long. Boats that are brought
+    /// first are shown where their routes start.
+    void StrangerSails(const std::vector<Route>& routes, float seconds, bool bringBoats = false) {
+        for (const Route& route : bringBoats ? routes : std::vector<Route>{}) {
+            stranger->Send(protocol::Spawn{route.boat, content::boatTemplateName, {route.from.x, 0, route.from.y}});
+        }
+        const auto start = std::chrono::steady_clock::now();
+        float sent = -1;
+        Until(
+            [&] {
+                const float since = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+                if (since - sent < 0.1f) return false;
+                sent = since;
+                for (const Route& route : routes) StrangerStreams(route.boat, Along(route, since), route.velocity);
+                return false;
+            },
+            seconds);
+    }
+
+    /// Where the game shows that boat.
+    static Vec2 Shown(services::ViewId view) {
+        Vec2 place{NAN};
+        ForEachComponent<BoatManager>([&](const BoatManager& boat) {
+            if (boat.View()->Id() == view) place = Flat(boat.Object().Position());
+        });
+        return place;
+    }
+
+    /// The course of the race in force, in the plane of the water.
+    static Vec2 StartLine() { return Flat(Environment().goStartLine->Position()); }
+    static Vec2 TopMark() { return Flat(Environment().goCourseTopMark->Position()); }
+    static Vec2 Flat(Vec3 position) { return {position.x, position.z}; }
+
     /// Each time the racer is back at the start, it is counted and sails off again.
     void SailOffFromTheStart() {
         const Vec3 startArea = GameObject::Find("RaceSpawnPoint")->Position();
@@ -386,6 +441,71 @@ TEST_F(RoomRightsTest, AStrangersFloodOfMarksLeavesARacerAFewThatGoWithTheirRace
     EXPECT_TRUE(Until([&] { return marks("MarkMallory").size() == 5; }, 2));
 }
 
+// Any member once popped every racer's dropped marks by naming them. A mark goes at its dropper's word, or when this
+// game shows a hull reaching it.
+TEST_F(RoomRightsTest, AStrangerPopsItsOwnMarksAndThoseThatItsBoatSailsIntoOnly) {
+    StrangerJoinsARace();
+    const auto mark = [](const std::string& name) {
+        MarkMaster* found = nullptr;
+        ForEachComponent<MarkMaster>([&](MarkMaster& each) {
+            if (each.initComplete && each.Object().Name() == name) found = &each;
+        });
+        return found;
+    };
+    const auto racersMarks = [] {
+        std::vector<std::string> names;
+        ForEachComponent<MarkMaster>([&](const MarkMaster& each) {
+            if (each.initComplete && !each.Object().Name().starts_with("MarkMallory")) {
+                names.push_back(each.Object().Name());
+            }
+        });
+        return names;
+    };
+    const auto popped = [&](const std::string& name, float within) {
+        return Until([&] { return !mark(name); }, within);
+    };
+
+    // The racer's two, put up the course on either side, and one of the stranger's own.
+    game->Press("ButDropMarkHere");
+    ASSERT_TRUE(Until([&] { return racersMarks().size() == 1; }));
+    game->Press("ButDropMarkHere");
+    ASSERT_TRUE(Until([&] { return racersMarks().size() == 2; }));
+    const Vec2 up = glm::normalize(TopMark() - StartLine());
+    const Vec2 across{up.y, -up.x};
+    const std::string sailedInto = racersMarks()[0], jumpedOnto = racersMarks()[1];
+    const Vec2 sailedIntoAt = StartLine() + up * 50.0f + across * 40.0f;
+    const Vec2 jumpedOntoAt = StartLine() + up * 50.0f - across * 40.0f;
+    mark(sailedInto)->Object().SetPosition({sailedIntoAt.x, 0, sailedIntoAt.y});
+    mark(jumpedOnto)->Object().SetPosition({jumpedOntoAt.x, 0, jumpedOntoAt.y});
+    const services::Table strangers{{"tLoc", Vec3(StartLine().x, 0, StartLine().y)},
+                                    {"tRot", Vec3{0}},
+                                    {"raceBaseNumber", Environment().raceBaseNumber},
+                                    {"markName", "MarkMallory1"},
+                                    {"popable", true}};
+    StrangerCalls("DropMarkRPC", {strangers});
+    ASSERT_TRUE(Until([&] { return mark("MarkMallory1") != nullptr; }));
+
+    for (const std::string& name : {sailedInto, jumpedOnto}) StrangerCalls("DestroyDropMarkRPC", {name});
+    EXPECT_FALSE(popped(sailedInto, 6)) << "named from afar";
+    EXPECT_TRUE(mark(jumpedOnto));
+    StrangerCalls("DestroyDropMarkRPC", {"MarkMallory1"});
+    EXPECT_TRUE(popped("MarkMallory1", 2)) << "its own";
+
+    // Its boat sails into one mark, having named it on the way; and then jumps onto the other from far off.
+    constexpr float knots = 4;
+    constexpr float sailing = SailedTrack::firstWatch + 3;
+    const Route route{StrangersBoat(), sailedIntoAt - up * (knots * sailing), up * knots};
+    StrangerSails({route}, sailing - 2, true);
+    StrangerCalls("DestroyDropMarkRPC", {sailedInto});
+    StrangerSails({{route.boat, Along(route, sailing - 2), route.velocity}}, 4);
+    EXPECT_FALSE(mark(sailedInto)) << "sailed into";
+
+    StrangerSails({{route.boat, {1500, -1500}}}, 1);
+    StrangerSails({{route.boat, jumpedOntoAt}}, 1);
+    StrangerCalls("DestroyDropMarkRPC", {jumpedOnto});
+    EXPECT_FALSE(popped(jumpedOnto, 6)) << "jumped onto";
+}
+
 TEST_F(RoomRightsTest, AStrangerWhoMastersAVisibleRoomTakesNewcomersToTheSailingSceneOnly) {
     StartOnWater();
     game->Press("LeaveMyRoom");
@@ -419,7 +539,7 @@ TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARace
     GameJoinsAStrangersRace();
     // Every place that the stranger names lies far from where the racer waits for the gun.
     const Vec2 start = BoatPlace();
-    const Vec2 strangers{start.x + 150, start.y + 100};
+    const Vec2 strangers{start.x + 40, start.y + 30};
     const auto staysAt = [&](Vec2 place) {
         Pass(1);
         return glm::distance(BoatPlace(), place) < 20;
@@ -433,6 +553,7 @@ TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARace
     EXPECT_TRUE(staysAt(start)) << "nor away from its boat";
     EXPECT_THAT(Feed(), Not(HasSubstr("Coach Boat")));
 
+    StrangerSails({{StrangersBoat(), strangers}}, SailedTrack::firstWatch + 1);
     StrangerGathersBoatsAt(strangers);
     ASSERT_TRUE(Until([] { return Feed().find("relocated off Coach Boat Bow") != std::string::npos; }));
     EXPECT_LT(glm::distance(BoatPlace(), strangers), 8) << "beside its boat, on the racer's own side";
@@ -460,6 +581,47 @@ TEST_F(RoomRightsTest, AStrangerGathersRacersOnlyBesideItsOwnBoatAndOnlyForARace
             return call.name == "RPCRelocateOthers" && call.sender == Network::LocalPlayer().number;
         });
     }));
+}
+
+// The race's creator once streamed its boat at (1500, -1500), 2.1 km from the course, and gathered the racers there
+// with no way back before the next race. A creator gathers them on the race's own water only, beside a boat that this
+// game has seen sail there.
+TEST_F(RoomRightsTest, ACreatorGathersRacersOnlyOnTheRacesWaterBesideABoatSeenSailingThere) {
+    GameJoinsAStrangersRace();
+    const Vec2 start = BoatPlace();
+    const auto staysAtTheStart = [&](const char* why) {
+        Pass(1);
+        EXPECT_LT(glm::distance(BoatPlace(), start), 20) << why << ": at " << BoatPlace().x << ", " << BoatPlace().y;
+        EXPECT_TRUE(Racing(1));
+    };
+
+    const Route farOff{StrangersBoat(), {1500, -1500}};
+    StrangerSails({farOff}, 1, true);
+    StrangerGathersBoatsAt(farOff.from);
+    staysAtTheStart("far off at once");
+
+    // Boats that sail for as long as a newcomer is watched: one far off, one up the course, and one that then jumps to
+    // the top mark.
+    const Vec2 up = glm::normalize(TopMark() - StartLine());
+    const Vec2 across{up.y, -up.x};
+    const Route sailor{{stranger->LocalNumber(), 2}, StartLine() + up * 20.0f + across * 30.0f, up * 4.0f};
+    const Route jumper{{stranger->LocalNumber(), 3}, StartLine() + up * 20.0f - across * 30.0f, up * 4.0f};
+    constexpr float sailing = SailedTrack::firstWatch + 1;
+    StrangerSails({farOff, sailor, jumper}, sailing, true);
+    StrangerGathersBoatsAt(farOff.from);
+    staysAtTheStart("far off, however long it stood there");
+
+    const Route jumped{jumper.boat, TopMark() + (up + across) * 60.0f};
+    StrangerSails({jumped}, 0.5f);
+    StrangerGathersBoatsAt(jumped.from);
+    staysAtTheStart("beside a boat that jumped there");
+    EXPECT_THAT(Feed(), Not(HasSubstr("Coach Boat")));
+
+    // Up the course, beside the boat that sailed there.
+    const Vec2 sailed = Shown(sailor.boat);
+    StrangerGathersBoatsAt(sailed);
+    ASSERT_TRUE(Until([] { return Feed().find("relocated off Coach Boat Bow") != std::string::npos; }));
+    EXPECT_LT(glm::distance(BoatPlace(), sailed), 8) << "beside it, on the racer's own side";
 }
 
 // The stranger publishes the race in force, and calls for its set-up again and again.

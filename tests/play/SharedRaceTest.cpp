@@ -17,6 +17,7 @@
 
 namespace {
 
+using engine::Vec2;
 using nlohmann::json;
 
 double Seconds() {
@@ -218,6 +219,45 @@ TEST_F(SharedRace, ThreeGamesRaceOnOneServerAndOutliveTheirMaster) {
     EXPECT_TRUE(UntilAll([clock](const Sailor& sailor) {
         return sailor.Clock() > clock + 0.5f && sailor.state["raceStage"] == 2 && sailor.state["courseIndex"] >= 3;
     })) << "the race goes on";
+}
+
+// A mark goes for everybody when a boat runs into it: here, by another's hull, which its dropper's game sees reach it;
+// and by its dropper's own.
+TEST_F(SharedRace, AMarkThatABoatRunsIntoGoesForBoth) {
+    constexpr int motorBoat = 2;
+    Sailor& ann = Launch("Ann");
+    Sailor& bruno = Launch("Bruno");
+    ASSERT_TRUE(UntilAll([](const Sailor& sailor) { return sailor.Afloat(); }));
+    for (Sailor* sailor : {&ann, &bruno}) sailor->Do({"tap ButBoatSel", "tap TogBoatRIB", "wait 0.5", stopMotor});
+    ASSERT_TRUE(UntilAll([&](const Sailor& sailor) {
+        return sailor.Idle() && sailor.state["boat"]["type"] == motorBoat && SeesTheFleet(sailor);
+    }));
+    // As long as a game watches a boat that comes into view before it trusts where it goes.
+    Pass(10);
+
+    // Dropped on the starboard side of a boat at rest, and sailed through from astern by a motor boat.
+    const auto dropAndRunThrough = [&](Sailor& dropper, Sailor& runner) {
+        dropper.Do({"press ButDropMarkHere"});
+        ASSERT_TRUE(UntilAll([](const Sailor& sailor) { return sailor.state["marks"] == 1; }, 10));
+        const json boat = dropper.state["boat"];
+        const float heading = boat["heading"].get<float>() * engine::degToRad;
+        const Vec2 ahead{std::sin(heading), std::cos(heading)};
+        const Vec2 mark = Vec2(boat["x"].get<float>(), boat["z"].get<float>()) + Vec2(ahead.y, -ahead.x) * 3.0f;
+        // Lined up on the way there, so as to go straight through.
+        const auto steer = [&](Vec2 point) { return fmt::format("steer {} {} 0.2", point.x, point.y); };
+        for (const float astern : {200.0f, 120.0f, 60.0f}) {
+            const Vec2 point = mark - ahead * astern;
+            runner.standingOrder = steer(point);
+            ASSERT_TRUE(Until([&] { return Distance(runner.state["boat"], {{"x", point.x}, {"z", point.y}}) < 3; }));
+        }
+        runner.standingOrder = steer(mark + ahead * 40.0f);
+        EXPECT_TRUE(Until([&] { return runner.state["marks"] == 0; }, 10)) << "popped by " << runner.name;
+        EXPECT_TRUE(UntilAll([](const Sailor& sailor) { return sailor.state["marks"] == 0; }, 5)) << "for both";
+        runner.standingOrder = drift;
+        runner.Do({stopMotor});
+    };
+    dropAndRunThrough(ann, bruno);
+    dropAndRunThrough(bruno, bruno);
 }
 
 // The master client's clock times out every race in the room, so it must keep the room's race whatever its own

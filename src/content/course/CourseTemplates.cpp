@@ -88,6 +88,7 @@ void BuildDroppedMark(GameObject& root) {
     GameObject& body = root.AddChild("Body");
     body.SetTag(tag::addedMark);
     body.AddComponent<Collider>(engine::Shape::Cylinder, Vec3{1.3f, 4, 1.3f});
+    body.AddComponent<MarkReach>();
 
     GameObject& buoy = root.AddChild("Buoy");
     const auto mesh = SharedMesh("DroppedMark", [](MeshBuilder& b) {

@@ -32,14 +32,37 @@ constexpr float setUpDelay = 2;
 constexpr float besideReach = 10;
 constexpr float reportAndCallSeconds = 0.5f;
 
-/// Whether this game shows a boat of that player near enough to that place.
-bool HasBoatBeside(int number, Vec2 place) {
+/// How far the race's water reaches round its course, from the start line to the top mark: this many units, and this
+/// share of the course's length, which takes in boats that tack out to the lay-lines and a little beyond.
+constexpr float waterMargin = 100;
+constexpr float waterMarginShare = 0.75f;
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    const float share = lengthSquared > 0 ? Clamp01(glm::dot(point - from, along) / lengthSquared) : 0;
+    return glm::distance(point, from + along * share);
+}
+
+/// Whether that place lies on the water of the race in force, as this game has laid out its course.
+bool OnRaceWater(const EnviromentWindEtc& environment, Vec2 place) {
+    const Vec3 line = environment.goStartLine->Position();
+    const Vec3 topMark = environment.goCourseTopMark->Position();
+    const Vec2 start{line.x, line.z};
+    const Vec2 top{topMark.x, topMark.z};
+    return DistanceToSegment(place, start, top) <= waterMargin + waterMarginShare * glm::distance(start, top);
+}
+
+/// Whether this game shows a boat of that player near enough to that place, and has seen it sail there.
+bool HasSailedBeside(int number, Vec2 place) {
+    const double now = Network::Time();
     bool beside = false;
     ForEachComponent<BoatManager>([&](const BoatManager& boat) {
         if (boat.isMyBoat || boat.View()->Owner().number != number) return;
         const Vec3 position = boat.Object().Position();
-        const float reach = besideReach + boat.GetComponent<NetUpOften>()->m_speed * reportAndCallSeconds;
-        beside |= glm::distance(Vec2(position.x, position.z), place) <= reach;
+        const auto& stream = *boat.GetComponent<NetUpOften>();
+        const float reach = besideReach + stream.m_speed * reportAndCallSeconds;
+        beside |= glm::distance(Vec2(position.x, position.z), place) <= reach && stream.track.SeenSailing(now);
     });
     return beside;
 }
@@ -266,9 +289,15 @@ void RaceControl::RPCRelocateOthers(const services::Table& table, const services
     const auto toWind = reader.Get<int>("toWind");
     const auto toWindAngle = reader.Get<float>("toWindAngle");
     if (!reader.Accepted()) return;
-    // The rack gathers the boats beside the coach's own, and nowhere else.
-    if (!HasBoatBeside(info.sender.number, {locCX, locCZ})) {
-        Log::Warning("Ignored a coach's relocation away from {}'s boat", info.sender.nickName);
+    // The rack gathers the boats beside the coach's own, where it has sailed, and a racer on the race's own water.
+    const Vec2 place{locCX, locCZ};
+    if (hub.mode == Activity::Race && !OnRaceWater(*GetComponent<EnviromentWindEtc>(), place)) {
+        Log::Warning("Ignored a coach's relocation by {} off the race's water", info.sender.nickName);
+        return;
+    }
+    if (!HasSailedBeside(info.sender.number, place)) {
+        Log::Warning("Ignored a coach's relocation away from where {}'s boat has been seen to sail",
+                     info.sender.nickName);
         return;
     }
 

@@ -43,7 +43,7 @@ public:
 
     /// Moves the other players' boats next to this place. With `toWind` 1 they head `toWindAngle` off their wind.
     void RelocateOtherBoats(float locCX, float locCZ, float rotCY, int toWind, float toWindAngle);
-    /// Only beside the sender's own boat.
+    /// Only beside the sender's own boat where this game has seen it sail, and in a race on the race's water.
     void RPCRelocateOthers(const services::Table& table, const services::MessageInfo& info);
 
 private:

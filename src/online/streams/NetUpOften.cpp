@@ -60,15 +60,19 @@ void NetUpOften::OnSerializeView(services::Stream& stream, const services::Messa
 }
 
 void NetUpOften::FixedUpdate() {
-    if (IsMine() || Manager().loadingNewBoatType) return;
-    if (doSmoothing) {
-        UpdateNetworkedPosition();
-    } else {
-        Object().SetPosition(m_networkPosition);
+    if (IsMine()) return;
+    if (!Manager().loadingNewBoatType) {
+        if (doSmoothing) {
+            UpdateNetworkedPosition();
+        } else {
+            Object().SetPosition(m_networkPosition);
+        }
+        const float fraction = Clamp01(Time::fixedDelta * SmoothingDelay);
+        Object().SetRotation(Eased(Object().Rotation(), m_correctBoatRot, fraction));
+        myAllOnboard->SetLocalRotation(Eased(myAllOnboard->LocalRotation(), m_AllOnBoardRot, fraction));
     }
-    const float fraction = Clamp01(Time::fixedDelta * SmoothingDelay);
-    Object().SetRotation(Eased(Object().Rotation(), m_correctBoatRot, fraction));
-    myAllOnboard->SetLocalRotation(Eased(myAllOnboard->LocalRotation(), m_AllOnBoardRot, fraction));
+    const Vec3 shown = Object().Position();
+    track.See({shown.x, shown.z}, services::Network::Time());
 }
 
 void NetUpOften::UpdateNetworkedPosition() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/streams/BoatStream.h"
+#include "online/streams/SailedTrack.h"
 
 namespace Kestrane::sail {
 
@@ -18,6 +19,8 @@ public:
 
     float SmoothingDelay = 5;  ///< The share of a remaining turn that is made per second.
     bool doSmoothing = true;
+    /// How another player's boat has moved here.
+    SailedTrack track;
 
     NetUpOften() : BoatStream("NetUpOften") {}
     void Awake() override;

@@ -91,7 +91,7 @@ public:
     void DropMarkRPC(const services::Table& table, const services::MessageInfo& info);
     void DestroyMarkCelebrate(const std::string& markName, float x, float y, float z, int typeCeleb);
     void DestroyMark(const std::string& markName);
-    void DestroyDropMarkRPC(const std::string& markName);
+    void DestroyDropMarkRPC(const std::string& markName, const services::MessageInfo& info);
 
     // The race-options panel (EnvironmentOptions.cpp, EnvironmentPresets.cpp)
     void ButNewRaceOpt();

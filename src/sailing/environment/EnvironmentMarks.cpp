@@ -37,6 +37,14 @@ MarkLimit ReachedLimit(const std::string& dropper) {
     return all >= marksOnTheWater ? MarkLimit::Water : MarkLimit::None;
 }
 
+/// The name comes from a peer, so it is looked for among the dropped marks only.
+template <class Act>
+void ForEachMarkNamed(const std::string& markName, Act act) {
+    ForEachComponent<MarkMaster>([&](MarkMaster& mark) {
+        if (mark.initComplete && mark.Object().Name() == markName) act(mark);
+    });
+}
+
 std::string Explain(MarkLimit limit) {
     if (limit == MarkLimit::Player) {
         return fmt::format("You have {} marks out: pop one, or wait until its races are over", droppedmarks::perPlayer);
@@ -128,15 +136,20 @@ void EnviromentWindEtc::DestroyMarkCelebrate(const std::string& markName, float 
 
 void EnviromentWindEtc::DestroyMark(const std::string& markName) {
     View()->Call("DestroyDropMarkRPC", services::Target::All, markName);
-    DestroyDropMarkRPC(markName);
+    ForEachMarkNamed(markName, [](MarkMaster& mark) { mark.DestroyMe(); });
     const MyBoatCalcs* boat = GetComponent<GameManager>()->MyBoat();
     if (boat && boat->boatSounds == 1) PlaySound("MarkPop");
 }
 
-// The name comes from a peer, so it is looked for among the dropped marks only.
-void EnviromentWindEtc::DestroyDropMarkRPC(const std::string& markName) {
-    ForEachComponent<MarkMaster>([&markName](MarkMaster& mark) {
-        if (mark.initComplete && mark.Object().Name() == markName) mark.DestroyMe();
+// A mark goes at its dropper's word, as the room stamped it on the drop, and at another's only when this game shows a
+// hull reaching it too.
+void EnviromentWindEtc::DestroyDropMarkRPC(const std::string& markName, const services::MessageInfo& info) {
+    ForEachMarkNamed(markName, [&](MarkMaster& mark) {
+        if (mark.droppedBy == info.sender.nickName) {
+            mark.DestroyMe();
+        } else {
+            mark.PopAsked();
+        }
     });
 }
 

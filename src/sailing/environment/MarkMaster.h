@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/Prelude.h"
 
 namespace Kestrane::sail {
@@ -23,10 +25,25 @@ public:
 
     void InitialiseMark();
     void DestroyMe();
+    /// Another player than its dropper says that a hull popped it. It goes if this game shows a hull reaching it
+    /// about then.
+    void PopAsked();
+    /// This game shows another player's hull reaching it, as would pop it.
+    void Reached();
 
 private:
     float tTrig01 = 0;
     ObjectHandle scripts;
+    double askedAt_ = -std::numeric_limits<double>::infinity();    ///< Game time of the last word that it popped.
+    double reachedAt_ = -std::numeric_limits<double>::infinity();  ///< Game time at which a hull last reached it.
+};
+
+/// On a dropped mark's body: finds the hulls of other players' boats that reach it, as this game shows them. It looks
+/// for them itself at each physics step, rather than listening for triggers, since marks that lie together would
+/// otherwise all hear each other.
+class MarkReach : public Component {
+public:
+    void FixedUpdate() override;
 };
 
 }  // namespace Kestrane::sail

@@ -112,10 +112,13 @@ protected:
         pilot->Helm(windAngle, seconds, [&] { return Echo(), false; });
     }
 
-    /// Whether, in every frame of that time, the copy is within 2 units and has got there without a jump.
+    /// Whether, in every frame of that time, the copy is within 2 units and has got there without a jump; and whether
+    /// it comes to count as sailing, and then keeps that.
     testing::AssertionResult CopyKeepsUp(float seconds) {
         float furthest = 0;
         float fastest = 0;
+        bool counted = false;
+        bool lost = false;
         Vec3 last = CopyPosition();
         pilot->Helm(90, seconds, [&] {
             Echo();
@@ -123,10 +126,14 @@ protected:
             fastest =
                 std::max(fastest, glm::distance(CopyPosition(), last) / std::max(Time::Delta(), Time::fixedDelta));
             last = CopyPosition();
+            const bool sailing = copy->GetComponent<NetUpOften>()->track.SeenSailing(services::Network::Time());
+            lost = lost || (counted && !sailing);
+            counted = counted || sailing;
             return false;
         });
-        const bool keptUp = furthest < 2 && fastest < 2 * glm::length(Boat().v_boatMoveG);
-        return testing::AssertionResult(keptUp) << "it was up to " << furthest << " away, and moved at " << fastest;
+        const bool keptUp = furthest < 2 && fastest < 2 * glm::length(Boat().v_boatMoveG) && counted && !lost;
+        return testing::AssertionResult(keptUp) << "it was up to " << furthest << " away, and moved at " << fastest
+                                                << (counted && !lost ? "" : ", and seemed to sail faster than a boat");
     }
 
     GameObject& Part(std::string_view path) const { return *copy->goOnboardType->FindChild(path); }
@@ -184,7 +191,7 @@ protected:
 };
 
 TEST_F(RelayedBoatStreams, ADinghyOnASteadyCourseStaysNearAndNeverJumps) {
-    SailEchoed(90, 8);
+    SailEchoed(90, SailedTrack::firstWatch);
     // A busy machine may stall either process, which rightly puts the copy back in its place. A fault shows every time.
     EXPECT_TRUE(CopyKeepsUp(8) || CopyKeepsUp(8) || CopyKeepsUp(8));
     EXPECT_GT(services::Network::Ping(), 250);
