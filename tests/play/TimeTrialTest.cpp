@@ -325,8 +325,9 @@ TEST_F(TimeTrials, OnTheServerOnlyAResultThatABoatCouldSailInItsTrialIsTaken) {
     Table fromElsewhere = StraightPath(30), halfWay = StraightPath(60), jump = StraightPath(12);
     for (Table* path : {&fromElsewhere, &halfWay, &jump}) {
         std::vector<float> x, z;
-        for (auto entry : engine::Split((*path).Text("PPosX"), ',')) x.push_back(*engine::ParseFloat(entry));
-        for (auto entry : engine::Split((*path).Text("PPosZ"), ',')) z.push_back(*engine::ParseFloat(entry));
+        const std::string xs = path->Text("PPosX"), zs = path->Text("PPosZ");
+        for (auto entry : engine::Split(xs, ',')) x.push_back(*engine::ParseFloat(entry));
+        for (auto entry : engine::Split(zs, ',')) z.push_back(*engine::ParseFloat(entry));
         for (std::size_t i = 0; i < x.size(); ++i) {
             if (path == &fromElsewhere) x[i] += 300;
             if (path == &halfWay) z[i] = std::min(z[i], 50.0f);
