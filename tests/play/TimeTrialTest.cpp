@@ -81,6 +81,16 @@ protected:
         return {{"PPosX", x}, {"PPosZ", z}, {"PRotY", "0"}};
     }
 
+    /// Sails trial 1 whole, at the sail's power given, and opens its ranking once the result is stored.
+    void SailTrialOneToItsRanking(float power = 1) {
+        drive::TrialPilot pilot = Pilot();
+        pilot.Open("1");
+        pilot.SetPower(power);
+        ASSERT_TRUE(pilot.Sail());
+        ASSERT_TRUE(Sees("Results Written"));
+        game->Tap("ButFinishLineAllResults");
+    }
+
     /// A real server of the test's own, which the game is to use.
     const harness::ServerProcess& OwnServer() {
         server.emplace(serverFolder.Path());
@@ -302,11 +312,7 @@ TEST_F(TimeTrials, OnTheServerAnHonestRunIsRankedBesideAStrangersManyAndAnImposs
     EXPECT_EQ(impossible.outcome, services::Outcome::Invalid);
     EXPECT_THAT(impossible.reason, HasSubstr("fastest boat of this trial's type"));
 
-    drive::TrialPilot pilot = Pilot();
-    pilot.Open("1");
-    ASSERT_TRUE(pilot.Sail());
-    ASSERT_TRUE(Sees("Results Written"));
-    game->Tap("ButFinishLineAllResults");
+    SailTrialOneToItsRanking();
     EXPECT_TRUE(Sees("1. Mallory   (12) "));
     EXPECT_TRUE(Sees("2. " + name));
     EXPECT_FALSE(game->Shows("3. "));
@@ -369,11 +375,7 @@ TEST_F(TimeTrials, OnTheServerOnlyAResultThatABoatCouldSailInItsTrialIsTaken) {
     EXPECT_EQ(stored.documents[0].fields.Float("Secs_Fl"), rival.Float("Secs_Fl"));
 
     // A real game's run beside them is written and ranked.
-    drive::TrialPilot pilot = Pilot();
-    pilot.Open("1");
-    ASSERT_TRUE(pilot.Sail());
-    ASSERT_TRUE(Sees("Results Written"));
-    game->Tap("ButFinishLineAllResults");
+    SailTrialOneToItsRanking();
     EXPECT_TRUE(Sees("1. Mallory   (12) "));
     EXPECT_TRUE(Sees("2. " + name));
     game.reset();
@@ -381,20 +383,13 @@ TEST_F(TimeTrials, OnTheServerOnlyAResultThatABoatCouldSailInItsTrialIsTaken) {
 
 TEST_F(TimeTrials, OnTheServerEachPlayerOfASharedTabletRanksOnceUnderTheirOwnName) {
     OwnServer();
-    // Whole runs of trial 1, each slower than the last, as the server takes only what a boat could sail.
-    const auto sail = [&](float power) {
-        drive::TrialPilot pilot = Pilot();
-        pilot.Open("1");
-        pilot.SetPower(power);
-        ASSERT_TRUE(pilot.Sail());
-        ASSERT_TRUE(Sees("Results Written"));
-    };
 
-    // The tablet's first player sails, renames, and sails again.
+    // The tablet's first player sails, renames, and sails again. Each run is whole, as the server takes only what a
+    // boat could sail, and slower than the last.
     StartOnWater();
     ASSERT_TRUE(FirebaseUsers::usr_Unique.starts_with("1_"));
     const std::string first = FirebaseUsers::usr_Display;
-    sail(1);
+    SailTrialOneToItsRanking(1);
     Start();
     SignIn();
     ASSERT_TRUE(FirebaseUsers::usr_Unique.starts_with("1_"));
@@ -403,7 +398,7 @@ TEST_F(TimeTrials, OnTheServerEachPlayerOfASharedTabletRanksOnceUnderTheirOwnNam
     game->Tap("NewNameSave");
     ASSERT_TRUE(Sees("Play on"));
     GoToWater();
-    sail(0.8f);
+    SailTrialOneToItsRanking(0.8f);
 
     // A second player, added on the welcome screen, sails slower than both.
     Start();
@@ -413,8 +408,7 @@ TEST_F(TimeTrials, OnTheServerEachPlayerOfASharedTabletRanksOnceUnderTheirOwnNam
     ASSERT_TRUE(game->WaitUntil([] { return FirebaseUsers::usr_Unique.starts_with("2_"); }));
     const std::string second = FirebaseUsers::usr_Display;
     GoToWater();
-    sail(0.6f);
-    game->Tap("ButFinishLineAllResults");
+    SailTrialOneToItsRanking(0.6f);
     EXPECT_TRUE(Sees("1. " + first));
     EXPECT_TRUE(Sees("2. " + second));
     EXPECT_FALSE(game->Shows("3. ")) << "the first player's later run under a new name is theirs too";
@@ -444,11 +438,7 @@ TEST_F(TimeTrials, OnTheServerOneInstallFillsAtMostItsThreePlayersRowsUnderAnyNa
         ASSERT_TRUE(stranger.Forge(names[i], names[i], seconds, now + static_cast<std::int64_t>(i)).Ok());
     }
 
-    drive::TrialPilot pilot = Pilot();
-    pilot.Open("1");
-    ASSERT_TRUE(pilot.Sail());
-    ASSERT_TRUE(Sees("Results Written"));
-    game->Tap("ButFinishLineAllResults");
+    SailTrialOneToItsRanking();
     EXPECT_TRUE(Sees("3. Mallory3   (14) "));
     EXPECT_TRUE(Sees("4. " + name));
     EXPECT_FALSE(game->Shows("5. "));
