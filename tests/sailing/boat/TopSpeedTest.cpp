@@ -25,7 +25,7 @@ constexpr int trialGrade = 3;
 /// the wind makes good more for a moment, and loses it soon.
 constexpr std::size_t upwindSteps = 250;
 
-class TopSpeed : public support::BoatTest {
+class TopSpeed : public support::BoatTest, public testing::WithParamInterface<BoatType> {
 protected:
     /// The fastest over the water on any point of sail, or at full throttle, in a steady true wind of that speed.
     float Fastest(BoatType type, float knots) {
@@ -85,28 +85,30 @@ protected:
     float upwind = 0;
 };
 
-TEST_F(TopSpeed, OfEveryBoatIsWithinTheTableInEveryWind) {
+TEST_P(TopSpeed, OfEveryBoatIsWithinTheTableInEveryWind) {
     Launch(BoatType::Dinghy, strongestWind);
-    std::string measured;
-    for (BoatType type : {BoatType::Person, BoatType::Dinghy, BoatType::Rib, BoatType::YachtWheel, BoatType::SuperYacht,
-                          BoatType::Catamaran, BoatType::Ship, BoatType::SpeedMachine, BoatType::PowerCruiser,
-                          BoatType::Helicopter, BoatType::YachtTiller, BoatType::YachtForces}) {
-        const int number = static_cast<int>(type);
-        measured += fmt::format("{:2}:", number);
-        for (float knots : winds) {
-            const float fastest = Fastest(type, knots);
-            measured += fmt::format(" {:5.1f}/{:4.1f}", fastest, upwind);
-            EXPECT_LE(fastest, boats::TopSpeedKn(number, knots)) << number << " in " << knots << " kn";
-            EXPECT_LE(fastest, boats::TopSpeedKn(boats::anyBoat, knots)) << number << " in " << knots << " kn";
-            EXPECT_LE(upwind, boats::UpwindKn(number, knots)) << number << " in " << knots << " kn";
-        }
-        measured += "\n";
-        const auto& hull = content::DesignOf(type).hull;
-        EXPECT_LE(std::max(hull.bow, -hull.stern), boats::ReachM(number)) << number;
-        EXPECT_LE(std::max(hull.bow, -hull.stern), boats::ReachM(boats::anyBoat)) << number;
+    const BoatType type = GetParam();
+    const int number = static_cast<int>(type);
+    std::string measured = fmt::format("{:2}:", number);
+    for (float knots : winds) {
+        const float fastest = Fastest(type, knots);
+        measured += fmt::format(" {:5.1f}/{:4.1f}", fastest, upwind);
+        EXPECT_LE(fastest, boats::TopSpeedKn(number, knots)) << number << " in " << knots << " kn";
+        EXPECT_LE(fastest, boats::TopSpeedKn(boats::anyBoat, knots)) << number << " in " << knots << " kn";
+        EXPECT_LE(upwind, boats::UpwindKn(number, knots)) << number << " in " << knots << " kn";
     }
-    // The measured table, top speed / made good into the wind, by type and wind, for the next measuring.
+    const auto& hull = content::DesignOf(type).hull;
+    EXPECT_LE(std::max(hull.bow, -hull.stern), boats::ReachM(number)) << number;
+    EXPECT_LE(std::max(hull.bow, -hull.stern), boats::ReachM(boats::anyBoat)) << number;
+    // The measured row, top speed / made good into the wind, by wind, for the next measuring.
     RecordProperty("measured", measured);
 }
+
+// Each type in a game of its own, from the same start, so that no boat's measuring depends on the boats before it.
+INSTANTIATE_TEST_SUITE_P(EveryType, TopSpeed,
+                         testing::Values(BoatType::Person, BoatType::Dinghy, BoatType::Rib, BoatType::YachtWheel,
+                                         BoatType::SuperYacht, BoatType::Catamaran, BoatType::Ship,
+                                         BoatType::SpeedMachine, BoatType::PowerCruiser, BoatType::Helicopter,
+                                         BoatType::YachtTiller, BoatType::YachtForces));
 
 }  // namespace
