@@ -7,6 +7,7 @@
 #include "bench/Cases.h"
 #include "engine/core/TempFolder.h"
 #include "harness/ServerProcess.h"
+#include "harness/TrialRun.h"
 #include "services/Names.h"
 #include "services/SteadyClock.h"
 #include "services/documents/HttpStore.h"
@@ -49,14 +50,16 @@ Sailor NewSailor(const ServerAddress& server, const std::string& address) {
     return sailor;
 }
 
-/// A result with the recorded path of a minute's run.
+/// A result with the recorded path of a minute's run, from the trial's start to its finish, which the server takes as
+/// one that a boat could sail in any of the times written.
 Table ResultFields() {
-    Table fields{
-        {"Date_now", Timestamp{1'800'000'000'000}}, {"TTID", trial}, {"Room_name", "pub"}, {"Room_region", "us"}};
+    Table fields = harness::TrialOnePath(48);
+    fields.Merge(
+        {{"Date_now", Timestamp{1'800'000'000'000}}, {"TTID", trial}, {"Room_name", "pub"}, {"Room_region", "us"}});
     const auto samples = [](std::string_view sample) {
         return fmt::format("{}", fmt::join(std::vector(60, sample), ","));
     };
-    for (const char* key : {"PPosX", "PPosY", "PPosZ"}) fields[key] = samples("-12.34");
+    fields["PPosY"] = samples("-12.34");
     for (const char* key : {"PRotY", "HrX", "HrZ", "MsA", "ApA"}) fields[key] = samples("123");
     return fields;
 }
