@@ -5,33 +5,20 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <utility>
+
+#include "services/BoatTypes.h"
 
 namespace services::boats {
 namespace {
 
-/// Boat type numbers, as the boat streams carry them.
-enum Type : int {
-    Person = 0,
-    Dinghy = 1,
-    Rib = 2,
-    /// Sent by old versions for the wheel yacht.
-    None = 3,
-    YachtWheel = 4,
-    SuperYacht = 5,
-    Catamaran = 6,
-    Ship = 7,
-    SpeedMachine = 8,
-    PowerCruiser = 9,
-    Helicopter = 10,
-    YachtTiller = 11,
-    YachtForces = 12,
-};
+using enum BoatType;
 
 /// The true winds of the table, in knots, up to the strongest that the boat model takes.
 constexpr std::array<float, 12> winds{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 25, 30};
 
 struct Boat {
-    int type;
+    BoatType type;
     /// In each wind of `winds`: the fastest measured, from a standstill on every point of sail or at full throttle,
     /// with a little over it.
     std::array<float, winds.size()> knots;
@@ -90,8 +77,8 @@ float CatamaranKn(float trueWindKn) {
 }  // namespace
 
 float TopSpeedKn(int boatType, float trueWindKn) {
-    if (boatType == Catamaran) return CatamaranKn(trueWindKn);
-    const auto known = std::ranges::find(boats, boatType, &Boat::type);
+    if (static_cast<BoatType>(boatType) == Catamaran) return CatamaranKn(trueWindKn);
+    const auto known = std::ranges::find(boats, static_cast<BoatType>(boatType), &Boat::type);
     if (known != std::end(boats)) return Read(known->knots, trueWindKn);
     float fastest = CatamaranKn(trueWindKn);
     for (const Boat& boat : boats) fastest = std::max(fastest, Read(boat.knots, trueWindKn));
@@ -99,7 +86,7 @@ float TopSpeedKn(int boatType, float trueWindKn) {
 }
 
 float UpwindKn(int boatType, float trueWindKn) {
-    const auto known = std::ranges::find(boats, boatType, &Boat::type);
+    const auto known = std::ranges::find(boats, static_cast<BoatType>(boatType), &Boat::type);
     if (known == std::end(boats) || known->upwind[0] == 0) return TopSpeedKn(boatType, trueWindKn);
     return Read(known->upwind, trueWindKn);
 }
@@ -115,7 +102,7 @@ float SpeedMadeGoodKn(int boatType, float trueWindKn, float offWindDeg) {
 }
 
 float ReachM(int boatType) {
-    const auto known = std::ranges::find(boats, boatType, &Boat::type);
+    const auto known = std::ranges::find(boats, static_cast<BoatType>(boatType), &Boat::type);
     if (known != std::end(boats)) return known->reach;
     float longest = catamaranReach;
     for (const Boat& boat : boats) longest = std::max(longest, boat.reach);
@@ -123,10 +110,11 @@ float ReachM(int boatType) {
 }
 
 int TrialBoatType(std::string_view trialType) {
-    if (trialType == "Dinghy") return Dinghy;
-    if (trialType == "Yacht") return YachtTiller;
-    if (trialType == "SuperYacht") return SuperYacht;
-    if (trialType == "RIB") return Rib;
+    constexpr std::pair<std::string_view, BoatType> types[] = {
+        {"Dinghy", Dinghy}, {"Yacht", YachtTiller}, {"SuperYacht", SuperYacht}, {"RIB", Rib}};
+    for (const auto& [name, type] : types) {
+        if (trialType == name) return static_cast<int>(type);
+    }
     return anyBoat;
 }
 

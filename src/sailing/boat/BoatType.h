@@ -1,24 +1,10 @@
 #pragma once
 
+#include "services/BoatTypes.h"
+
 namespace Kestrane::sail {
 
-/// What a boat is built as. The numbers travel in the boat streams and must not change.
-enum class BoatType : int {
-    NotChosen = -1,
-    Person = 0,
-    Dinghy = 1,
-    Rib = 2,
-    None = 3,  ///< Has no models; old versions send it for the wheel yacht.
-    YachtWheel = 4,
-    SuperYacht = 5,
-    Catamaran = 6,
-    Ship = 7,
-    SpeedMachine = 8,
-    PowerCruiser = 9,
-    Helicopter = 10,
-    YachtTiller = 11,
-    YachtForces = 12,  ///< A tiller yacht that its sails turn.
-};
+using services::BoatType;
 
 /// A number that names no type is built as the dinghy.
 constexpr BoatType KnownOrDinghy(BoatType type) {
